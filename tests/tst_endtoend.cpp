@@ -1,0 +1,483 @@
+#include "clubstation.h"
+#include "simloft.h"
+#include "testroot.h"
+
+#include "core/log.h"
+#include "core/utc.h"
+#include "storage/pigeoninfo.h"
+#include "storage/pigeonrecord.h"
+#include "storage/raceinfo.h"
+#include "storage/storage.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUdpSocket>
+
+#include <memory>
+
+namespace {
+
+constexpr int kStartMs = 15000;
+constexpr int kAnswerMs = 3000;
+// Uploads and SMS wait for the modem thread's first turns (its pauses scaled
+// down by the time scale below).
+constexpr int kNetworkWorkMs = 60000;
+// Mains gone for 5 s, then the ordered shutdown.
+constexpr int kPowerOffMs = 30000;
+constexpr int kCloseMs = 30000;
+constexpr int kClosePollMs = 300;
+constexpr int kStopMs = 5000;
+constexpr qint64 kSameDayMs = 600000;
+constexpr int kGpioMains = 51;
+constexpr int kGpioBattery = 54;
+constexpr int kLogPigeonBack = 1;
+constexpr int kLogPowerOff = 15;
+const char kTimeScale[] = "0.1";
+
+const QString kRaceCode = QStringLiteral("R-2026-07");
+// Registered without a ring; its ring is read at the club reader.
+const QString kNewPigeon = QStringLiteral("NL-2026-2001");
+const QString kNewRing = QStringLiteral("0B0C0D0E");
+
+const QStringList kShutdownSteps{QStringLiteral("Stop RF Service..."),        QStringLiteral("Stop GSM Service..."),
+                                 QStringLiteral("Stop Pigeon Service..."),    QStringLiteral("Stop Sound Service..."),
+                                 QStringLiteral("Stop Communication Service..."), QStringLiteral("Shutting down...")};
+
+QString buildDir()
+{
+    return qEnvironmentVariable("BRELLIUM_BUILD_DIR");
+}
+
+quint16 freeUdpPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    return probe.localPort();
+}
+
+// One process of the simulated device, its output collected as it comes.
+class Process
+{
+public:
+    explicit Process(const QString &label)
+        : name(label)
+    {
+        process.setProcessChannelMode(QProcess::MergedChannels);
+    }
+
+    ~Process() { stop(); }
+
+    bool start(const QString &program, const QStringList &args, const QProcessEnvironment &env = {},
+               const QString &workDir = {})
+    {
+        if (!env.isEmpty())
+            process.setProcessEnvironment(env);
+        if (!workDir.isEmpty())
+            process.setWorkingDirectory(workDir);
+        process.start(program, args);
+        return process.waitForStarted(kAnswerMs);
+    }
+
+    // Collects what came so far.
+    QByteArray output()
+    {
+        collected += process.readAll();
+        return collected;
+    }
+
+    bool waitForOutput(const QByteArray &text, int limitMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!output().contains(text)) {
+            if (timer.elapsed() > limitMs || process.state() == QProcess::NotRunning)
+                return output().contains(text);
+            process.waitForReadyRead(100);
+        }
+        return true;
+    }
+
+    bool waitForEnd(int limitMs)
+    {
+        process.waitForFinished(limitMs);
+        output();
+        return !running();
+    }
+
+    void write(const QByteArray &line) { process.write(line + '\n'); }
+
+    bool running() const { return process.state() != QProcess::NotRunning; }
+    bool endedNormally() const { return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0; }
+
+    void stop()
+    {
+        if (!running())
+            return;
+        process.terminate();
+        if (!process.waitForFinished(kStopMs)) {
+            process.kill();
+            process.waitForFinished(kStopMs);
+        }
+    }
+
+    const QString name;
+
+private:
+    QProcess process;
+    QByteArray collected;
+};
+
+// The peers of one simulated device, each a process of its own as the run
+// script starts them: the ring-reader module, the club router, the cloud
+// endpoint and the modem bridged to it.
+struct Peers
+{
+    Process module{QStringLiteral("module")};
+    Process club{QStringLiteral("club")};
+    Process cloud{QStringLiteral("cloud")};
+    Process modem{QStringLiteral("modem")};
+    bool hasCloud = false;
+};
+
+QString moduleOrder(const TestRoot &root, const QString &line)
+{
+    QLocalSocket socket;
+    socket.connectToServer(root.root() + QStringLiteral("/run/modulepeer.sock"));
+    if (!socket.waitForConnected(kAnswerMs))
+        return QString();
+    socket.write(line.toUtf8() + '\n');
+    QByteArray answer;
+    while (!answer.contains('\n') && socket.waitForReadyRead(kAnswerMs))
+        answer += socket.readAll();
+    return QString::fromUtf8(answer).trimmed();
+}
+
+QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QList<Log> logsOfType(int type)
+{
+    QList<Log> out;
+    for (const QSharedPointer<Log> &log : Storage::instance()->queryLogs(0, 100, 0)) {
+        if (log->logType == type)
+            out << *log;
+    }
+    return out;
+}
+
+// Where each shutdown step was written in the program's output; -1 missing.
+QList<qsizetype> shutdownPositions(const QByteArray &output)
+{
+    QList<qsizetype> positions;
+    for (const QString &step : kShutdownSteps)
+        positions << output.indexOf(step.toUtf8());
+    return positions;
+}
+
+} // namespace
+
+// The whole road on the simulated device: every peer a process of its own,
+// the program itself headless. At the club a new pigeon gets its ring from
+// the club reader and two pigeons are basketed through the club router in
+// club mode; basketing is closed and its list printed. On the race day the
+// program takes a ring at the landing antenna, stores and logs the arrival,
+// uploads it to the cloud endpoint and tells the owner by SMS; the close
+// datagram, or a mains cut, shuts it down in order and powers it off
+// (recorded only), and the arrival survives a restart.
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void raceDay_closeDatagram_shutsDownInOrder();
+    void raceDay_mainsCut_arrivalSurvivesRestart();
+
+private:
+    bool startPeers();
+    void basketAtTheClub();
+    // The program on the root, up and polling the module.
+    bool startProgram(Process *program);
+    // A ring at the landing antenna becomes a stored, logged arrival.
+    void arrive(Process *program, const QString &assocNum, const QString &ring);
+    void checkUploadAndSms(const QString &ring);
+    void checkOrderedPowerOff(Process *program);
+    // Sends the close datagram until the program ends (the window binds
+    // its port only once it is built).
+    bool closeProgram(Process *program);
+
+    std::unique_ptr<TestRoot> root;
+    std::unique_ptr<Peers> peers;
+    QStringList basketed; // association numbers
+    quint16 closePort = 0;
+};
+
+void TestEndToEnd::init()
+{
+    root = std::make_unique<TestRoot>(2);
+    QVERIFY(root->isValid());
+    root->activate();
+    QVERIFY(startPeers());
+    basketAtTheClub();
+    if (QTest::currentTestFailed())
+        return;
+}
+
+void TestEndToEnd::cleanup()
+{
+    peers.reset();
+    Storage::destroy();
+    root.reset();
+    basketed.clear();
+}
+
+bool TestEndToEnd::startPeers()
+{
+    peers = std::make_unique<Peers>();
+    const QString r = root->root();
+    if (!peers->module.start(buildDir() + QStringLiteral("/tests/sim/brellium_modulepeer"), {QStringLiteral("--root"), r}))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (!moduleOrder(*root, QStringLiteral("stats")).startsWith(QLatin1String("ok"))) {
+        if (timer.elapsed() > kStartMs)
+            return false;
+        QTest::qWait(50);
+    }
+    // The router answers at once: the basketing list is long at 9600 baud.
+    if (!peers->club.start(buildDir() + QStringLiteral("/brellium-clubpeer"),
+                           {QStringLiteral("--link"), root->path(QStringLiteral("/dev/ttyS2")), QStringLiteral("--no-pacing")})
+        || !peers->club.waitForOutput("line ", kStartMs))
+        return false;
+
+    Storage::init();
+    SimLoft::setUp();
+    QStringList modemArgs{QStringLiteral("--family"), QStringLiteral("ublox"),
+                          QStringLiteral("--node"), root->path(QStringLiteral("/dev/ttyUSB1")),
+                          QStringLiteral("--sms-log"), root->path(QStringLiteral("/var/log/modem-sms")),
+                          QStringLiteral("--root"), r};
+#ifdef CLOUDPEER_PATH
+    const QString cloudPeer = QStringLiteral(CLOUDPEER_PATH);
+#else
+    const QString cloudPeer;
+#endif
+    if (!cloudPeer.isEmpty()) {
+        if (!peers->cloud.start(cloudPeer, {QStringLiteral("--loft"), SimLoft::kLoftNum + QLatin1Char(':') + SimLoft::kPassword,
+                                            QStringLiteral("--log"), root->path(QStringLiteral("/var/log/cloud-calls"))})
+            || !peers->cloud.waitForOutput("cloud endpoint on ", kStartMs))
+            return false;
+        const QRegularExpressionMatch port =
+            QRegularExpression(QStringLiteral("127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(peers->cloud.output()));
+        modemArgs << QStringLiteral("--endpoint") << QStringLiteral("127.0.0.1:") + port.captured(1);
+        peers->hasCloud = true;
+    }
+    return peers->modem.start(buildDir() + QStringLiteral("/brellium_modempeer"), modemArgs)
+        && peers->modem.waitForOutput("modem peer", kStartMs);
+}
+
+void TestEndToEnd::basketAtTheClub()
+{
+    PigeonInfo pigeon;
+    pigeon.assocNum = kNewPigeon;
+    pigeon.valid = true;
+    Storage::instance()->savePigeon(&pigeon);
+    RaceInfo race;
+    race.raceCode = kRaceCode;
+    race.raceName = QStringLiteral("Orleans");
+    race.liberName = QStringLiteral("Orleans");
+    race.liberTime = UTC::now().value() - 3600000;
+    race.valid = 1;
+    Storage::instance()->saveRace(&race);
+
+    // The club system's clock shows the time of the day the test runs, so
+    // that basketing and the arrival fall on one day.
+    peers->club.write("router-clock "
+                      + QDateTime::fromMSecsSinceEpoch(UTC::now().value(), Qt::UTC).toString(Qt::ISODate).toLatin1());
+    ClubStation station;
+    QVERIFY(station.open());
+    peers->club.write("router-ring " + kNewRing.toLatin1());
+    QCOMPARE(station.assignRing(kNewPigeon), kNewRing);
+    QCOMPARE(SimLoft::ringOf(kNewPigeon), kNewRing);
+
+    station.startRaceMark(kRaceCode);
+    const QString other = SimLoft::defaultPigeons().first().assocNum;
+    for (const QString &assocNum : {kNewPigeon, other}) {
+        const QString ring = SimLoft::ringOf(assocNum);
+        peers->club.write("router-ring " + ring.toLatin1());
+        QCOMPARE(station.markPigeon(kRaceCode), ring);
+        basketed << assocNum;
+    }
+    peers->club.write("router-ring none");
+    station.closeBasketing(kRaceCode);
+    station.close();
+
+    const QSharedPointer<RaceInfo> closed = Storage::instance()->findRaceById(kRaceCode);
+    QCOMPARE(closed->valid, 3);
+    QVERIFY(closed->markPrintFlag);
+    QCOMPARE(Storage::instance()->getMarkedPigeonCount(kRaceCode), 2);
+    // The router saw club mode's set-up and the basketing list was printed
+    // with both pigeons on it.
+    QVERIFY(peers->club.waitForOutput("printed: ---- form feed ----", kAnswerMs));
+    const QByteArray record = peers->club.output();
+    QVERIFY(record.contains("frame router address=00 command=5f")); // authorise
+    QVERIFY(record.contains("frame router address=00 command=ba")); // set random
+    for (const QString &assocNum : basketed)
+        QVERIFY2(record.contains(assocNum.toUtf8()), record.constData());
+}
+
+bool TestEndToEnd::startProgram(Process *program)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CLOCK_ROOT"), root->root());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("BRELLIUM_TIME_SCALE"), QLatin1String(kTimeScale));
+    // Qt's runtime folder inside the root, not in the host's /tmp.
+    const QString runtime = root->path(QStringLiteral("/run/xdg"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    closePort = freeUdpPort();
+    env.insert(QStringLiteral("BRELLIUM_CLOSE_PORT"), QString::number(closePort));
+    if (!program->start(buildDir() + QStringLiteral("/brellium"), {}, env, root->workDir()))
+        return false;
+    return program->waitForOutput("startRace:", kStartMs);
+}
+
+void TestEndToEnd::arrive(Process *program, const QString &assocNum, const QString &ring)
+{
+    QVERIFY(moduleOrder(*root, QStringLiteral("tag ") + ring).startsWith(QLatin1String("ok")));
+    const auto stored = [&] {
+        program->output();
+        return Storage::instance()->findRecordById(assocNum)->backTimeEring != 0;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(stored(), program->output().constData(), kStartMs);
+    const QSharedPointer<PigeonRecord> arrival = Storage::instance()->findRecordById(assocNum);
+    QCOMPARE(arrival->raceCode, kRaceCode);
+    QVERIFY(arrival->backOrder >= 1);
+    // Basketed minutes ago on the club's clock; the arrival on the loft's.
+    QVERIFY(arrival->backTimeEring > arrival->markTime);
+    QVERIFY(arrival->backTimeEring - arrival->markTime < kSameDayMs);
+    bool logged = false;
+    for (const Log &log : logsOfType(kLogPigeonBack))
+        logged = logged || (log.logInfo.contains(assocNum) && log.logInfo.contains(kRaceCode));
+    QVERIFY2(logged, "no arrival entry in the event log");
+}
+
+void TestEndToEnd::checkUploadAndSms(const QString &ring)
+{
+    if (!peers->hasCloud) {
+        qInfo("No cloud endpoint peer is built: upload and SMS not checked.");
+        return;
+    }
+    const QString calls = root->path(QStringLiteral("/var/log/cloud-calls"));
+    const auto arrivalUploaded = [&] {
+        for (const QString &line : fileLines(calls)) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.value(0) == QLatin1String("sendRecords") && fields.value(4).contains(ring))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(arrivalUploaded(), kNetworkWorkMs);
+    // Every call carried a valid authentication code for the loft.
+    for (const QString &line : fileLines(calls)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        QCOMPARE(fields.value(2), SimLoft::kLoftNum);
+        QVERIFY2(fields.value(3) == QLatin1String("valid"), qPrintable(line));
+    }
+    const auto ownerTold = [&] {
+        for (const QString &line : fileLines(root->path(QStringLiteral("/var/log/modem-sms")))) {
+            if (line.split(QLatin1Char('\t')).value(1) == SimLoft::kOwnerPhone)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ownerTold(), kNetworkWorkMs);
+}
+
+void TestEndToEnd::checkOrderedPowerOff(Process *program)
+{
+    const QByteArray output = program->output();
+    const QList<qsizetype> positions = shutdownPositions(output);
+    for (int i = 0; i < positions.size(); ++i) {
+        QVERIFY2(positions.at(i) >= 0, qPrintable(kShutdownSteps.at(i)));
+        if (i > 0)
+            QVERIFY2(positions.at(i) > positions.at(i - 1), qPrintable(kShutdownSteps.at(i)));
+    }
+    QVERIFY(program->endedNormally());
+    // The service thread's power-off after its last flush: on this board the
+    // battery line goes off; the host only sees it recorded under the root.
+    QVERIFY(output.indexOf("board: sync", positions.last()) > positions.last());
+    QCOMPARE(root->boardCommands().last(), QStringLiteral("sync"));
+    QCOMPARE(root->gpio(kGpioBattery), 0);
+}
+
+bool TestEndToEnd::closeProgram(Process *program)
+{
+    QUdpSocket socket;
+    QElapsedTimer timer;
+    timer.start();
+    while (program->running() && timer.elapsed() < kCloseMs) {
+        socket.writeDatagram("brellium:close", QHostAddress::LocalHost, closePort);
+        program->waitForEnd(kClosePollMs);
+    }
+    return !program->running();
+}
+
+void TestEndToEnd::raceDay_closeDatagram_shutsDownInOrder()
+{
+    Process program(QStringLiteral("clock"));
+    QVERIFY2(startProgram(&program), program.output().constData());
+    arrive(&program, kNewPigeon, kNewRing);
+    if (QTest::currentTestFailed())
+        return;
+    checkUploadAndSms(kNewRing);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY2(closeProgram(&program), program.output().constData());
+    checkOrderedPowerOff(&program);
+    QCOMPARE(logsOfType(kLogPowerOff).first().logInfo, QStringLiteral("{\"reason\":\"Watchdog\"}"));
+}
+
+void TestEndToEnd::raceDay_mainsCut_arrivalSurvivesRestart()
+{
+    const QString second = basketed.last();
+    const QString ring = SimLoft::ringOf(second);
+    {
+        Process program(QStringLiteral("clock"));
+        QVERIFY2(startProgram(&program), program.output().constData());
+        arrive(&program, second, ring);
+        if (QTest::currentTestFailed())
+            return;
+        root->setGpio(kGpioMains, 0);
+        QVERIFY2(program.waitForEnd(kPowerOffMs), program.output().constData());
+        checkOrderedPowerOff(&program);
+        QCOMPARE(logsOfType(kLogPowerOff).first().logInfo, QStringLiteral("{\"reason\":\"Power Lost\"}"));
+    }
+    const qint64 arrivedAt = Storage::instance()->findRecordById(second)->backTimeEring;
+
+    // Mains back: the clock starts again on the same root and keeps the arrival.
+    root->setGpio(kGpioMains, 1);
+    root->setGpio(kGpioBattery, 1);
+    Process program(QStringLiteral("clock"));
+    QVERIFY2(startProgram(&program), program.output().constData());
+    QVERIFY2(closeProgram(&program), program.output().constData());
+    const QSharedPointer<PigeonRecord> kept = Storage::instance()->findRecordById(second);
+    QCOMPARE(kept->backTimeEring, arrivedAt);
+    QCOMPARE(kept->raceCode, kRaceCode);
+}
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
