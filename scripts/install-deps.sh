@@ -5,6 +5,8 @@ packages=(cmake g++ make ccache clang libclang-rt-14-dev
           qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite
           qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libasound2-dev libsqlite3-dev libgl-dev
           espeak-ng sox tzdata fonts-dejavu-core fonts-wqy-microhei xvfb x11vnc)
+# The simulated device's printouts: barcodes drawn by libzint, read back by zbarimg in the tests.
+packages+=(libzint-dev zbar-tools)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
