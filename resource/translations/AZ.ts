@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>الجنس:</translation>
+        <translation>جنس:</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>حفظ وإعادة التشغيل</translation>
+        <translation>حفظ وتشغيل</translation>
     </message>
     <message>
         <source>Error</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>الجنس:</translation>
+        <translation>جنس:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -1431,7 +1431,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>الجنس:</translation>
+        <translation>جنس:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -1790,7 +1790,7 @@
     <name>FormRace</name>
     <message>
         <source>Race List</source>
-        <translation>قائمة السباقات</translation>
+        <translation>السباقات</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2271,7 +2271,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Total:</source>
-        <translation>المجموع:</translation>
+        <translation>الكل:</translation>
     </message>
     <message>
         <source>Liber Time:</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>dd/MM hh:mm:ss</source>
-        <translation>dd.MM. hh:mm:ss</translation>
+        <translation>dd.MM hh:mm:ss</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Geschl.:</translation>
+        <translation>M/W:</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>Device Reset</source>
-        <translation>Gerät zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
-        <translation>0002  Druck über serielle Schnittstelle</translation>
+        <translation>0002  Druck über serielle Leitung</translation>
     </message>
     <message>
         <source>0004  使能凹槽时钟配置</source>
@@ -645,15 +645,15 @@
     </message>
     <message>
         <source>0008  强制要求凹槽GPS校时</source>
-        <translation>0008  GPS-Zeitabgleich der Uhr erzwingen</translation>
+        <translation>0008  GPS-Zeitabgleich erzwingen</translation>
     </message>
     <message>
         <source>0010  集鸽时显示凹槽时间差</source>
-        <translation>0010  Zeitdifferenz beim Einsetzen zeigen</translation>
+        <translation>0010  Zeitdifferenz beim Einsetzen</translation>
     </message>
     <message>
         <source>0020  允许用户配置时区</source>
-        <translation>0020  Zeitzone durch Benutzer wählbar</translation>
+        <translation>0020  Zeitzone wählbar</translation>
     </message>
     <message>
         <source>0040  启用电源按钮(无效)</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>0080  禁止使用未授权足环</source>
-        <translation>0080  Nicht freigegebene Ringe sperren</translation>
+        <translation>0080  Fremde Ringe sperren</translation>
     </message>
     <message>
         <source>0100  禁用SMS</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>Speichern und neu starten</translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Error</source>
@@ -711,7 +711,7 @@
     </message>
     <message>
         <source>Loft No:</source>
-        <translation>Schlag-Nr.:</translation>
+        <translation>Schlag:</translation>
     </message>
     <message>
         <source>---</source>
@@ -830,11 +830,11 @@
     </message>
     <message>
         <source>Mark :</source>
-        <translation>Eingesetzt:</translation>
+        <translation>Einsatz:</translation>
     </message>
     <message>
         <source>Mark upload : </source>
-        <translation>Einsatz-Upload: </translation>
+        <translation>Upload: </translation>
     </message>
     <message>
         <source>Arrive Time:</source>
@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>Arrived</source>
-        <translation>Angekommen</translation>
+        <translation>Ankünfte</translation>
     </message>
     <message>
         <source>Not arrived</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Total back:</source>
-        <translation>Angekommen:</translation>
+        <translation>Ankünfte:</translation>
     </message>
     <message>
         <source>No.</source>
@@ -874,7 +874,7 @@
     </message>
     <message>
         <source>Nom:</source>
-        <translation>Gesetzt:</translation>
+        <translation>Ges.:</translation>
     </message>
     <message>
         <source>-</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Geschl.:</translation>
+        <translation>M/W:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -1431,7 +1431,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Geschl.:</translation>
+        <translation>M/W:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -1443,7 +1443,7 @@
     </message>
     <message>
         <source>Date:</source>
-        <translation>Datum:</translation>
+        <translation>Tag:</translation>
     </message>
     <message>
         <source>Liber Site:</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>sex:</source>
-        <translation>Geschl.:</translation>
+        <translation>M/W:</translation>
     </message>
     <message>
         <source>year:</source>
@@ -1739,7 +1739,7 @@
     </message>
     <message>
         <source>sex:</source>
-        <translation>Geschl.:</translation>
+        <translation>M/W:</translation>
     </message>
     <message>
         <source>year:</source>
@@ -1865,7 +1865,7 @@
     </message>
     <message>
         <source>Arrived</source>
-        <translation>Angekommen</translation>
+        <translation>Ankünfte</translation>
     </message>
     <message>
         <source>Not arrived</source>
@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>Total back:</source>
-        <translation>Angekommen:</translation>
+        <translation>Ankünfte:</translation>
     </message>
     <message>
         <source>No.</source>
@@ -2259,7 +2259,7 @@ Vereinszeit:%2</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -2271,7 +2271,7 @@ Vereinszeit:%2</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation>Gesamt:</translation>
+        <translation>Alle:</translation>
     </message>
     <message>
         <source>Liber Time:</source>

@@ -113,7 +113,7 @@ bool isDatePattern(const Message &m)
 
 // What a finished translation must keep of its source: the placeholders,
 // the blanks and line breaks at either end that the code joins texts with,
-// a date pattern's fields, the printer's character set and the width of a
+// a date pattern's fields and width, the printer's character set and the width of a
 // printed table line, and Qt's layout-direction word.
 QStringList keptProblems(const Message &m, const QString &locale)
 {
@@ -128,6 +128,9 @@ QStringList keptProblems(const Message &m, const QString &locale)
     }
     if (isDatePattern(m) && dateFields(s) != dateFields(t))
         problems << QStringLiteral("date fields differ: \"%1\"").arg(t);
+    // The printed lists give a time the pattern's width.
+    if (isDatePattern(m) && s.size() != t.size())
+        problems << QStringLiteral("pattern \"%1\" is %2 characters, not %3").arg(t).arg(t.size()).arg(s.size());
     if (m.context == QLatin1String("ReportPrinter")) {
         for (const QChar c : t) {
             if (c.unicode() > 0xFF) {
