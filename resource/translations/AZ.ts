@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Assoc Code:</source>
-        <translation>الاتحاد:</translation>
+        <translation>رقم الحلقة:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>Device Reset</source>
-        <translation>إعادة ضبط الجهاز</translation>
+        <translation>إعادة الضبط</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -1980,7 +1980,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Assoc Code:</source>
-        <translation>الاتحاد:</translation>
+        <translation>رقم الحلقة:</translation>
     </message>
     <message>
         <source>Waiting for ring...</source>

@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Assoc Code:</source>
-        <translation>Verband:</translation>
+        <translation>Ringnummer:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Arrived</source>
-        <translation>Angekommen</translation>
+        <translation>Ankünfte</translation>
     </message>
     <message>
         <source>Go Training</source>
@@ -1360,7 +1360,7 @@
     </message>
     <message>
         <source>Marked</source>
-        <translation>Eingesetzt</translation>
+        <translation>Einsatz</translation>
     </message>
     <message>
         <source>Race is close!</source>
@@ -1980,7 +1980,7 @@ Vereinszeit:%2</translation>
     </message>
     <message>
         <source>Assoc Code:</source>
-        <translation>Verband:</translation>
+        <translation>Ringnummer:</translation>
     </message>
     <message>
         <source>Waiting for ring...</source>

@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Assoc Code:</source>
-        <translation>สมาคม:</translation>
+        <translation>เบอร์ห่วง:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -834,7 +834,7 @@
     </message>
     <message>
         <source>Mark upload : </source>
-        <translation>ส่งการลงทะเบียน: </translation>
+        <translation>อัปโหลด: </translation>
     </message>
     <message>
         <source>Arrive Time:</source>
@@ -1360,7 +1360,7 @@
     </message>
     <message>
         <source>Marked</source>
-        <translation>ลงทะเบียนแล้ว</translation>
+        <translation>ลงทะเบียน</translation>
     </message>
     <message>
         <source>Race is close!</source>
@@ -1980,7 +1980,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Assoc Code:</source>
-        <translation>สมาคม:</translation>
+        <translation>เบอร์ห่วง:</translation>
     </message>
     <message>
         <source>Waiting for ring...</source>

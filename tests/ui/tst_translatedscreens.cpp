@@ -41,6 +41,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +49,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -60,6 +62,8 @@ const QString kRace = QStringLiteral("R2026-07");
 
 // Room a button's frame and padding take from its text.
 constexpr int kButtonFramePx = 4;
+// Room a header section's frame takes from its text.
+constexpr int kHeaderMarginPx = 4;
 
 // The widget's text when it is plain text drawn on one line per line break;
 // empty for what the check leaves alone (rich text, wrapped labels, pictures).
@@ -76,11 +80,33 @@ QString drawnText(const QWidget *w)
     return QString();
 }
 
-// Texts wider or taller than the widget that draws them, keyed by the
-// widget's name: they would show cut.
+// Texts wider or taller than the widget or table column that draws them,
+// keyed by the widget's name: they would show cut.
 QHash<QString, QString> cutTexts(const QWidget *top)
 {
     QHash<QString, QString> cut;
+    // Table headers: their sections are drawn bold.
+    const QList<QHeaderView *> headers = top->findChildren<QHeaderView *>();
+    for (const QHeaderView *header : headers) {
+        if (!header->isVisibleTo(top) || !header->model())
+            continue;
+        QFont bold = header->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (int i = 0; i < header->count(); ++i) {
+            const QString text = header->model()->headerData(i, header->orientation()).toString();
+            // What of the section the header shows: a last column may run
+            // past the table's edge.
+            const int size = std::min(header->sectionSize(i),
+                                      header->viewport()->width() - header->sectionViewportPosition(i));
+            if (header->isSectionHidden(i) || size <= 0 || text.isEmpty())
+                continue;
+            const int needed = metrics.horizontalAdvance(text) + kHeaderMarginPx;
+            if (header->orientation() == Qt::Horizontal && needed > size)
+                cut.insert(header->parentWidget()->objectName() + QStringLiteral(" column ") + QString::number(i),
+                           QStringLiteral("\"%1\": %2 px in %3").arg(text).arg(needed).arg(size));
+        }
+    }
     const QList<QWidget *> widgets = top->findChildren<QWidget *>();
     for (const QWidget *w : widgets) {
         if (!w->isVisibleTo(top) || w->width() <= 0)

@@ -4,6 +4,7 @@
 #include "storage/loftinfo.h"
 #include "storage/storage.h"
 #include "ui/mainwindow.h"
+#include "ui/pigeon/formaddpigeon.h"
 #include "ui/menu.h"
 #include "ui/settings/formsystem.h"
 #include "ui/settings/formtime.h"
@@ -161,9 +162,24 @@ void TestTranslations::arabic_laysOutRightToLeft()
     QVERIFY(own.load(catalogueFolder(QStringLiteral("AZ")) + QStringLiteral("/AZ.qm")));
     QCOMPARE(own.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), QStringLiteral("RTL"));
     build();
-    QCOMPARE(gui->window()->layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(gui->window()->formSystem->layoutDirection(), Qt::RightToLeft);
+    MainWindow *w = gui->window();
+    QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(menuLabel(), QStringLiteral("إدارة الحمام"));
+    // The screens mirror: the menu's first button and a caption stand on
+    // the right, the caption's value to its left; the keyboard's keys keep
+    // their order.
+    const auto centreX = [w](const QWidget *widget) {
+        return widget->mapTo(w, QPoint(widget->width() / 2, 0)).x();
+    };
+    QVERIFY(centreX(w->mainMenu()->findChild<QPushButton *>(QStringLiteral("pushButtonHome"))) > w->width() / 2);
+    FormSystem *system = w->formSystem;
+    QVERIFY(centreX(system->findChild<QLabel *>(QStringLiteral("label_4")))
+            > centreX(system->findChild<QLabel *>(QStringLiteral("labelVersion"))));
+    w->formAddPigeon->showForm(nullptr);
+    auto *keyQ = w->formAddPigeon->findChild<QPushButton *>(QStringLiteral("btnKeyQ"));
+    auto *keyW = w->formAddPigeon->findChild<QPushButton *>(QStringLiteral("btnKeyW"));
+    QVERIFY(keyQ && keyW);
+    QVERIFY(centreX(keyQ) < centreX(keyW));
     gui.reset();
 
     // Back to a language written left to right.
@@ -172,6 +188,8 @@ void TestTranslations::arabic_laysOutRightToLeft()
     build();
     QCOMPARE(gui->window()->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(menuLabel(), QStringLiteral("Pigeon Manager"));
+    QVERIFY(gui->window()->mainMenu()->findChild<QPushButton *>(QStringLiteral("pushButtonHome"))
+                ->mapTo(gui->window(), QPoint(0, 0)).x() < gui->window()->width() / 2);
 }
 
 void TestTranslations::missingCatalogue_keepsTheLanguageInUse()
