@@ -4,6 +4,8 @@
 #include "ui/formkeyboard.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 
@@ -32,19 +36,59 @@ int mirroredX(const QWidget *w, int x)
     return parent && !w->isWindow() ? parent->width() - x - w->width() : x;
 }
 
-// A label aligns by its own text's direction, so a ring number or a time
-// would keep to the left of its mirrored place, away from its caption: the
-// side is fixed as the mirror wants it.
-void mirrorAlignment(QLabel *label)
+// The side an alignment takes in the mirror, made absolute so that the
+// text's own direction no longer turns it.
+Qt::Alignment mirroredSide(Qt::Alignment align)
 {
-    const Qt::Alignment align = label->alignment();
-    if (align & Qt::AlignAbsolute)
-        return;
     const Qt::Alignment vertical = align & Qt::AlignVertical_Mask;
     if (align & Qt::AlignRight)
-        label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | vertical);
-    else if (!(align & (Qt::AlignHCenter | Qt::AlignJustify)))
-        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | vertical);
+        return Qt::AlignLeft | Qt::AlignAbsolute | vertical;
+    if (align & (Qt::AlignHCenter | Qt::AlignJustify))
+        return align;
+    return Qt::AlignRight | Qt::AlignAbsolute | vertical;
+}
+
+// A right-to-left view lays out each cell's text right to left, which turns
+// a time "11/12 11:00:00" into "11:00:00 11/12". A cell whose text is not
+// itself right to left is laid out left to right instead, on the cell's
+// mirrored side; the view's own delegate draws it.
+class OwnDirectionDelegate : public QAbstractItemDelegate
+{
+public:
+    OwnDirectionDelegate(QAbstractItemDelegate *drawer, QObject *parent)
+        : QAbstractItemDelegate(parent)
+        , inner(drawer)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!inner)
+            return;
+        QStyleOptionViewItem own(option);
+        if (own.direction == Qt::RightToLeft && !index.data(Qt::DisplayRole).toString().isRightToLeft()) {
+            own.direction = Qt::LeftToRight;
+            if (!(own.displayAlignment & Qt::AlignAbsolute))
+                own.displayAlignment = mirroredSide(own.displayAlignment);
+        }
+        inner->paint(painter, own, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return inner ? inner->sizeHint(option, index) : QSize();
+    }
+
+private:
+    QPointer<QAbstractItemDelegate> inner;
+};
+
+// A label aligns by its own text's direction, so a ring number or a time
+// would keep to the left of its mirrored place, away from its caption.
+void mirrorAlignment(QLabel *label)
+{
+    if (!(label->alignment() & Qt::AlignAbsolute))
+        label->setAlignment(mirroredSide(label->alignment()));
 }
 
 void mirrorChildren(QWidget *parent)
@@ -63,6 +107,8 @@ void mirrorChildren(QWidget *parent)
             w->move(mirroredX(w, w->x()), w->y());
         if (auto *label = qobject_cast<QLabel *>(w))
             mirrorAlignment(label);
+        if (auto *view = qobject_cast<QAbstractItemView *>(w))
+            view->setItemDelegate(new OwnDirectionDelegate(view->itemDelegate(), view));
         if (!keepsItsInside(w))
             mirrorChildren(w);
     }

@@ -117,16 +117,20 @@ void TestTranslations::installed_showsItsTexts_data()
     QTest::addColumn<QString>("errorTitle");
     QTest::addColumn<QString>("errorText");
     QTest::addColumn<QString>("clock");
+    QTest::addColumn<QString>("qtCancel");
     QTest::newRow("EN") << "Pigeon Manager" << "Device Information" << "Error" << "Semaphore timeout!"
-                        << "11/12/2026 12:00:00";
+                        << "11/12/2026 12:00:00" << "Cancel";
     QTest::newRow("DE") << "Tauben" << "Geräteinformation" << "Fehler" << "Zeitüberschreitung!"
-                        << "11.12.2026 12:00:00";
-    QTest::newRow("TH") << "จัดการนก" << "ข้อมูลเครื่อง" << "ผิดพลาด" << "หมดเวลารอ!" << "11/12/2026 12:00:00";
+                        << "11.12.2026 12:00:00" << "Abbrechen";
+    // Qt has no Thai texts of its own: its buttons stay English.
+    QTest::newRow("TH") << "จัดการนก" << "ข้อมูลเครื่อง" << "ผิดพลาด" << "หมดเวลารอ!" << "11/12/2026 12:00:00"
+                        << "Cancel";
 }
 
 // A menu label, a screen's heading, an error box whose text comes from the
-// error catalogue (the club time set with no club link) and the status
-// bar's clock in the language's date pattern.
+// error catalogue (the club time set with no club link), the status bar's
+// clock in the language's date pattern, and Qt's own button text where Qt
+// has the language.
 void TestTranslations::installed_showsItsTexts()
 {
     QFETCH(QString, menu);
@@ -134,9 +138,11 @@ void TestTranslations::installed_showsItsTexts()
     QFETCH(QString, errorTitle);
     QFETCH(QString, errorText);
     QFETCH(QString, clock);
+    QFETCH(QString, qtCancel);
     const QString code = QString::fromLatin1(QTest::currentDataTag());
     ServiceFactory::loadLang(code);
     QCOMPARE(ServiceFactory::lang(), code);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
     build();
     QCOMPARE(menuLabel(), menu);
     QCOMPARE(gui->window()->findChild<QLabel *>(QStringLiteral("labelTime"))->text(), clock);
