@@ -21,13 +21,20 @@
 
 namespace {
 
+// The on-screen keyboard and the SMS test's digit pad: their keys stay in
+// the order every keyboard and phone has.
+bool isKeypad(const QWidget *w)
+{
+    return qobject_cast<const FormKeyBoard *>(w) || w->objectName() == QLatin1String("widgetKeyboard");
+}
+
 // A widget whose children are its own business, or which must keep them.
 bool keepsItsInside(const QWidget *w)
 {
     return qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
         || qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w)
         || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w)
-        || qobject_cast<const FormKeyBoard *>(w);
+        || isKeypad(w);
 }
 
 int mirroredX(const QWidget *w, int x)

@@ -6,6 +6,7 @@
 #include "ui/mainwindow.h"
 #include "ui/pigeon/formaddpigeon.h"
 #include "ui/menu.h"
+#include "ui/settings/formsmstest.h"
 #include "ui/settings/formsystem.h"
 #include "ui/settings/formtime.h"
 
@@ -172,8 +173,8 @@ void TestTranslations::arabic_laysOutRightToLeft()
     QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(menuLabel(), QStringLiteral("إدارة الحمام"));
     // The screens mirror: the menu's first button and a caption stand on
-    // the right, the caption's value to its left; the keyboard's keys keep
-    // their order.
+    // the right, the caption's value to its left; the keyboard's and the
+    // digit pad's keys keep their order.
     const auto centreX = [w](const QWidget *widget) {
         return widget->mapTo(w, QPoint(widget->width() / 2, 0)).x();
     };
@@ -186,6 +187,10 @@ void TestTranslations::arabic_laysOutRightToLeft()
     auto *keyW = w->formAddPigeon->findChild<QPushButton *>(QStringLiteral("btnKeyW"));
     QVERIFY(keyQ && keyW);
     QVERIFY(centreX(keyQ) < centreX(keyW));
+    auto *digit1 = w->formSmsTest->findChild<QPushButton *>(QStringLiteral("pushButton1"));
+    auto *digit2 = w->formSmsTest->findChild<QPushButton *>(QStringLiteral("pushButton2"));
+    QVERIFY(digit1 && digit2);
+    QVERIFY(centreX(digit1) < centreX(digit2));
     gui.reset();
 
     // Back to a language written left to right.
