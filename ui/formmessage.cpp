@@ -1,6 +1,7 @@
 #include "ui/formmessage.h"
 
 #include "ui/formmessagehandler.h"
+#include "ui/screenkit.h"
 
 #include "ui_formmessage.h"
 
@@ -37,6 +38,7 @@ FormMessage::FormMessage()
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
+    ScreenKit::mirrorForRightToLeft(this);
     move(kBoxLeft, kBoxTop);
     hide();
 }
@@ -66,13 +68,13 @@ void FormMessage::showBox(QWidget *parent, const QString &title, const QString &
 
     // The flags are compared as one value: Ok|Cancel is 0x400400.
     if (buttons == QMessageBox::StandardButtons(QMessageBox::Ok)) {
-        ui->btnOK->move(kOkAloneLeft, kButtonTop);
+        ScreenKit::placeAt(ui->btnOK, kOkAloneLeft, kButtonTop);
         ui->btnOK->show();
         ui->btnCancel->hide();
     } else if (buttons == (QMessageBox::Ok | QMessageBox::Cancel)) {
-        ui->btnOK->move(kOkPairLeft, kButtonTop);
+        ScreenKit::placeAt(ui->btnOK, kOkPairLeft, kButtonTop);
         ui->btnOK->show();
-        ui->btnCancel->move(kCancelLeft, kButtonTop);
+        ScreenKit::placeAt(ui->btnCancel, kCancelLeft, kButtonTop);
         ui->btnCancel->show();
     } else if (buttons == QMessageBox::StandardButtons(QMessageBox::NoButton)) {
         ui->btnOK->hide();

@@ -36,6 +36,7 @@
 #include "ui/race/formhomeracedetail.h"
 #include "ui/race/formrace.h"
 #include "ui/race/formracedetail.h"
+#include "ui/screenkit.h"
 #include "ui/settings/formcommunication.h"
 #include "ui/settings/formconfig.h"
 #include "ui/settings/formlcdtest.h"
@@ -140,6 +141,7 @@ MainWindow::MainWindow(QWidget *parent)
     }
 
     buildScreens();
+    ScreenKit::mirrorForRightToLeft(this);
 
     udpSocket = new QUdpSocket(this);
     // Any local IPv4 address, as the device's tools send to it.
