@@ -152,21 +152,43 @@ private:
     QString name;
 };
 
-void postClick(QWidget *button)
+// Input made ready in the GUI thread (where the events' devices belong) and
+// posted later from another: what the window system queues while the GUI
+// thread is blocked.
+class QueuedInput
 {
-    const QPointF at = QRectF(button->rect()).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QCoreApplication::postEvent(button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton, held,
-                                                            Qt::NoModifier));
+public:
+    ~QueuedInput() { qDeleteAll(events); }
+    void click(QWidget *button)
+    {
+        const QPointF at = QRectF(button->rect()).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            add(button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
+        }
     }
-}
+    void key(QWidget *to, int key)
+    {
+        add(to, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        add(to, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    }
+    void add(QObject *to, QEvent *event)
+    {
+        receivers.append(to);
+        events.append(event);
+    }
+    // From any thread; the application takes the events over.
+    void post()
+    {
+        for (int i = 0; i < events.size(); ++i)
+            QCoreApplication::postEvent(receivers.at(i), events.at(i));
+        events.clear();
+    }
 
-void postKey(QWidget *to, int key)
-{
-    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
-}
+private:
+    QList<QObject *> receivers;
+    QList<QEvent *> events;
+};
 
 } // namespace
 
@@ -452,6 +474,21 @@ void TestFormTime::silentRouter_busyShownInputQueuedMeanwhileRefused()
     ShotOnEvent shot(QStringLiteral("tst_formtime/time-sync-busy"));
     std::atomic<bool> posted{false};
     ClubPortPeer &peer = fixture.peer();
+    QueuedInput queued;
+    if (input == QLatin1String("back")) {
+        queued.click(back);
+    } else if (input == QLatin1String("home")) {
+        queued.click(home);
+    } else if (input == QLatin1String("again")) {
+        queued.click(again);
+    } else if (input == QLatin1String("return")) {
+        queued.key(window, Qt::Key_Return);
+    } else {
+        queued.key(window, Qt::Key_Escape);
+        queued.key(window, Qt::Key_Home);
+    }
+    if (firstRow)
+        queued.add(&shot, new QEvent(QEvent::User));
     // The GUI thread waits inside the call; a thread of its own queues the
     // input as the window system does meanwhile.
     std::thread fancier([&] {
@@ -460,20 +497,7 @@ void TestFormTime::silentRouter_busyShownInputQueuedMeanwhileRefused()
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         if (deadline.hasExpired())
             return;
-        if (input == QLatin1String("back")) {
-            postClick(back);
-        } else if (input == QLatin1String("home")) {
-            postClick(home);
-        } else if (input == QLatin1String("again")) {
-            postClick(again);
-        } else if (input == QLatin1String("return")) {
-            postKey(window, Qt::Key_Return);
-        } else {
-            postKey(window, Qt::Key_Escape);
-            postKey(window, Qt::Key_Home);
-        }
-        if (firstRow)
-            QCoreApplication::postEvent(&shot, new QEvent(QEvent::User));
+        queued.post();
         posted = true;
     });
     const auto join = qScopeGuard([&fancier] {
