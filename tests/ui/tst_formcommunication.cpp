@@ -635,7 +635,7 @@ void TestFormCommunication::keyboard_placesAndTargets()
     screen->onKeyPress(Qt::Key_Backspace);
     screen->onKeyPress('-');
     QCOMPARE(apn->text(), QStringLiteral("cmnet.-"));
-    driver->shot(QStringLiteral("keyboard-bottom"));
+    driver->shot(QStringLiteral("keyboard-apn-typed"));
 
     auto *phone = find<QLineEdit>("editPhone2");
     auto *row = find<QWidget>("widgetPhone2");
@@ -649,7 +649,7 @@ void TestFormCommunication::keyboard_placesAndTargets()
     QVERIFY(driver->type(QStringLiteral("04.7")));
     QCOMPARE(phone->text(), QStringLiteral("047"));
     QCOMPARE(apn->text(), QStringLiteral("cmnet.-"));
-    driver->shot(QStringLiteral("keyboard-top"));
+    driver->shot(QStringLiteral("keyboard-phone2"));
 
     // Focus elsewhere: the row goes dark, keys reach nothing, the keyboard stays.
     find<QComboBox>("cmbPrintSpeed")->setFocus();
