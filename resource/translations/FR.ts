@@ -2739,6 +2739,14 @@ et enregistrées dès que la base le permet.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
@@ -2910,7 +2918,7 @@ et enregistrées dès que la base le permet.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>Signature membre :     Amateur :         Club :          Constateur vérifié :</translation>
+        <translation>Signature membre :     Amateur :         Club :          Constateur vérif. : </translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation>yyyy.MM.dd.</translation>
+        <translation>yyyy.MM.dd</translation>
     </message>
     <message>
         <source>Hen</source>
@@ -2739,18 +2739,26 @@ bekerülnek, amint az adatbázis írható lesz.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
-        <translation>                      QUARVELO - Gyűrűpárosítási lista                       </translation>
+        <translation>                      QUARVELO - Gyürüpárosítási lista                       </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
-        <translation>Sz.|      Galamb       |Szín |E-gyűrű |Sz.|      Galamb       |Szín |E-gyűrű </translation>
+        <translation>Sz.|      Galamb       |Szín |E-gyürü |Sz.|      Galamb       |Szín |E-gyürü </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
-        <translation> Tag aláírása:                Egyesület:           Óra ellenőrizve:          </translation>
+        <translation> Tag aláírása:                Egyesület:           Óra ellenörizve:          </translation>
     </message>
     <message>
         <source>Total: </source>
@@ -2762,7 +2770,7 @@ bekerülnek, amint az adatbázis írható lesz.</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
-        <translation>Sz.|       Galamb       |E-gyűrű |Nem |  Szín  | Dátum   Idő    | Jel.       </translation>
+        <translation>Sz.|       Galamb       |E-gyürü |Nem |  Szín  | Dátum   Idö    | Jel.       </translation>
     </message>
     <message>
         <source>deleted!</source>
@@ -2774,7 +2782,7 @@ bekerülnek, amint az adatbázis írható lesz.</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
-        <translation>|               QUARVELO  -  Folyamatban lévő verseny listája               |</translation>
+        <translation>|               QUARVELO  -  Folyamatban lévö verseny listája               |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
@@ -2794,7 +2802,7 @@ bekerülnek, amint az adatbázis írható lesz.</translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
-        <translation>Sz.|      Galamb       |E-gyűrű |Nem |Szín | Dátum Idő     |Jel| Ellenőrzés  </translation>
+        <translation>Sz.|      Galamb       |E-gyürü |Nem |Szín | Dátum Idö     |Jel| Ellenörzés  </translation>
     </message>
     <message>
         <source>OK</source>
@@ -2834,7 +2842,7 @@ bekerülnek, amint az adatbázis írható lesz.</translation>
     </message>
     <message>
         <source>TIME SET:       </source>
-        <translation>IDŐBEÁLLÍTÁS:   </translation>
+        <translation>IDÖBEÁLLÍTÁS:   </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
@@ -2850,11 +2858,11 @@ bekerülnek, amint az adatbázis írható lesz.</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
-        <translation>IDŐZÓNA:        UTC-</translation>
+        <translation>IDÖZÓNA:        UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
-        <translation>IDŐZÓNA:        UTC+</translation>
+        <translation>IDÖZÓNA:        UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
@@ -2902,7 +2910,7 @@ bekerülnek, amint az adatbázis írható lesz.</translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
-        <translation>Valamennyi benevezett galamb teljes körű oltást kapott paramyxovírus ellen,  </translation>
+        <translation>Valamennyi benevezett galamb teljes körü oltást kapott paramyxovírus ellen,  </translation>
     </message>
     <message>
         <source>registered in my name.</source>
@@ -2910,7 +2918,7 @@ bekerülnek, amint az adatbázis írható lesz.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>Tag aláírása:          Versenyző:        Egyesület:      Óra ellenőrizve:    </translation>
+        <translation>Tag aláírása:          Versenyzö:        Egyesület:      Óra ellenörizve:    </translation>
     </message>
 </context>
 <context>

@@ -2739,6 +2739,14 @@ worden opgeslagen zodra de database kan.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
@@ -2746,7 +2754,7 @@ worden opgeslagen zodra de database kan.</translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
-        <translation>Nr.|       Duif        |Kleur|Chipring|Nr.|       Duif        |Kleur|Chipring</translation>
+        <translation>Nr.|       Duif        |Kleur| Chipr. |Nr.|       Duif        |Kleur| Chipr. </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>

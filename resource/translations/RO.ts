@@ -2739,6 +2739,14 @@ salvate când baza de date poate fi scrisă.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
@@ -2822,7 +2830,7 @@ salvate când baza de date poate fi scrisă.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>PORUMBAR NR.: </translation>
+        <translation>PORUMB. NR.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

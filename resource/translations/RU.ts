@@ -2739,6 +2739,14 @@ stored once the database can be written.</source>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
@@ -2814,7 +2822,7 @@ stored once the database can be written.</source>
     </message>
     <message>
         <source>PRINTED: </source>
-        <translation>NAPECHATANO: </translation>
+        <translation>PECHAT&apos;: </translation>
     </message>
     <message>
         <source>MEMBER: </source>
@@ -2822,7 +2830,7 @@ stored once the database can be written.</source>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>GOLUBYATNYA N: </translation>
+        <translation>GOLUBYATNYA: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -2882,11 +2890,11 @@ stored once the database can be written.</source>
     </message>
     <message>
         <source> H  </source>
-        <translation>0,1 </translation>
+        <translation> Sk </translation>
     </message>
     <message>
         <source> C  </source>
-        <translation>1,0 </translation>
+        <translation> Sc </translation>
     </message>
     <message>
         <source>Total hens: </source>

@@ -2739,6 +2739,14 @@ uložia sa, keď bude možné zapisovať do databázy.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
@@ -2882,11 +2890,11 @@ uložia sa, keď bude možné zapisovať do databázy.</translation>
     </message>
     <message>
         <source> H  </source>
-        <translation>0,1 </translation>
+        <translation> Sa </translation>
     </message>
     <message>
         <source> C  </source>
-        <translation>1,0 </translation>
+        <translation> Sc </translation>
     </message>
     <message>
         <source>Total hens: </source>
