@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>0080  禁止使用未授权足环</source>
-        <translation>0080  Zakázat neautorizované kroužky</translation>
+        <translation>0080  Zakázat neautoriz. kroužky</translation>
     </message>
     <message>
         <source>0100  禁用SMS</source>

@@ -1443,7 +1443,7 @@
     </message>
     <message>
         <source>Date:</source>
-        <translation>Fecha:</translation>
+        <translation>Día:</translation>
     </message>
     <message>
         <source>Liber Site:</source>

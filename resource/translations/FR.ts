@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Sexe&#xa0;:</translation>
+        <translation>Sexe:</translation>
     </message>
     <message>
         <source>Color:</source>

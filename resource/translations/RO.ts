@@ -711,7 +711,7 @@
     </message>
     <message>
         <source>Loft No:</source>
-        <translation>Porumbar:</translation>
+        <translation>Porumb.:</translation>
     </message>
     <message>
         <source>---</source>

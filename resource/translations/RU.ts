@@ -711,7 +711,7 @@
     </message>
     <message>
         <source>Loft No:</source>
-        <translation>Голубятня:</translation>
+        <translation>Голуб-ня:</translation>
     </message>
     <message>
         <source>---</source>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>race:</source>
-        <translation>сорев.:</translation>
+        <translation>гонка:</translation>
     </message>
     <message>
         <source>↑</source>

@@ -45,6 +45,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextDocument>
@@ -218,13 +219,19 @@ void TestTranslatedScreens::noteCuts(const QString &where, const QHash<QString, 
     }
 }
 
+// BRELLIUM_SCREEN_LANGUAGES ("PL JP") draws those languages instead of
+// German, Thai and Arabic; English always comes first, as the measure.
 void TestTranslatedScreens::everyScreen_data()
 {
     QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("EN") << Qt::LeftToRight;
-    QTest::newRow("DE") << Qt::LeftToRight;
-    QTest::newRow("TH") << Qt::LeftToRight;
-    QTest::newRow("AZ") << Qt::RightToLeft;
+    QStringList languages = qEnvironmentVariable("BRELLIUM_SCREEN_LANGUAGES")
+                                .split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+    if (languages.isEmpty())
+        languages = {QStringLiteral("DE"), QStringLiteral("TH"), QStringLiteral("AZ")};
+    languages.removeAll(QStringLiteral("EN"));
+    languages.prepend(QStringLiteral("EN"));
+    for (const QString &code : std::as_const(languages))
+        QTest::newRow(qPrintable(code)) << (code == QLatin1String("AZ") ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void TestTranslatedScreens::everyScreen()
