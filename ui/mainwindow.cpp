@@ -469,6 +469,14 @@ bool MainWindow::handleKey(QKeyEvent *e)
     if (QApplication::activeModalWidget())
         return false;
     const int key = e->key();
+    // An open drop-down list takes the keys itself: Escape closes only the
+    // list, Return, Up and Down choose in it. Home still leaves for the
+    // menu, and takes the list away first.
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        if (key != Qt::Key_Home)
+            return false;
+        popup->close();
+    }
     switch (key) {
     case Qt::Key_Escape:
     case Qt::Key_Home:
