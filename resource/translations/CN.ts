@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>慢</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>保存更改？</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APN无效！</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>电话号码%1无效！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ ClubTime:%2</source>
     <message>
         <source>Synchronize successfully!</source>
         <translation>同步成功！</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>同步中...</translation>
     </message>
 </context>
 <context>

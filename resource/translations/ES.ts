@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Lento</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>¿Guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>¡APN no válido!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>¡Número de teléfono %1 no válido!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ Hora club:%2</translation>
     <message>
         <source>Synchronize successfully!</source>
         <translation>¡Sincronización correcta!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Sincronizando...</translation>
     </message>
 </context>
 <context>

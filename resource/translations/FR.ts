@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Lent</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Enregistrer les modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APN invalide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Numéro de téléphone %1 invalide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ignorer</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ Heure club&#xa0;:%2</translation>
     <message>
         <source>Synchronize successfully!</source>
         <translation>Synchronisation réussie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchronisation...</translation>
     </message>
 </context>
 <context>

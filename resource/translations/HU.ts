@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Lassú</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelem</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Menti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Érvénytelen APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Érvénytelen %1. telefonszám!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Elvetés</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ Egyesület ideje:%2</translation>
     <message>
         <source>Synchronize successfully!</source>
         <translation>Szinkronizálás sikeres!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Szinkronizálás...</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APN non valido!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Numero di telefono %1 non valido!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ Ora società:%2</translation>
     <message>
         <source>Synchronize successfully!</source>
         <translation>Sincronizzazione riuscita!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Sincronizzazione...</translation>
     </message>
 </context>
 <context>

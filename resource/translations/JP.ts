@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>低速</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APNが無効です！</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>電話番号%1が無効です！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ ClubTime:%2</source>
     <message>
         <source>Synchronize successfully!</source>
         <translation>同期しました！</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>同期中...</translation>
     </message>
 </context>
 <context>

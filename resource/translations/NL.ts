@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Langzaam</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Ongeldige APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Ongeldig telefoonnummer %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Negeren</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ Clubtijd:%2</translation>
     <message>
         <source>Synchronize successfully!</source>
         <translation>Synchronisatie geslaagd!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchroniseren...</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Wolno</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Zapisać zmiany?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Nieprawidłowy APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Nieprawidłowy numer telefonu %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ Czas oddziału:%2</translation>
     <message>
         <source>Synchronize successfully!</source>
         <translation>Synchronizacja zakończona!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchronizacja...</translation>
     </message>
 </context>
 <context>

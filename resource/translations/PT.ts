@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Guardar as alterações?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APN inválido!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Número de telefone %1 inválido!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ Hora clube:%2</translation>
     <message>
         <source>Synchronize successfully!</source>
         <translation>Sincronizado!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>A sincronizar...</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Lentă</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atenție</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APN invalid!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Număr de telefon %1 invalid!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Anulează</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Renunță</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ Ora club:%2</translation>
     <message>
         <source>Synchronize successfully!</source>
         <translation>Sincronizare reușită!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Sincronizare...</translation>
     </message>
 </context>
 <context>

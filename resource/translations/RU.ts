@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Медленно</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Неверный APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Неверный номер телефона %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Сбросить</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ ClubTime:%2</source>
     <message>
         <source>Synchronize successfully!</source>
         <translation>Синхронизировано!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Синхронизация...</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Pomalá</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Neplatné APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Neplatné telefónne číslo %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodiť</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ ClubTime:%2</source>
     <message>
         <source>Synchronize successfully!</source>
         <translation>Synchronizované!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchronizácia...</translation>
     </message>
 </context>
 <context>

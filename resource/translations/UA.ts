@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Повільно</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Увага</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Зберегти зміни?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Неправильний APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Неправильний номер телефону %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Відкинути</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ ClubTime:%2</source>
     <message>
         <source>Synchronize successfully!</source>
         <translation>Синхронізовано!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Синхронізація...</translation>
     </message>
 </context>
 <context>
