@@ -289,6 +289,17 @@ void TestTranslatedScreens::everyScreen()
                                                              "Please confirm you want to delete this pigeon!"),
                                  QMessageBox::Ok | QMessageBox::Cancel, nullptr);
     });
+    // The box's other pair of buttons, and its longest refusal with a number.
+    draw(QStringLiteral("messagebox-save"), [w] {
+        FormMessage::information(w, QCoreApplication::translate("FormCommunication", "Warning"),
+                                 QCoreApplication::translate("FormCommunication", "Save the changes?"),
+                                 QMessageBox::Save | QMessageBox::Discard, nullptr);
+    });
+    draw(QStringLiteral("messagebox-error"), [w] {
+        FormMessage::information(w, QCoreApplication::translate("FormCommunication", "Error"),
+                                 QCoreApplication::translate("FormCommunication", "Invalid phone number %1!").arg(3),
+                                 QMessageBox::Ok, nullptr);
+    });
     // The whole list, before the failure's message cuts it short.
     for (const QString &text : std::as_const(cut))
         qInfo().noquote() << lang << text;
