@@ -273,7 +273,7 @@ private:
     static void _fetch(const StorageRow &row, PigeonRecord *record);
     static void _fetch(const StorageRow &row, RaceInfo *race);
     static void _fetch(const QSqlQuery &query, Nomination *nomination);
-    static void _fetch(const QSqlQuery &query, Log *log);
+    static void _fetch(const StorageRow &row, Log *log);
 
     // Arms the guard of a caller's filter on this connection (table set) or
     // takes it away (null); storage_filter.cpp.
