@@ -48,6 +48,7 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -297,6 +298,16 @@ Latency latency(bool wholeList, int samples, const Bare &bare, int pigeons = kPi
                 percentile(l.fromPresent, 0.5), percentile(l.fromPresent, 0.99), percentile(l.fromAnswer, 0.5),
                 percentile(l.fromAnswer, 0.99), l.periodMs, kPollMs, bare.p50, bare.p99, tagAnswerLineMs(),
                 percentile(l.fromPresent, 0.5) / l.periodMs, (percentile(l.fromAnswer, 0.5) - tagAnswerLineMs()) / bare.p50);
+    // Where the slowest answers fell in the run: a start-up effect shows as
+    // the first samples, a periodic one (a checkpoint) spread out.
+    std::vector<std::pair<double, int>> slowest;
+    for (size_t i = 0; i < l.fromAnswer.size(); ++i)
+        slowest.emplace_back(l.fromAnswer[i], int(i));
+    std::sort(slowest.rbegin(), slowest.rend());
+    std::printf("  slowest tag answer -> commit:");
+    for (size_t i = 0; i < std::min<size_t>(3, slowest.size()); ++i)
+        std::printf(" #%d %.1f ms", slowest[i].second + 1, slowest[i].first);
+    std::printf("\n");
     if (!wholeList)
         latencyRows(l, pigeons, bare);
     return l;
