@@ -105,6 +105,9 @@ public:
     QList<QSharedPointer<PigeonInfo>> queryMarkedPigeons(const QString &where, const QString &raceCode);
     QList<QSharedPointer<RaceInfo>> queryRacesFiltered(const QString &filter);
     QSharedPointer<PigeonInfo> findPigeonById(const QString &assocNum);
+    // What findPigeonById finds for each of the numbers, by number (a number
+    // of no pigeon has no entry): a list's pigeons without a read each.
+    QHash<QString, QSharedPointer<PigeonInfo>> findPigeonsByIds(const QStringList &assocNums);
     QString findPigeonIdByEringNum(const QString &eringNum);
     bool checkDuplicateEringNum(const QString &assocNum, const QString &eringNum);
     void savePigeon(const PigeonInfo *pigeon);

@@ -9,6 +9,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 // The loft row and the pigeon register, kept in step with each pigeon's one
 // arrival record.
 
@@ -38,6 +40,9 @@ const char kUpdatePigeon[] =
     "update pigeon set Uid=:Uid, EringNum=:EringNum,Valid=:Valid, Test=:Test, AssocCode=:AssocCode, Color=:Color,"
     "Year=:Year, Sex=:Sex, RegNum=:RegNum, UpdateTime=:UpdateTime where AssocNum=:AssocNum";
 
+
+// Far below SQLite's limit of bound values; a longer list takes more statements.
+constexpr int kPigeonsPerStatement = 500;
 
 // EringNum is NOT NULL: a pigeon without the field (a PC request that left
 // it out) is stored without a ring instead of failing.
@@ -224,6 +229,28 @@ QSharedPointer<PigeonInfo> Storage::findPigeonById(const QString &assocNum)
 {
     const auto pigeons = selectPigeons(QStringLiteral("AssocNum=:assocNum"), {{QStringLiteral(":assocNum"), assocNum}});
     return pigeons.isEmpty() ? QSharedPointer<PigeonInfo>() : pigeons.first();
+}
+
+QHash<QString, QSharedPointer<PigeonInfo>> Storage::findPigeonsByIds(const QStringList &assocNums)
+{
+    QHash<QString, QSharedPointer<PigeonInfo>> found;
+    for (qsizetype first = 0; first < assocNums.size(); first += kPigeonsPerStatement) {
+        const qsizetype end = std::min<qsizetype>(assocNums.size(), first + kPigeonsPerStatement);
+        QStringList names;
+        Bindings bindings;
+        for (qsizetype i = first; i < end; ++i) {
+            names << QStringLiteral(":a%1").arg(i - first);
+            bindings.append({names.last(), assocNums.at(i)});
+        }
+        readRows(QLatin1String(kSelectPigeons) + QStringLiteral(" where AssocNum in (") + names.join(QLatin1Char(','))
+                     + QLatin1Char(')'),
+                 bindings, [&found](const StorageRow &row) {
+                     auto pigeon = QSharedPointer<PigeonInfo>::create();
+                     _fetch(row, pigeon.data());
+                     found.insert(pigeon->assocNum, pigeon);
+                 });
+    }
+    return found;
 }
 
 QString Storage::findPigeonIdByEringNum(const QString &eringNum)

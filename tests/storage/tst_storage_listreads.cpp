@@ -161,6 +161,21 @@ void TestStorageListReads::lists()
     QVERIFY(storage->queryRaceCounts({}).isEmpty());
 
     QCOMPARE(storage->getPigeonCount(), int(storage->queryPigeons(QString()).size()));
+
+    // The pigeons of a list's records, as the printed totals count them:
+    // numbers of no pigeon (a record left without one), given twice, empty
+    // or holding a quote among them.
+    QStringList numbers;
+    for (const QVariantList &row : db.rows(QStringLiteral("select AssocNum from Record order by rowid desc")))
+        numbers << row.value(0).toString();
+    numbers << QStringLiteral("NONE") << QStringLiteral("") << QStringLiteral("O'NE") << numbers.value(0);
+    const QHash<QString, QSharedPointer<PigeonInfo>> found = storage->findPigeonsByIds(numbers);
+    const auto listOf = [](const QSharedPointer<PigeonInfo> &pigeon) {
+        return pigeon ? QList<QSharedPointer<PigeonInfo>>{pigeon} : QList<QSharedPointer<PigeonInfo>>{};
+    };
+    for (const QString &number : std::as_const(numbers))
+        QCOMPARE(fields(listOf(found.value(number))), fields(listOf(storage->findPigeonById(number))));
+    QVERIFY(storage->findPigeonsByIds({}).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestStorageListReads)
