@@ -244,6 +244,7 @@ void MorlanProtocolProcess::doTickInClubMode()
             throw; // no waiter to tell: the link is dropped
         item.sem->setError(e.getErrorCode(), e.getErrorMessage(), e.getErrorDesc());
         item.sem->release();
+        testRouterSoon();
         return;
     } catch (...) {
         clearCmds();
@@ -251,10 +252,20 @@ void MorlanProtocolProcess::doTickInClubMode()
             throw VexException(kUnknownCode, QString::fromLatin1(kUnknownMessage), QString());
         item.sem->setError(kUnknownCode, QString::fromLatin1(kUnknownMessage), QString());
         item.sem->release();
+        testRouterSoon();
         return;
     }
     if (item.sem)
         item.sem->release();
+}
+
+void MorlanProtocolProcess::testRouterSoon()
+{
+    // A waiter's exchange failed, which leaves the link up: with the watch on,
+    // the router is tested at the next idle tick rather than a whole watch
+    // period after the command, so that a router gone is noticed as soon as
+    // its answer time-out allows.
+    routerWatchCountdown = 0;
 }
 
 void MorlanProtocolProcess::runCommand(MorlanCmdItem &item)

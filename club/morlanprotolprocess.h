@@ -152,6 +152,7 @@ private:
     void doAuth();
     void doTickInClubMode();
     void runCommand(MorlanCmdItem &item);
+    void testRouterSoon();
     void clearCmds();
     void clearLink();
     void doReadTag(MorlanCmdItem &item);

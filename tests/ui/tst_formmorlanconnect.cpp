@@ -126,6 +126,7 @@ private slots:
     void states_followTheRouter_data();
     void states_followTheRouter();
     void timeStatus_silentRouter_pausesReads();
+    void timeStatus_routerGoneAndBack_shownWithoutWaitingForTheWatch();
     void modes_followFocusAndScreens();
     void backFromPc_showsOnlyWhatTheRouterSaysNow_data();
     void backFromPc_showsOnlyWhatTheRouterSaysNow();
@@ -235,6 +236,28 @@ void TestFormMorlanConnect::timeStatus_silentRouter_pausesReads()
     QTRY_VERIFY((hub.gui->tick(), hub.peer().framesOf(ClubRouter::GetTime).size() >= 2));
     QCOMPARE(hub.enabled(), QStringLiteral("011111"));
     QVERIFY(!GuiFixture::boxShown());
+}
+
+// With the status flag the hub's own reads find a router gone first: the
+// link then tests the router at once instead of a watch period later, so the
+// loss shows after two answer time-outs; and the router found again ends the
+// pause of the status reads, so basketing is offered with the authorisation.
+// The watch is set far longer than the test may take.
+void TestFormMorlanConnect::timeStatus_routerGoneAndBack_shownWithoutWaitingForTheWatch()
+{
+    Hub hub;
+    hub.link().setRouterWatchMs(600000);
+    HardwareControl::init(0x8);
+    QVERIFY(hub.enterAuthorised());
+    QCOMPARE(hub.enabled(), QStringLiteral("011111"));
+    hub.peer().setNextFaults(1000000, faultOf(ClubPortPeer::Fault::Silence));
+    QTRY_COMPARE(hub.tickWarning(), kNone);
+    QCOMPARE(hub.enabled(), QStringLiteral("000000"));
+    QVERIFY(!GuiFixture::boxShown());
+    hub.drive->shot(QStringLiteral("hub-router-gone"));
+    hub.peer().clearFaults();
+    QTRY_COMPARE(hub.tickWarning(), kAuthorised);
+    QCOMPARE(hub.enabled(), QStringLiteral("011111"));
 }
 
 // One visit: entering, the router vanishing while the hub has the focus,

@@ -53,6 +53,7 @@ MorlanProtocolProcess *FormMorlanConnect::clubLink(const char *caller)
 void FormMorlanConnect::onActive()
 {
     statusPausedUntilMs = 0;
+    shownAuthorised = false;
     if (RFIDService *rfid = ServiceFactory::getInstance()->rfidService)
         rfid->setRaceMode(kClubRaceMode);
     else
@@ -119,7 +120,12 @@ void FormMorlanConnect::refreshForm()
     MorlanProtocolProcess *link = ServiceFactory::getInstance()->protocolProcess;
     if (link && !isLinkStateFresh(link))
         link = nullptr;
-    if (link && link->isAuthed()) {
+    const bool authorised = link && link->isAuthed();
+    // The router the reads paused for has been found again.
+    if (authorised && !shownAuthorised)
+        statusPausedUntilMs = 0;
+    shownAuthorised = authorised;
+    if (authorised) {
         ui->btnMarking->setEnabled(markingAllowed(link));
         ui->btnAssignment->setEnabled(true);
         ui->btnSetTime->setEnabled(HardwareControl::hasFlag(kFlagSetTime));

@@ -60,4 +60,7 @@ private:
     qint64 statusPausedUntilMs = 0;
     // The link's club-mode count when the hub last asked for club mode.
     quint32 clubEntriesAtRequest = 0;
+    // Whether the last refresh showed the device authorised: a new
+    // authorisation ends a pause of the status reads at once.
+    bool shownAuthorised = false;
 };
