@@ -441,6 +441,24 @@ void TestFormPigeonList::deleteRow()
     QCOMPARE(gui->store().value(QStringLiteral("select count(*) from Pigeon where AssocNum='%1'").arg(gone)).toInt(), 0);
     QCOMPARE(gui->store().value(QStringLiteral("select count(*) from Record where AssocNum='%1'").arg(gone)).toInt(), 0);
     QCOMPARE(gui->store().value(QStringLiteral("select count(*) from Pigeon")).toInt(), count - 1);
+    if (!selected.isEmpty()) {
+        QCOMPARE(look(button("btnDelete")), QStringLiteral("Delete"));
+        return;
+    }
+    // Nothing selected: the bird gone is not shown, and nothing offers to
+    // act on it.
+    for (const char *detail : {"labColor", "labSex", "labYear", "labUpdateTime"})
+        QCOMPARE(text(detail), QStringLiteral("-"));
+    QCOMPARE(look(button("btnAssigment")), QStringLiteral("-Assign"));
+    QCOMPARE(look(button("btnDelete")), QStringLiteral("-Delete"));
+    if (row == 2)
+        driver->shot(QStringLiteral("deleted-last-row"));
+    // Touching a row offers its actions again.
+    if (!left.isEmpty()) {
+        table()->selectRow(0);
+        QCOMPARE(text("labColor"), QStringLiteral("Blue"));
+        QCOMPARE(look(button("btnDelete")), QStringLiteral("Delete"));
+    }
 }
 
 void TestFormPigeonList::ringAssigned()
