@@ -11,6 +11,7 @@
 #include "storage/pigeonrecord.h"
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
+#include "ui/elidedlabel.h"
 #include "ui/formkeyboard.h"
 #include "ui/formmessage.h"
 #include "ui/mainwindow.h"
@@ -123,6 +124,7 @@ private slots:
     void details_data();
     void details();
     void loftLabels_plainText();
+    void loftLabels_longTextsEndInEllipsis();
     void search_data();
     void search();
     void searchNoMatch_keepsDetails();
@@ -324,6 +326,27 @@ void TestFormMember::loftLabels_plainText()
     QCOMPARE(text("labClubCode"), QStringLiteral("C07"));
     QCOMPARE(text("labelLoftNumber"), QStringLiteral("L100"));
     QCOMPARE(text("labelLoftCordination"), QStringLiteral("51.05 3.72"));
+}
+
+// An owner and a city longer than their line end in "…" inside the panel.
+void TestFormMember::loftLabels_longTextsEndInEllipsis()
+{
+    LoftInfo loft;
+    Storage::instance()->readLoftInfo(&loft);
+    loft.ownerName = QStringLiteral("Johannes Vandenberghe-Vermeulen en Zonen");
+    loft.city = QStringLiteral("Sint-Pieters-Kapelle-op-den-Bos-Noord");
+    Storage::instance()->saveLoftInfo(&loft);
+    savePigeon(QStringLiteral("B-01"), QStringLiteral("E1"));
+    push();
+    QCOMPARE(text("labelOwnerName"), loft.ownerName);
+    QCOMPARE(text("labelCity"), loft.city);
+    for (const char *name : {"labelOwnerName", "labelCity"}) {
+        auto *label = screen->findChild<ElidedLabel *>(QLatin1String(name));
+        QVERIFY2(label && label->isElided(), name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->shownText()) <= label->width(), name);
+        QVERIFY2(label->geometry().right() < label->parentWidget()->width(), name);
+    }
+    shot(QStringLiteral("long-owner-and-city"));
 }
 
 void TestFormMember::search_data()
