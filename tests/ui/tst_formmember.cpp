@@ -128,6 +128,8 @@ private slots:
     void search_data();
     void search();
     void searchNoMatch_keepsDetails();
+    void searchTyped_data();
+    void searchTyped();
     void upload_data();
     void upload();
     void uploadFailure_showsErrorChangesNothing();
@@ -400,6 +402,51 @@ void TestFormMember::searchNoMatch_keepsDetails()
     QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);
     QCOMPARE(table()->rowCount(), 1);
     QVERIFY(!warning->isVisible());
+}
+
+void TestFormMember::searchTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter"); // else the Search button
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("quote, Enter") << "'" << true << QStringList();
+    QTest::newRow("quote, Search") << "'" << false << QStringList();
+    QTest::newRow("quote and more, Enter") << "B'0" << true << QStringList();
+    QTest::newRow("no match, Enter") << "ZZ" << true << QStringList();
+    QTest::newRow("match, Enter") << "-02" << true << QStringList{"B-02"};
+    QTest::newRow("match, Search") << "-02" << false << QStringList{"B-02"};
+}
+
+// The search typed on a hardware keyboard, then Enter or Search: the list
+// shows what matches the text as typed, or "No Pigeons".
+void TestFormMember::searchTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QStringList, listed);
+    savePigeon(QStringLiteral("B-01"), QStringLiteral("E1"));
+    savePigeon(QStringLiteral("B-02"), QStringLiteral("E2"));
+    push();
+    QCOMPARE(column(1), (QStringList{"B-01", "B-02"}));
+    auto *field = screen->findChild<QLineEdit *>(QStringLiteral("txtEring"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), typed);
+    PromptQueue sound;
+    if (enter)
+        QTest::keyClick(field, Qt::Key_Return);
+    else
+        QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);
+    QCOMPARE(sound.prompts(), QStringList{"keyPress"});
+    QVERIFY(!screen->findChild<FormKeyBoard *>()->isVisible());
+    QCOMPARE(column(1), listed);
+    QVERIFY(!FormMessage::instance()->isActived());
+    auto *warning = screen->findChild<QLabel *>(QStringLiteral("labelWarning"));
+    QCOMPARE(warning->isVisible(), listed.isEmpty());
+    QCOMPARE(warning->text(), QStringLiteral("No Pigeons"));
+    if (QTest::currentDataTag() == QByteArray("quote, Enter"))
+        shot(QStringLiteral("search-quote-enter"));
 }
 
 void TestFormMember::upload_data()
