@@ -21,10 +21,7 @@ bool TapGuard::drops(const QMouseEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // A widget gets the second press of a double click as the double
-        // click alone; one that follows a press of the same tap goes with it.
-        if (tapOpen)
-            return dropping;
-        tapOpen = true;
+        // click alone: either starts a tap.
         dropping = followsLastTap(event) && (lastTapDropped || screenChanges != changesAtKeptPress);
         if (!dropping)
             changesAtKeptPress = screenChanges;
@@ -33,7 +30,6 @@ bool TapGuard::drops(const QMouseEvent *event)
         return dropping && event->buttons() != Qt::NoButton;
     case QEvent::MouseButtonRelease: {
         const bool dropped = dropping;
-        tapOpen = false;
         releaseSeen = true;
         lastReleaseMs = event->timestamp();
         lastReleasePos = event->globalPosition();

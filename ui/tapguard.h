@@ -25,7 +25,6 @@ private:
 
     quint64 screenChanges = 0;
     quint64 changesAtKeptPress = 0;
-    bool tapOpen = false;        // pressed, not yet released
     bool dropping = false;       // the tap under way is dropped
     bool lastTapDropped = false;
     bool releaseSeen = false;
