@@ -4,8 +4,9 @@
 
 // The application object. Before it exists, init() prepares the board, the
 // device clock and the database; notify() offers the six navigation keys to
-// the main window before normal delivery, and lets the screen stack drop
-// the second tap of a double tap that changed the screen. GUI thread only.
+// the main window before normal delivery, unless an open drop-down list takes
+// them, and lets the screen stack drop the second tap of a double tap that
+// changed the screen. GUI thread only.
 class MyApp : public QApplication
 {
     Q_OBJECT
@@ -25,4 +26,9 @@ public:
     static bool isMouseButtonEvent(const QEvent *event);
     // Registers the record types that travel in queued signals.
     static void registerMetaTypes();
+
+private:
+    // The key whose shortcut check found a drop-down list open, until its
+    // key press arrives.
+    int listKey = 0;
 };
