@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>dd/MM hh:mm:ss</source>
-        <translation>dd.MM. hh:mm:ss</translation>
+        <translation>dd.MM hh:mm:ss</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
@@ -628,6 +628,26 @@
         <source>Slow</source>
         <translation>Pomalu</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Uložit změny?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Neplatné APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Neplatné telefonní číslo %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -665,7 +685,7 @@
     </message>
     <message>
         <source>0080  禁止使用未授权足环</source>
-        <translation>0080  Zakázat neautorizované kroužky</translation>
+        <translation>0080  Zakázat neautoriz. kroužky</translation>
     </message>
     <message>
         <source>0100  禁用SMS</source>
@@ -1500,6 +1520,14 @@
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodit</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2254,6 +2282,10 @@ ClubTime:%2</source>
         <source>Synchronize successfully!</source>
         <translation>Synchronizace proběhla úspěšně!</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchronizace...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2743,18 +2775,26 @@ jakmile bude možné zapisovat do databáze.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
-        <translation>                     QUARVELO - Seznam přiřazených čipů                      </translation>
+        <translation>                     QUARVELO - Seznam prirazených cipu                      </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
-        <translation>Č. |       Holub       |Barva|  Čip   |Č. |       Holub       |Barva|  Čip   </translation>
+        <translation>C. |       Holub       |Barva|  Cip   |C. |       Holub       |Barva|  Cip   </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
-        <translation> Podpis člena:                Klub:                Kontrola hodin:           </translation>
+        <translation> Podpis clena:                Klub:                Kontrola hodin:           </translation>
     </message>
     <message>
         <source>Total: </source>
@@ -2766,7 +2806,7 @@ jakmile bude možné zapisovat do databáze.</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
-        <translation>Č. |       Holub        |  Čip   |Poh.| Barva  | Den     Čas    | Nom.       </translation>
+        <translation>C. |       Holub        |  Cip   |Poh.| Barva  | Den     Cas    | Nom.       </translation>
     </message>
     <message>
         <source>deleted!</source>
@@ -2778,11 +2818,11 @@ jakmile bude možné zapisovat do databáze.</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
-        <translation>|                   QUARVELO  -  Průběžná listina závodu                    |</translation>
+        <translation>|                   QUARVELO  -  Prubezná listina závodu                    |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
-        <translation>|                   QUARVELO  -  Závěrečná listina závodu                   |</translation>
+        <translation>|                   QUARVELO  -  Záverecná listina závodu                   |</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
@@ -2790,15 +2830,15 @@ jakmile bude možné zapisovat do databáze.</translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <translation>PŘILETĚLO: </translation>
+        <translation>PRILETELO: </translation>
     </message>
     <message>
         <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
-        <translation>   |                   |        |    |     |    Přílet     |   | Tajné číslo </translation>
+        <translation>   |                   |        |    |     |    Prílet     |   | Tajné císlo </translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
-        <translation>Č. |       Holub       |  Čip   |Poh.|Barva| Den    Čas    |Nom|   Ověřeno   </translation>
+        <translation>C. |       Holub       |  Cip   |Poh.|Barva| Den    Cas    |Nom|   Overeno   </translation>
     </message>
     <message>
         <source>OK</source>
@@ -2814,11 +2854,11 @@ jakmile bude možné zapisovat do databáze.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <translation>Č. HODIN: </translation>
+        <translation>C. HODIN: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
-        <translation>VYTIŠTĚNO: </translation>
+        <translation>VYTISTENO: </translation>
     </message>
     <message>
         <source>MEMBER: </source>
@@ -2838,7 +2878,7 @@ jakmile bude možné zapisovat do databáze.</translation>
     </message>
     <message>
         <source>TIME SET:       </source>
-        <translation>ČAS NASAZENÍ:   </translation>
+        <translation>CAS NASAZENÍ:   </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
@@ -2846,7 +2886,7 @@ jakmile bude možné zapisovat do databáze.</translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>ČAS UKONČENÍ:   </translation>
+        <translation>CAS UKONCENÍ:   </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -2854,11 +2894,11 @@ jakmile bude možné zapisovat do databáze.</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
-        <translation>ČAS. PÁSMO:     UTC-</translation>
+        <translation>CAS. PÁSMO:     UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
-        <translation>ČAS. PÁSMO:     UTC+</translation>
+        <translation>CAS. PÁSMO:     UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
@@ -2870,27 +2910,27 @@ jakmile bude možné zapisovat do databáze.</translation>
     </message>
     <message>
         <source>MARKER ID: </source>
-        <translation>ID ČTEČKY: </translation>
+        <translation>ID CTECKY: </translation>
     </message>
     <message>
         <source>KEY CODE: </source>
-        <translation>KÓD KLÍČE: </translation>
+        <translation>KÓD KLÍCE: </translation>
     </message>
     <message>
         <source>LIBER CODE: </source>
-        <translation>KÓD VYPUŠT.: </translation>
+        <translation>KÓD VYPUST.: </translation>
     </message>
     <message>
         <source>LIBER SITE: </source>
-        <translation>MÍSTO VYPUŠT.: </translation>
+        <translation>MÍSTO VYPUST.: </translation>
     </message>
     <message>
         <source> H  </source>
-        <translation> 0,1</translation>
+        <translation> Sa </translation>
     </message>
     <message>
         <source> C  </source>
-        <translation> 1,0</translation>
+        <translation> Sc </translation>
     </message>
     <message>
         <source>Total hens: </source>
@@ -2898,15 +2938,15 @@ jakmile bude možné zapisovat do databáze.</translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <translation>Celkem holubů: </translation>
+        <translation>Celkem holubu: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <translation>Ročáci: </translation>
+        <translation>Rocáci: </translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
-        <translation>Všichni nasazení holubi jsou řádně očkováni proti paramyxoviróze a jsou </translation>
+        <translation>Vsichni nasazení holubi jsou rádne ockováni proti paramyxoviróze a jsou </translation>
     </message>
     <message>
         <source>registered in my name.</source>
@@ -2914,7 +2954,7 @@ jakmile bude možné zapisovat do databáze.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>Podpis člena:          Chovatel:         Klub:           Kontrola hodin:     </translation>
+        <translation>Podpis clena:          Chovatel:         Klub:           Kontrola hodin:     </translation>
     </message>
 </context>
 <context>

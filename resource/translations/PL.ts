@@ -628,6 +628,26 @@
         <source>Slow</source>
         <translation>Wolno</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Zapisać zmiany?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Nieprawidłowy APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Nieprawidłowy numer telefonu %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1500,6 +1520,14 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2254,6 +2282,10 @@ Czas oddziału:%2</translation>
         <source>Synchronize successfully!</source>
         <translation>Synchronizacja zakończona!</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchronizacja...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2743,6 +2775,14 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
@@ -2750,11 +2790,11 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
-        <translation>Nr |       Gołąb       |Kolor|  Chip  |Nr |       Gołąb       |Kolor|  Chip  </translation>
+        <translation>Nr |       Golab       |Kolor|  Chip  |Nr |       Golab       |Kolor|  Chip  </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
-        <translation> Podpis członka:              Oddział:             Zegar sprawdził:          </translation>
+        <translation> Podpis czlonka:              Oddzial:             Zegar sprawdzil:          </translation>
     </message>
     <message>
         <source>Total: </source>
@@ -2766,11 +2806,11 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
-        <translation>Nr |       Gołąb        |  Chip  |Płeć| Kolor  | Dzień   Czas   | Typ        </translation>
+        <translation>Nr |       Golab        |  Chip  |Plec| Kolor  | Dzien   Czas   | Typ        </translation>
     </message>
     <message>
         <source>deleted!</source>
-        <translation>usunięty!</translation>
+        <translation>usuniety!</translation>
     </message>
     <message>
         <source>Total Marked: </source>
@@ -2782,7 +2822,7 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
-        <translation>|                      QUARVELO  -  Lista końcowa lotu                      |</translation>
+        <translation>|                      QUARVELO  -  Lista koncowa lotu                      |</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
@@ -2790,7 +2830,7 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <translation>PRZYLECIAŁO: </translation>
+        <translation>PRZYLECIALO: </translation>
     </message>
     <message>
         <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
@@ -2798,7 +2838,7 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
-        <translation>Nr |       Gołąb       |  Chip  |Płeć|Kolor| Dzień  Czas   |Typ| Sprawdzenie </translation>
+        <translation>Nr |       Golab       |  Chip  |Plec|Kolor| Dzien  Czas   |Typ| Sprawdzenie </translation>
     </message>
     <message>
         <source>OK</source>
@@ -2806,11 +2846,11 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation>Błąd</translation>
+        <translation>Blad</translation>
     </message>
     <message>
         <source>CLUB: </source>
-        <translation>ODDZIAŁ: </translation>
+        <translation>ODDZIAL: </translation>
     </message>
     <message>
         <source>CLOCK No: </source>
@@ -2826,7 +2866,7 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>GOŁĘBNIK: </translation>
+        <translation>GOLEBNIK: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -2846,7 +2886,7 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>ZAKOŃCZENIE:    </translation>
+        <translation>ZAKONCZENIE:    </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -2862,7 +2902,7 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
-        <translation>KOD ZWIĄZKU: </translation>
+        <translation>KOD ZWIAZKU: </translation>
     </message>
     <message>
         <source>RACE CODE: </source>
@@ -2906,7 +2946,7 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
-        <translation>Wszystkie zgłoszone gołębie są zaszczepione przeciw paramyksowirozie i są </translation>
+        <translation>Wszystkie zgloszone golebie sa zaszczepione przeciw paramyksowirozie i sa </translation>
     </message>
     <message>
         <source>registered in my name.</source>
@@ -2914,7 +2954,7 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>Podpis członka:        Hodowca:          Oddział:        Zegar sprawdził:    </translation>
+        <translation>Podpis czlonka:        Hodowca:          Oddzial:        Zegar sprawdzil:    </translation>
     </message>
 </context>
 <context>
