@@ -244,7 +244,8 @@ void MorlanProtocolProcess::doTickInClubMode()
             throw; // no waiter to tell: the link is dropped
         item.sem->setError(e.getErrorCode(), e.getErrorMessage(), e.getErrorDesc());
         item.sem->release();
-        testRouterSoon();
+        if (item.type == GetTimeStatus)
+            testRouterSoon();
         return;
     } catch (...) {
         clearCmds();
@@ -252,7 +253,8 @@ void MorlanProtocolProcess::doTickInClubMode()
             throw VexException(kUnknownCode, QString::fromLatin1(kUnknownMessage), QString());
         item.sem->setError(kUnknownCode, QString::fromLatin1(kUnknownMessage), QString());
         item.sem->release();
-        testRouterSoon();
+        if (item.type == GetTimeStatus)
+            testRouterSoon();
         return;
     }
     if (item.sem)
@@ -261,10 +263,12 @@ void MorlanProtocolProcess::doTickInClubMode()
 
 void MorlanProtocolProcess::testRouterSoon()
 {
-    // A waiter's exchange failed, which leaves the link up: with the watch on,
-    // the router is tested at the next idle tick rather than a whole watch
-    // period after the command, so that a router gone is noticed as soon as
-    // its answer time-out allows.
+    // The time status read that a screen repeats every tick failed, which
+    // leaves the link up. Those reads restart the watch's countdown, so with
+    // the watch on the router is tested at the next idle tick instead, and a
+    // router gone is noticed as soon as its answer time-out allows. Other
+    // commands' failures keep the watch's own period: a router that answers
+    // a command wrongly is not thereby gone.
     routerWatchCountdown = 0;
 }
 
