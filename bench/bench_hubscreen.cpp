@@ -7,7 +7,12 @@
 // answer time-out per back-off period. A short window without the status
 // flag and bare status calls to the silent router, from the same run, show
 // what the GUI thread loses anyway and what the link's time-out costs here.
-// Usage: bench_hubscreen [seconds]   (each window; 60 by default)
+// Last, the router falling silent and answering again at phases spread over
+// the link's timers, with and without the status flag: how long the hub takes
+// to show the loss and the renewed authorisation, against the bounds the
+// router watch, the answer time-outs and the retry pause allow.
+// Usage: bench_hubscreen [seconds] [episodes]   (each window, 60 by default;
+// episodes per flag setting, 4 by default)
 #include "club/morlanmaster.h"
 #include "club/morlanprotolprocess.h"
 #include "core/myapp.h"
@@ -27,8 +32,11 @@
 #include "guiheartbeat.h"
 #include "reportfixture.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -56,6 +64,19 @@ constexpr int kWaitStepMs = 5;
 // The mean share of the tick the GUI may spend waiting for the router: half
 // of it stays free for keys, painting and the queued signals of the services.
 constexpr double kMeanShareTarget = 0.5;
+constexpr int kDefaultEpisodes = 4;
+// The link's own timers (the Part's): the router watch of an idle club mode,
+// the answer time-outs of the router test (parameter read) and of
+// initialise, and the pause after a failed initialise.
+constexpr int kRouterWatchMs = 5000;
+constexpr int kInitRetryPauseMs = 1000;
+// The exchanges of a link coming up take a few frames at 9600 baud. (Each
+// answer time-out is a count of 1 ms polls, which a busy machine stretches:
+// the bounds take the stretch a bare silent call shows in the same run.)
+constexpr int kExchangesMs = 200;
+constexpr int kEpisodeLimitMs = 60000;
+const char kAuthorisedText[] = "You have connected to club system.\nAuthorization passed!";
+const char kNoneText[] = "No club system connected.";
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
@@ -245,6 +266,138 @@ void silentRows(const Window &w, double bareCallMs, int tickMs)
     row.print();
 }
 
+// One loss and recovery: ms from the router falling silent to the hub
+// showing no club system, and from the router answering again to the hub
+// showing the authorisation with its buttons; negative when not seen within
+// the limit.
+struct Episode
+{
+    double lossMs = -1;
+    double recoveryMs = -1;
+};
+
+QString warningOf(Hub &hub)
+{
+    return hub.screen->findChild<QLabel *>(QStringLiteral("labelWarning"))->text();
+}
+
+// Authorised, with ring assignment and basketing offered (basketing waits
+// for a time status read with the flag).
+bool offersTheClub(Hub &hub)
+{
+    return warningOf(hub) == QLatin1String(kAuthorisedText)
+        && hub.screen->findChild<QPushButton *>(QStringLiteral("btnAssignment"))->isEnabled()
+        && hub.screen->findChild<QPushButton *>(QStringLiteral("btnMarking"))->isEnabled();
+}
+
+// Waits, the window ticking at its period, for a state of the hub; the ms
+// waited, or -1.
+double tickUntil(Hub &hub, const std::function<bool()> &shown)
+{
+    QTimer ticker;
+    ticker.setInterval(hub.tickMs());
+    QObject::connect(&ticker, &QTimer::timeout, [&hub] { hub.gui->tick(); });
+    QElapsedTimer clock;
+    clock.start();
+    ticker.start();
+    const bool seen = waitFor(shown, kEpisodeLimitMs);
+    return seen ? double(clock.nsecsElapsed()) / 1e6 : -1.0;
+}
+
+// The router falls silent silentAfterMs after its last answer and answers
+// again answerAfterMs after the hub showed the loss.
+Episode runEpisode(Hub &hub, int silentAfterMs, int answerAfterMs)
+{
+    Episode episode;
+    ClubPortPeer &peer = hub.fixture.peer();
+    if (tickUntil(hub, [&hub] { return offersTheClub(hub); }) < 0)
+        return episode;
+    const int answered = peer.answersSent();
+    tickUntil(hub, [&peer, answered] { return peer.answersSent() > answered; });
+    tickUntil(hub, [silentAfterMs, start = QDeadlineTimer(silentAfterMs)] { return start.hasExpired(); });
+    ClubPortPeer::Fault silence;
+    silence.kind = ClubPortPeer::Fault::Silence;
+    peer.setNextFaults(1 << 30, silence);
+    episode.lossMs = tickUntil(hub, [&hub] { return warningOf(hub) == QLatin1String(kNoneText); });
+    if (episode.lossMs < 0)
+        return episode;
+    tickUntil(hub, [answerAfterMs, start = QDeadlineTimer(answerAfterMs)] { return start.hasExpired(); });
+    peer.clearFaults();
+    episode.recoveryMs = tickUntil(hub, [&hub] { return offersTheClub(hub); });
+    return episode;
+}
+
+// The bounds the Part's timers set. Loss: without the status flag the router
+// test comes at most one watch period after the router's last answer and
+// ends at its answer time-out; with the flag the status read, asked at the
+// next tick, ends at its answer time-out and the router test follows at
+// once. Then one tick shows it. Recovery: the router may come back just after
+// an initialise went unanswered: that one's time-out, the pause, the next
+// initialise, parameter read and authorisation, and one tick.
+void episodeRows(const QString &setting, bool statusFlag, const std::vector<Episode> &episodes, int tickMs,
+                 double pollStretch)
+{
+    const double shortAnswerMs = pollStretch * MorlanMasterHandler::kShortAnswerMs;
+    const double longAnswerMs = pollStretch * MorlanMasterHandler::kLongAnswerMs;
+    const double lossBoundMs =
+        (statusFlag ? tickMs + shortAnswerMs : kRouterWatchMs) + shortAnswerMs + tickMs + kExchangesMs;
+    const double recoveryBoundMs = longAnswerMs + kInitRetryPauseMs + kExchangesMs + tickMs;
+    std::vector<double> losses;
+    std::vector<double> recoveries;
+    bool complete = !episodes.empty();
+    for (const Episode &e : episodes) {
+        complete = complete && e.lossMs >= 0 && e.recoveryMs >= 0;
+        losses.push_back(e.lossMs < 0 ? kEpisodeLimitMs : e.lossMs);
+        recoveries.push_back(e.recoveryMs < 0 ? kEpisodeLimitMs : e.recoveryMs);
+        std::printf("%s: loss shown after %.0f ms, authorisation after %.0f ms\n", qPrintable(setting), e.lossMs,
+                    e.recoveryMs);
+    }
+    const double worstLoss = percentile(losses, 1.0);
+    const double worstRecovery = percentile(recoveries, 1.0);
+
+    BenchRow row;
+    row.figure = QStringLiteral("club hub, %1: router falls silent, loss shown after (worst of %2, median %3)")
+                     .arg(setting)
+                     .arg(episodes.size())
+                     .arg(BenchRow::ms(percentile(losses, 0.5)));
+    row.value = BenchRow::ms(worstLoss);
+    row.reference = statusFlag ? QStringLiteral("tick + 2 x %1 ms answer time-out + tick")
+                                     .arg(MorlanMasterHandler::kShortAnswerMs)
+                               : QStringLiteral("%1 ms watch + %2 ms answer time-out + tick")
+                                     .arg(kRouterWatchMs)
+                                     .arg(MorlanMasterHandler::kShortAnswerMs);
+    row.reference += QStringLiteral(" (time-outs x %1 as polled here)").arg(pollStretch, 0, 'f', 2);
+    row.ratio = worstLoss / lossBoundMs;
+    row.target = QStringLiteral("<= %1").arg(BenchRow::ms(lossBoundMs));
+    row.met = BenchRow::meets(complete && worstLoss <= lossBoundMs);
+    row.print();
+    row = BenchRow();
+    row.figure = QStringLiteral("club hub, %1: router answers again, authorisation shown after (worst of %2, median %3)")
+                     .arg(setting)
+                     .arg(episodes.size())
+                     .arg(BenchRow::ms(percentile(recoveries, 0.5)));
+    row.value = BenchRow::ms(worstRecovery);
+    row.reference = QStringLiteral("%1 ms initialise time-out + %2 ms pause + tick (time-out x %3 as polled here)")
+                        .arg(MorlanMasterHandler::kLongAnswerMs)
+                        .arg(kInitRetryPauseMs)
+                        .arg(pollStretch, 0, 'f', 2);
+    row.ratio = worstRecovery / recoveryBoundMs;
+    row.target = QStringLiteral("<= %1").arg(BenchRow::ms(recoveryBoundMs));
+    row.met = BenchRow::meets(complete && worstRecovery <= recoveryBoundMs);
+    row.print();
+}
+
+// Episodes with the phases of silence spread over the router watch and
+// those of the answer spread over the initialise retry period.
+std::vector<Episode> runEpisodes(Hub &hub, int count)
+{
+    std::vector<Episode> episodes;
+    const int retryPeriodMs = MorlanMasterHandler::kLongAnswerMs + kInitRetryPauseMs;
+    for (int i = 0; i < count; ++i)
+        episodes.push_back(runEpisode(hub, i * kRouterWatchMs / count, i * retryPeriodMs / count));
+    return episodes;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -255,6 +408,7 @@ int main(int argc, char **argv)
     MyApp::registerMetaTypes();
     qInstallMessageHandler(quiet);
     const int windowSec = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : kDefaultWindowSec;
+    const int episodeCount = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : kDefaultEpisodes;
 
     Hub hub;
     HardwareControl::init(kFlagTimeStatus);
@@ -290,5 +444,11 @@ int main(int argc, char **argv)
     const bool ran = answered.statusRequests > 0 && silent.statusRequests > 0 && hub.fixture.link().isAuthed();
     if (!ran)
         std::printf("the hub did not ask the router for the time status, or the router was dropped\n");
+
+    const double pollStretch = std::max(1.0, bare.medianMs / MorlanMasterHandler::kShortAnswerMs);
+    HardwareControl::init(0);
+    episodeRows(QStringLiteral("no flag"), false, runEpisodes(hub, episodeCount), tickMs, pollStretch);
+    HardwareControl::init(kFlagTimeStatus);
+    episodeRows(QStringLiteral("flag 0x8"), true, runEpisodes(hub, episodeCount), tickMs, pollStretch);
     return ran ? 0 : 1;
 }

@@ -45,6 +45,7 @@ void MorlanProtocolProcess::runInClubMode(QSerialPort *port)
     SerialCommPort commPort(port);
     MorlanMasterHandler handler(&commPort);
     handler.setTimeoutDivisor(answerTimeoutDivisor);
+    clubEntryRequests = modeRequests;
     {
         QMutexLocker lock(&stateMutex);
         masterHandler = &handler;
@@ -54,13 +55,16 @@ void MorlanProtocolProcess::runInClubMode(QSerialPort *port)
         authKey.clear();
         // The router id of the previous club mode stays until a new one is read.
     }
+    // Counted once the flags are cleared: whoever sees the new count reads
+    // only what this club mode learns from the router.
+    ++clubEntries;
     routerWatch = false;
     routerWatchCountdown = routerWatchMs;
     // Commands queued while club mode did not run are stale: dropped without
     // an outcome (their waiters time out).
     cmdQueue.clear();
 
-    while (stayInMode(ClubMaster, kTickMs)) {
+    while (stayInClubMode(kTickMs)) {
         if (SerialIo::lineLost(port)) {
             // Unplugged: nothing on this line can recover. Club mode is left
             // (the queue and the link dropped as on any exit) and the thread
@@ -75,7 +79,7 @@ void MorlanProtocolProcess::runInClubMode(QSerialPort *port)
                 // No router yet: try again after the pause.
             }
             if (!connected) {
-                stayInMode(ClubMaster, kRouterRetryMs);
+                stayInClubMode(kRouterRetryMs);
                 continue;
             }
         }
@@ -103,11 +107,21 @@ void MorlanProtocolProcess::idleInClubMode()
     QElapsedTimer slept;
     slept.start();
     const QDeadlineTimer end(boundMs);
-    while (requestedMode == ClubMaster && cmdQueue.size() == 0 && !end.hasExpired()) {
+    while (stillInClubMode() && cmdQueue.size() == 0 && !end.hasExpired()) {
         feedWatchdog();
         wakeUp.sleepFor(std::clamp<qint64>(qMin(end.remainingTime(), msUntilWatchdogFeed()), 1, boundMs));
     }
     routerWatchCountdown = int(qMax<qint64>(0, routerWatchCountdown - slept.elapsed()));
+}
+
+bool MorlanProtocolProcess::stillInClubMode() const
+{
+    return requestedMode == ClubMaster && modeRequests == clubEntryRequests;
+}
+
+bool MorlanProtocolProcess::stayInClubMode(int ms)
+{
+    return stayWhile([this] { return stillInClubMode(); }, ms);
 }
 
 void MorlanProtocolProcess::dropRouter()
@@ -230,6 +244,8 @@ void MorlanProtocolProcess::doTickInClubMode()
             throw; // no waiter to tell: the link is dropped
         item.sem->setError(e.getErrorCode(), e.getErrorMessage(), e.getErrorDesc());
         item.sem->release();
+        if (item.type == GetTimeStatus)
+            testRouterSoon();
         return;
     } catch (...) {
         clearCmds();
@@ -237,10 +253,23 @@ void MorlanProtocolProcess::doTickInClubMode()
             throw VexException(kUnknownCode, QString::fromLatin1(kUnknownMessage), QString());
         item.sem->setError(kUnknownCode, QString::fromLatin1(kUnknownMessage), QString());
         item.sem->release();
+        if (item.type == GetTimeStatus)
+            testRouterSoon();
         return;
     }
     if (item.sem)
         item.sem->release();
+}
+
+void MorlanProtocolProcess::testRouterSoon()
+{
+    // The time status read that a screen repeats every tick failed, which
+    // leaves the link up. Those reads restart the watch's countdown, so with
+    // the watch on the router is tested at the next idle tick instead, and a
+    // router gone is noticed as soon as its answer time-out allows. Other
+    // commands' failures keep the watch's own period: a router that answers
+    // a command wrongly is not thereby gone.
+    routerWatchCountdown = 0;
 }
 
 void MorlanProtocolProcess::runCommand(MorlanCmdItem &item)

@@ -77,7 +77,8 @@ void MorlanProtocolProcess::switchWorkMode(int mode, bool wait)
 {
     if (currentMode == Exit || exitRequested)
         return;
-    requestedMode = mode;
+    if (requestedMode.exchange(mode) != mode)
+        ++modeRequests;
     wakeUp.ring();
     if (!wait)
         return;
@@ -322,10 +323,15 @@ void MorlanProtocolProcess::feedWatchdog()
 
 bool MorlanProtocolProcess::stayInMode(int mode, int ms)
 {
+    return stayWhile([this, mode] { return requestedMode == mode; }, ms);
+}
+
+bool MorlanProtocolProcess::stayWhile(const std::function<bool()> &stay, int ms)
+{
     // A mode request rings the sleep; otherwise it lasts until the end or
     // the next watchdog feed, whichever comes first.
     const QDeadlineTimer end(ms);
-    while (requestedMode == mode) {
+    while (stay()) {
         feedWatchdog();
         if (end.hasExpired())
             return true;

@@ -48,6 +48,11 @@ public:
     QString getRouterId();
     bool isAuthed() const { return authed; }
     bool isConnected() const { return connected; }
+    // How many times club mode has begun. The flags above describe the club
+    // mode of the present count: a screen that must show only what the
+    // router says now notes the count before it asks for club mode and
+    // trusts the flags once the count has moved on.
+    quint32 clubModeEntries() const { return clubEntries; }
     void setKeepAlive(bool on);
 
     // Asynchronous starts: they return at once; the command runs in club mode.
@@ -120,6 +125,12 @@ private:
     // Sleeps up to ms, feeding the watchdog; false as soon as another mode is
     // requested (the request ends the sleep).
     bool stayInMode(int mode, int ms);
+    // The same for club mode, which also ends when another mode was asked
+    // for since it began, even if club mode was asked for again meanwhile:
+    // the router link it built is not passed off as a new one.
+    bool stayInClubMode(int ms);
+    bool stillInClubMode() const;
+    bool stayWhile(const std::function<bool()> &stay, int ms);
     int readParam(const QString &key, int defaultValue);
     qint64 msUntilWatchdogFeed() const;
     // Every command enters the queue here, and rings the thread.
@@ -141,6 +152,7 @@ private:
     void doAuth();
     void doTickInClubMode();
     void runCommand(MorlanCmdItem &item);
+    void testRouterSoon();
     void clearCmds();
     void clearLink();
     void doReadTag(MorlanCmdItem &item);
@@ -167,6 +179,11 @@ private:
     QString portName;
     std::atomic<int> requestedMode{Idle};
     std::atomic<int> currentMode{Idle};
+    // Counts the requests that changed the requested mode.
+    std::atomic<quint32> modeRequests{0};
+    std::atomic<quint32> clubEntries{0};
+    // modeRequests when the running club mode began; link thread only.
+    quint32 clubEntryRequests = 0;
     // Once asked to exit the thread stays on its way out: a mode request
     // arriving meanwhile must not cancel the shutdown.
     std::atomic<bool> exitRequested{false};

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <cmath>
 
@@ -65,6 +66,19 @@ void MyApp::init()
     Storage::instance()->clearSomeLogs();
 }
 
+bool MyApp::isMouseButtonEvent(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool MyApp::isNavigationKey(int key)
 {
     const int offset = key - Qt::Key_Escape;
@@ -75,6 +89,13 @@ bool MyApp::isNavigationKey(int key)
 
 bool MyApp::notify(QObject *receiver, QEvent *event)
 {
+    // Taps reach the screen stack before the widget under the finger. Only
+    // the event for the widget counts: its window saw the same tap first.
+    if (isMouseButtonEvent(event) && event->spontaneous() && receiver->isWidgetType()) {
+        MainWindow *window = MainWindow::builtInstance();
+        if (window && window->dropsTap(static_cast<QMouseEvent *>(event)))
+            return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // An open drop-down list may close itself already on this check,
         // which comes before the key press: note that the key was its own.

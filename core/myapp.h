@@ -5,7 +5,8 @@
 // The application object. Before it exists, init() prepares the board, the
 // device clock and the database; notify() offers the six navigation keys to
 // the main window before normal delivery, unless an open drop-down list takes
-// them. GUI thread only.
+// them, and lets the screen stack drop the second tap of a double tap that
+// changed the screen. GUI thread only.
 class MyApp : public QApplication
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
     static unsigned int parseUserSettings(const QByteArray &configText);
     // Escape, Return, Enter, Home, Up and Down.
     static bool isNavigationKey(int key);
+    // Presses, releases, double clicks and moves of the mouse (or a finger).
+    static bool isMouseButtonEvent(const QEvent *event);
     // Registers the record types that travel in queued signals.
     static void registerMetaTypes();
 

@@ -18,6 +18,7 @@ void BaseWindow::pushSubForm(SubWindow *w)
     SubWindow *below = topSubForm();
     if (below)
         below->setFocus(false);
+    tapGuard.noteScreenChange();
     subForms.append(w);
     try {
         w->active();
@@ -55,6 +56,7 @@ SubWindow *BaseWindow::popSubForm(SubWindow::_DeactiveMode mode)
     if (!top->canClose())
         return nullptr;
     top->setFocus(false);
+    tapGuard.noteScreenChange();
     top->deactive(mode);
     subForms.removeLast();
     if (subForms.isEmpty())
@@ -67,6 +69,7 @@ void BaseWindow::resetSubForms()
 {
     if (subForms.isEmpty())
         return;
+    tapGuard.noteScreenChange();
     subForms.last()->setFocus(false);
     while (!subForms.isEmpty()) {
         SubWindow *top = subForms.takeLast();
@@ -91,4 +94,9 @@ bool BaseWindow::isStackBusy() const
             return true;
     }
     return false;
+}
+
+bool BaseWindow::dropsTap(const QMouseEvent *e)
+{
+    return tapGuard.drops(e);
 }

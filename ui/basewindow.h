@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ui/subwindow.h"
+#include "ui/tapguard.h"
 
 #include <QList>
 #include <QMainWindow>
 
 class QKeyEvent;
+class QMouseEvent;
 
 // The screen stack, base of the main window: the top screen is shown,
 // enabled and focused; the screens under it stay visible but disabled; an
@@ -28,7 +30,11 @@ public:
     bool isStackBusy() const;
 
     virtual bool doKeyPress(QKeyEvent *e) = 0;
+    // True for a mouse event of a tap that follows, as the second of a
+    // double tap, the tap that changed the top screen: it is not delivered.
+    bool dropsTap(const QMouseEvent *e);
 
 private:
     QList<SubWindow *> subForms;
+    TapGuard tapGuard;
 };

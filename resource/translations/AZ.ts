@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>الحمامة موجودة مسبقًا!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>تاريخ غير صالح!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

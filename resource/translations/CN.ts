@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>鸽子已存在！</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>日期无效！</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>Holub již existuje!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Neplatné datum!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>Taube existiert bereits!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Ungültiges Datum!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

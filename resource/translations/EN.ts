@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>Pigeon already exists!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Invalid date!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

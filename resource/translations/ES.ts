@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>¡La paloma ya existe!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>¡Fecha no válida!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>Ce pigeon existe déjà&#xa0;!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Date invalide&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>A galamb már létezik!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Érvénytelen dátum!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>Il colombo esiste già!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Data non valida!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

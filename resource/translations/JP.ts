@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>この鳩は既に登録されています！</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>日付が無効です！</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>Duif bestaat al!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Ongeldige datum!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>Gołąb już istnieje!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Nieprawidłowa data!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>O pombo já existe!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Data inválida!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>Porumbelul există deja!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Dată invalidă!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>Голубь уже существует!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Неверная дата!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>Holub už existuje!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Neplatný dátum!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

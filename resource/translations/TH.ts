@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>มีนกตัวนี้แล้ว!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>วันที่ไม่ถูกต้อง!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

@@ -360,6 +360,10 @@
         <source>Pigeon already exists!</source>
         <translation>Такий голуб уже є!</translation>
     </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Неправильна дата!</translation>
+    </message>
 </context>
 <context>
     <name>FormAddRace</name>

@@ -43,6 +43,8 @@ private slots:
     void leavingStoresNothing();
     void keys();
     void yearAndSexKeptAcrossUses();
+    void typedYear_storedAsShownOrRefused_data();
+    void typedYear_storedAsShownOrRefused();
 
 private:
     void open();
@@ -296,6 +298,59 @@ void TestFormAddPigeon::yearAndSexKeptAcrossUses()
     QVERIFY(driver->click("btnAddPigeon"));
     QCOMPARE(gui->store().rows(QStringLiteral("select Year, Sex from Pigeon where AssocNum='NL-4'")),
              (QList<QVariantList>{{2023, 2}}));
+}
+
+
+void TestFormAddPigeon::typedYear_storedAsShownOrRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("stored"); // 0: refused
+    QTest::newRow("1999") << "1999" << "1999" << 0;
+    QTest::newRow("0") << "0" << "0" << 0;
+    QTest::newRow("nothing") << "" << "" << 0;
+    // The box takes no fourth digit past its range: 205 stays.
+    QTest::newRow("2051") << "2051" << "205" << 0;
+    QTest::newRow("2000") << "2000" << "2000" << 2000;
+    QTest::newRow("2014") << "2014" << "2014" << 2014;
+    QTest::newRow("2050") << "2050" << "2050" << 2050;
+}
+
+// A hardware keyboard types into the year box; Add stores the year shown,
+// or refuses with the reason and stores nothing.
+void TestFormAddPigeon::typedYear_storedAsShownOrRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, stored);
+    open();
+    auto *year = find<QSpinBox>("editYear");
+    year->setValue(2025);
+    fill(QStringLiteral("NL-5"), QStringLiteral("Red"));
+    auto *yearText = year->findChild<QLineEdit *>();
+    year->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(yearText->hasFocus());
+    yearText->selectAll();
+    QTest::keyClick(yearText, Qt::Key_Delete);
+    QTest::keyClicks(yearText, typed);
+    QCOMPARE(yearText->text(), shown);
+    const QString before = gui->store().dump();
+    QVERIFY(driver->click("btnAddPigeon"));
+    if (stored != 0) {
+        QVERIFY(!GuiFixture::boxShown());
+        QCOMPARE(gui->store().value(QStringLiteral("select Year from Pigeon where AssocNum='NL-5'")), QVariant(stored));
+        QCOMPARE(handler->calls(), 1);
+        return;
+    }
+    QCOMPARE(sound->prompts(), (QStringList{QStringLiteral("dong"), QStringLiteral("error")}));
+    QVERIFY(GuiFixture::boxShown());
+    QCOMPARE(GuiFixture::boxTitle(), QStringLiteral("Warning"));
+    QCOMPARE(GuiFixture::boxText(), QStringLiteral("Invalid date!\nYear: 2000 - 2050"));
+    QCOMPARE(gui->store().dump(), before);
+    QCOMPARE(handler->calls(), 0);
+    QCOMPARE(gui->top(), screen);
+    if (QTest::currentDataTag() == QByteArray("1999"))
+        driver->shot(QStringLiteral("warning-year"));
 }
 
 BRELLIUM_GUI_TEST_MAIN(TestFormAddPigeon)

@@ -8,6 +8,7 @@
 #include "race/pigeonbo.h"
 #include "storage/loftinfo.h"
 #include "storage/storage.h"
+#include "ui/elidedlabel.h"
 #include "ui/formhome.h"
 #include "ui/formmessage.h"
 #include "ui/mainwindow.h"
@@ -105,6 +106,7 @@ private slots:
     void buttons_data();
     void buttons();
     void liveRoad_arrivalsAndChannelsFromTheModule();
+    void longTexts_endInEllipsisInTheirPlace();
 
 private:
     void publishEngine();
@@ -608,6 +610,35 @@ void TestFormHome::liveRoad_arrivalsAndChannelsFromTheModule()
     QVERIFY(rfid.wait(5000));
     engine.quit();
     QVERIFY(engine.wait(5000));
+}
+
+// A fancier's name of 24 letters and more, and a long place, end in "…"
+// inside their own place on the panel, short of the next caption.
+void TestFormHome::longTexts_endInEllipsisInTheirPlace()
+{
+    publishEngine();
+    LoftInfo loft;
+    Storage::instance()->readLoftInfo(&loft);
+    loft.ownerName = QStringLiteral("Johannes Vandenberghe-Vermeulen");
+    Storage::instance()->saveLoftInfo(&loft);
+    bo->reflushCache();
+    RaceInfo race = LoftSeed::race(QStringLiteral("R1"), 3, kNowMs);
+    race.liberName = QStringLiteral("Saint-Remy-de-Provence");
+    Storage::instance()->saveRace(&race);
+    openHome();
+    emitFromPlainThread(bo.get(), raceReturn(QStringLiteral("NL-2026-1234567"), QStringLiteral("R1")));
+    QTRY_COMPARE(text("txtAssocNum"), QStringLiteral("NL-2026-1234567"));
+    for (const char *name : {"txtOwner", "txtLibSite"}) {
+        auto *label = home->findChild<ElidedLabel *>(QLatin1String(name));
+        QVERIFY2(label && label->isElided(), name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->shownText()) <= label->width(), name);
+        QVERIFY2(label->geometry().right() < label->parentWidget()->width(), name);
+    }
+    // A ring number of 15 letters has room enough.
+    QVERIFY(!home->findChild<ElidedLabel *>(QStringLiteral("txtAssocNum"))->isElided());
+    QCOMPARE(text("txtOwner"), QStringLiteral("Johannes Vandenberghe-Vermeulen"));
+    QCOMPARE(text("txtLibSite"), QStringLiteral("Saint-Remy-de-Provence"));
+    QVERIFY(!ScreenDriver(home, QStringLiteral("tst_formhome")).shot(QStringLiteral("long-texts")).isEmpty());
 }
 
 BRELLIUM_GUI_TEST_MAIN(TestFormHome)

@@ -8,6 +8,7 @@
 #include "storage/pigeonrecord.h"
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
+#include "ui/elidedlabel.h"
 #include "ui/formmessage.h"
 #include "ui/mainwindow.h"
 #include "ui/marking/formmarking.h"
@@ -392,18 +393,26 @@ void TestFormMarking::opening_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<bool>("otherActive"); // another race in state 3
-    QTest::newRow("new race, no active race: club time locked") << 1 << false;
-    QTest::newRow("new race, another in state 3: not locked") << 1 << true;
-    QTest::newRow("closed race: shown stopped") << 3 << false;
+    QTest::addColumn<QString>("place");    // null: the seed's own
+    QTest::newRow("new race, no active race: club time locked") << 1 << false << QString();
+    QTest::newRow("new race, another in state 3: not locked") << 1 << true << QString();
+    QTest::newRow("closed race: shown stopped") << 3 << false << QString();
+    QTest::newRow("closed race, a place longer than its line")
+        << 3 << false << QStringLiteral("Saint-Remy-de-Provence sur la Montagne Noire");
 }
 
 void TestFormMarking::opening()
 {
     QFETCH(int, state);
     QFETCH(bool, otherActive);
+    QFETCH(QString, place);
     ReportFixture fixture;
     seedLoft(100);
-    LoftSeed::race(QLatin1String(kRace), state);
+    RaceInfo race = LoftSeed::race(QLatin1String(kRace), state);
+    if (!place.isNull()) {
+        race.liberName = place;
+        Storage::instance()->saveRace(&race);
+    }
     if (otherActive)
         LoftSeed::race(QLatin1String(kOtherRace), 3);
     fixture.peer().router().setRouterId(QByteArray::fromHex("0A0B0C0D"));
@@ -438,13 +447,18 @@ void TestFormMarking::opening()
         QVERIFY(drive.find<QAbstractButton>("btnPrintMarkingList")->isEnabled());
         QVERIFY(drive.find<QAbstractButton>("btnPigeons")->isEnabled());
         QCOMPARE(drive.text("btnPrintMarkingList"), QStringLiteral("Print(1)"));
-        drive.shot(QStringLiteral("stopped"));
+        drive.shot(place.isNull() ? QStringLiteral("stopped") : QStringLiteral("long-place"));
         // Nothing asked of the link.
         QCOMPARE(fixture.link().queuedCommandCount(), 0);
         QVERIFY(fixture.peer().framesOf(ClubRouter::ReadTransponder).isEmpty());
     }
     QCOMPARE(drive.text("txtRaceCode"), QLatin1String(kRace));
-    QCOMPARE(drive.text("txtLibName"), QStringLiteral("Paris"));
+    QCOMPARE(drive.text("txtLibName"), place.isNull() ? QStringLiteral("Paris") : place);
+    // A place longer than its line ends in "…" inside the race panel.
+    auto *shownPlace = drive.find<ElidedLabel>("txtLibName");
+    QCOMPARE(shownPlace->isElided(), !place.isNull());
+    QVERIFY(shownPlace->fontMetrics().horizontalAdvance(shownPlace->shownText()) <= shownPlace->width());
+    QVERIFY(shownPlace->geometry().right() < shownPlace->parentWidget()->width());
 }
 
 void TestFormMarking::uploadSwitch_data()

@@ -11,6 +11,7 @@
 #include "storage/pigeonrecord.h"
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
+#include "ui/elidedlabel.h"
 #include "ui/formkeyboard.h"
 #include "ui/formmessage.h"
 #include "ui/mainwindow.h"
@@ -123,9 +124,12 @@ private slots:
     void details_data();
     void details();
     void loftLabels_plainText();
+    void loftLabels_longTextsEndInEllipsis();
     void search_data();
     void search();
     void searchNoMatch_keepsDetails();
+    void searchTyped_data();
+    void searchTyped();
     void upload_data();
     void upload();
     void uploadFailure_showsErrorChangesNothing();
@@ -326,6 +330,27 @@ void TestFormMember::loftLabels_plainText()
     QCOMPARE(text("labelLoftCordination"), QStringLiteral("51.05 3.72"));
 }
 
+// An owner and a city longer than their line end in "…" inside the panel.
+void TestFormMember::loftLabels_longTextsEndInEllipsis()
+{
+    LoftInfo loft;
+    Storage::instance()->readLoftInfo(&loft);
+    loft.ownerName = QStringLiteral("Johannes Vandenberghe-Vermeulen en Zonen");
+    loft.city = QStringLiteral("Sint-Pieters-Kapelle-op-den-Bos-Noord");
+    Storage::instance()->saveLoftInfo(&loft);
+    savePigeon(QStringLiteral("B-01"), QStringLiteral("E1"));
+    push();
+    QCOMPARE(text("labelOwnerName"), loft.ownerName);
+    QCOMPARE(text("labelCity"), loft.city);
+    for (const char *name : {"labelOwnerName", "labelCity"}) {
+        auto *label = screen->findChild<ElidedLabel *>(QLatin1String(name));
+        QVERIFY2(label && label->isElided(), name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->shownText()) <= label->width(), name);
+        QVERIFY2(label->geometry().right() < label->parentWidget()->width(), name);
+    }
+    shot(QStringLiteral("long-owner-and-city"));
+}
+
 void TestFormMember::search_data()
 {
     QTest::addColumn<QString>("search");
@@ -377,6 +402,51 @@ void TestFormMember::searchNoMatch_keepsDetails()
     QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);
     QCOMPARE(table()->rowCount(), 1);
     QVERIFY(!warning->isVisible());
+}
+
+void TestFormMember::searchTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter"); // else the Search button
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("quote, Enter") << "'" << true << QStringList();
+    QTest::newRow("quote, Search") << "'" << false << QStringList();
+    QTest::newRow("quote and more, Enter") << "B'0" << true << QStringList();
+    QTest::newRow("no match, Enter") << "ZZ" << true << QStringList();
+    QTest::newRow("match, Enter") << "-02" << true << QStringList{"B-02"};
+    QTest::newRow("match, Search") << "-02" << false << QStringList{"B-02"};
+}
+
+// The search typed on a hardware keyboard, then Enter or Search: the list
+// shows what matches the text as typed, or "No Pigeons".
+void TestFormMember::searchTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QStringList, listed);
+    savePigeon(QStringLiteral("B-01"), QStringLiteral("E1"));
+    savePigeon(QStringLiteral("B-02"), QStringLiteral("E2"));
+    push();
+    QCOMPARE(column(1), (QStringList{"B-01", "B-02"}));
+    auto *field = screen->findChild<QLineEdit *>(QStringLiteral("txtEring"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), typed);
+    PromptQueue sound;
+    if (enter)
+        QTest::keyClick(field, Qt::Key_Return);
+    else
+        QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);
+    QCOMPARE(sound.prompts(), QStringList{"keyPress"});
+    QVERIFY(!screen->findChild<FormKeyBoard *>()->isVisible());
+    QCOMPARE(column(1), listed);
+    QVERIFY(!FormMessage::instance()->isActived());
+    auto *warning = screen->findChild<QLabel *>(QStringLiteral("labelWarning"));
+    QCOMPARE(warning->isVisible(), listed.isEmpty());
+    QCOMPARE(warning->text(), QStringLiteral("No Pigeons"));
+    if (QTest::currentDataTag() == QByteArray("quote, Enter"))
+        shot(QStringLiteral("search-quote-enter"));
 }
 
 void TestFormMember::upload_data()

@@ -126,7 +126,10 @@ private slots:
     void states_followTheRouter_data();
     void states_followTheRouter();
     void timeStatus_silentRouter_pausesReads();
+    void timeStatus_routerGoneAndBack_shownWithoutWaitingForTheWatch();
     void modes_followFocusAndScreens();
+    void backFromPc_showsOnlyWhatTheRouterSaysNow_data();
+    void backFromPc_showsOnlyWhatTheRouterSaysNow();
     void leaving_returnsToRaceWork_data();
     void leaving_returnsToRaceWork();
     void lockedDatabase_modeRequestsFollow();
@@ -235,6 +238,28 @@ void TestFormMorlanConnect::timeStatus_silentRouter_pausesReads()
     QVERIFY(!GuiFixture::boxShown());
 }
 
+// With the status flag the hub's own reads find a router gone first: the
+// link then tests the router at once instead of a watch period later, so the
+// loss shows after two answer time-outs; and the router found again ends the
+// pause of the status reads, so basketing is offered with the authorisation.
+// The watch is set far longer than the test may take.
+void TestFormMorlanConnect::timeStatus_routerGoneAndBack_shownWithoutWaitingForTheWatch()
+{
+    Hub hub;
+    hub.link().setRouterWatchMs(600000);
+    HardwareControl::init(0x8);
+    QVERIFY(hub.enterAuthorised());
+    QCOMPARE(hub.enabled(), QStringLiteral("011111"));
+    hub.peer().setNextFaults(1000000, faultOf(ClubPortPeer::Fault::Silence));
+    QTRY_COMPARE(hub.tickWarning(), kNone);
+    QCOMPARE(hub.enabled(), QStringLiteral("000000"));
+    QVERIFY(!GuiFixture::boxShown());
+    hub.drive->shot(QStringLiteral("hub-router-gone"));
+    hub.peer().clearFaults();
+    QTRY_COMPARE(hub.tickWarning(), kAuthorised);
+    QCOMPARE(hub.enabled(), QStringLiteral("011111"));
+}
+
 // One visit: entering, the router vanishing while the hub has the focus,
 // the time screen and the PC screen on top, and Back to the hub.
 void TestFormMorlanConnect::modes_followFocusAndScreens()
@@ -289,6 +314,55 @@ void TestFormMorlanConnect::modes_followFocusAndScreens()
     QTRY_COMPARE(hub.tickWarning(), kAuthorised);
     QCOMPARE(sound.prompts(), (QStringList{"dong", "dong"}));
     UTC::setTimeZone(ReportFixture::kZoneSeconds);
+}
+
+void TestFormMorlanConnect::backFromPc_showsOnlyWhatTheRouterSaysNow_data()
+{
+    QTest::addColumn<QString>("router");
+    // The cable moved to the PC: nothing answers the clock as master.
+    QTest::newRow("cable at the PC") << "gone";
+    // The PC screen comes and goes while the link waits for the router's
+    // late answer to its test, so that club mode is asked for again before
+    // the link ever left it.
+    QTest::newRow("back while the link waits for the router") << "late";
+}
+
+void TestFormMorlanConnect::backFromPc_showsOnlyWhatTheRouterSaysNow()
+{
+    QFETCH(QString, router);
+    Hub hub;
+    HardwareControl::init(0x4);
+    QVERIFY(hub.enterAuthorised());
+    QCOMPARE(hub.enabled(), QStringLiteral("111111"));
+    if (router == QLatin1String("gone")) {
+        hub.peer().setNextFaults(1000000, faultOf(ClubPortPeer::Fault::Silence));
+    } else {
+        ClubPortPeer::Fault late = faultOf(ClubPortPeer::Fault::Late);
+        late.value = 150; // within the router test's answer time
+        hub.peer().setCommandFault(ClubRouter::ReadParameters, late);
+        hub.peer().clearFrames();
+        QTRY_VERIFY(!hub.peer().framesOf(ClubRouter::ReadParameters).isEmpty());
+    }
+    const int initialised = hub.peer().framesOf(ClubRouter::Initialise).size();
+    hub.drive->click("btnConnectToPc");
+    QCOMPARE(hub.gui->top(), static_cast<SubWindow *>(hub.gui->window()->formPcConnect));
+    hub.gui->key(Qt::Key_Escape);
+    QCOMPARE(hub.gui->top(), static_cast<SubWindow *>(hub.screen));
+    // What the hub knew before the PC screen is not shown again: nothing is
+    // offered until the link has read the router anew.
+    QCOMPARE(hub.warning(), kNone);
+    QCOMPARE(hub.enabled(), QStringLiteral("000000"));
+    hub.drive->shot(QStringLiteral("hub-back-from-pc"));
+    // The link starts club mode afresh, initialising the router again.
+    QTRY_VERIFY(hub.peer().framesOf(ClubRouter::Initialise).size() > initialised);
+    if (router == QLatin1String("gone")) {
+        QCOMPARE(hub.tickWarning(), kNone);
+        QCOMPARE(hub.enabled(), QStringLiteral("000000"));
+        hub.peer().clearFaults(); // the cable back at the router
+    }
+    QTRY_COMPARE(hub.tickWarning(), kAuthorised);
+    QCOMPARE(hub.enabled(), QStringLiteral("111111"));
+    QVERIFY(!GuiFixture::boxShown());
 }
 
 void TestFormMorlanConnect::leaving_returnsToRaceWork_data()

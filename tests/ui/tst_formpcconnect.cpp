@@ -4,6 +4,7 @@
 #include "device/rfidservice.h"
 #include "race/pigeonbo.h"
 #include "storage/storage.h"
+#include "ui/elidedlabel.h"
 #include "ui/mainwindow.h"
 #include "ui/pigeon/formpcconnect.h"
 
@@ -106,6 +107,10 @@ void TestFormPcConnect::tips_showAsSent_data()
     QTest::newRow("UTF-8") << QList<QByteArray>{"Duivenmelker M\xc3\xbcller"} << QString::fromUtf8("Duivenmelker Müller");
     QTest::newRow("empty clears") << QList<QByteArray>{"Reading loft", ""} << "";
     QTest::newRow("long tip wraps") << QList<QByteArray>{longTip} << QString::fromLatin1(longTip);
+    const QByteArray longerTip = longTip + ". " + longTip + ". " + longTip + ".";
+    QTest::newRow("tip longer than the screen") << QList<QByteArray>{longerTip} << QString::fromLatin1(longerTip);
+    const QByteArray oneWord = QByteArray(60, 'W');
+    QTest::newRow("one word wider than a line") << QList<QByteArray>{oneWord} << QString::fromLatin1(oneWord);
 }
 
 void TestFormPcConnect::tips_showAsSent()
@@ -124,13 +129,26 @@ void TestFormPcConnect::tips_showAsSent()
     QCOMPARE(stay.tip()->textFormat(), Qt::PlainText);
     QVERIFY(stay.tip()->wordWrap());
     const QByteArray tag = QTest::currentDataTag();
+    // Whatever its length, the tip is drawn inside its label: wrapped, and
+    // ended in "…" when even the lines down to the screen's foot do not hold it.
+    auto *label = qobject_cast<ElidedLabel *>(stay.tip());
+    QVERIFY(label);
+    const QStringList lines = label->shownText().split(QLatin1Char('\n'));
+    const QFontMetrics metrics(label->font());
+    for (const QString &line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= label->width(), qPrintable(line));
+    QVERIFY(lines.size() * metrics.lineSpacing() <= label->height());
+    QVERIFY(label->geometry().bottom() < stay.screen->height());
+    QCOMPARE(label->isElided(), tag == "tip longer than the screen");
     if (tag == "long tip wraps") {
-        // More than one line, all of it inside the label.
-        const QFontMetrics metrics(stay.tip()->font());
-        QVERIFY(metrics.horizontalAdvance(shown) > stay.tip()->width());
-        QVERIFY(stay.tip()->heightForWidth(stay.tip()->width()) <= stay.tip()->height());
+        QVERIFY(metrics.horizontalAdvance(shown) > label->width());
+        QVERIFY(lines.size() > 1);
         stay.drive->shot(QStringLiteral("pc-long-tip"));
     }
+    if (tag == "tip longer than the screen")
+        stay.drive->shot(QStringLiteral("pc-longer-tip"));
+    if (tag == "one word wider than a line")
+        stay.drive->shot(QStringLiteral("pc-one-word-tip"));
     if (tag == "the next replaces it")
         stay.drive->shot(QStringLiteral("pc-tip"));
     QVERIFY(!GuiFixture::boxShown());

@@ -9,6 +9,7 @@
 #include "ui/pigeon/formlistassignment.h"
 #include "ui/pigeon/formpigeonlist.h"
 
+#include "fingertaps.h"
 #include "guifixture.h"
 #include "loftseed.h"
 #include "promptqueue.h"
@@ -35,6 +36,19 @@ const QString kRace = QStringLiteral("R1");
 
 enum Entry { User, Manage, RaceView, RaceUnmark };
 enum Kind { Plain, Ringed, Marked };
+
+// Counts the presses a widget receives.
+class PressCount : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 // What a button shows: "" hidden, "-" shown but disabled, else its text.
 QString look(const QPushButton *button)
@@ -64,6 +78,8 @@ private slots:
     void search_data();
     void search();
     void addAppendsUnderFilter();
+    void addTaps_secondTapStaysOffTheList_data();
+    void addTaps_secondTapStaysOffTheList();
     void deleteRow_data();
     void deleteRow();
     void ringAssigned();
@@ -404,6 +420,57 @@ void TestFormPigeonList::addAppendsUnderFilter()
     QCOMPARE(gui->store().value(QStringLiteral("select count(*) from Pigeon where AssocNum='B-0'")).toInt(), 1);
 }
 
+void TestFormPigeonList::addTaps_secondTapStaysOffTheList_data()
+{
+    QTest::addColumn<QList<int>>("taps"); // ms after the first
+    QTest::addColumn<bool>("reachesList");
+    QTest::newRow("one tap") << QList<int>{0} << false;
+    QTest::newRow("double tap within 20 ms") << QList<int>{0, 20} << false;
+    QTest::newRow("double tap within 50 ms") << QList<int>{0, 50} << false;
+    QTest::newRow("triple tap, 40 ms apart") << QList<int>{0, 40, 80} << false;
+    // Past the double-click time it is a tap of its own, meant for the list.
+    QTest::newRow("second tap 900 ms later") << QList<int>{0, 900} << true;
+}
+
+// Add on the new pigeon screen tapped twice in a row: the first stores the
+// pigeon and goes back to the list, which selects the new row; the second
+// must not fall through to the list under the finger.
+void TestFormPigeonList::addTaps_secondTapStaysOffTheList()
+{
+    QFETCH(QList<int>, taps);
+    QFETCH(bool, reachesList);
+    for (int n = 1; n <= 12; ++n)
+        seed(QStringLiteral("P-%1").arg(n, 2, 10, QLatin1Char('0')), Plain);
+    open(User);
+    QVERIFY(driver->click("btnAddPigeon"));
+    FormAddPigeon *add = gui->window()->formAddPigeon;
+    QCOMPARE(gui->top(), add);
+    add->findChild<QLineEdit *>(QStringLiteral("editAssocCode"))->setText(QStringLiteral("NEW-1"));
+    add->findChild<QLineEdit *>(QStringLiteral("editColor"))->setText(QStringLiteral("Grey"));
+    auto *addButton = add->findChild<QPushButton *>(QStringLiteral("btnAddPigeon"));
+    // What lies under the finger once the list is back.
+    const QPoint spot = screen->mapFromGlobal(addButton->mapToGlobal(addButton->rect().center()));
+    QWidget *under = screen->childAt(spot);
+    QVERIFY(under);
+    PressCount presses;
+    under->installEventFilter(&presses);
+
+    FingerTaps::tapMiddle(addButton, taps);
+    QCOMPARE(gui->top(), screen);
+    QCOMPARE(gui->store().value(QStringLiteral("select count(*) from Pigeon where AssocNum='NEW-1'")).toInt(), 1);
+    QCOMPARE(presses.count > 0, reachesList);
+    if (reachesList)
+        return;
+    QCOMPARE(listed().last(), QStringLiteral("NEW-1"));
+    QCOMPARE(current(), QStringLiteral("NEW-1"));
+    QCOMPARE(text("labColor"), QStringLiteral("Grey"));
+    // Shown: the list scrolled to it.
+    const QRect row = table()->visualRect(table()->model()->index(table()->rowCount() - 1, 0));
+    QVERIFY(table()->viewport()->rect().contains(row));
+    if (taps.size() == 3)
+        driver->shot(QStringLiteral("added-after-triple-tap"));
+}
+
 void TestFormPigeonList::deleteRow_data()
 {
     QTest::addColumn<int>("count");
@@ -441,6 +508,24 @@ void TestFormPigeonList::deleteRow()
     QCOMPARE(gui->store().value(QStringLiteral("select count(*) from Pigeon where AssocNum='%1'").arg(gone)).toInt(), 0);
     QCOMPARE(gui->store().value(QStringLiteral("select count(*) from Record where AssocNum='%1'").arg(gone)).toInt(), 0);
     QCOMPARE(gui->store().value(QStringLiteral("select count(*) from Pigeon")).toInt(), count - 1);
+    if (!selected.isEmpty()) {
+        QCOMPARE(look(button("btnDelete")), QStringLiteral("Delete"));
+        return;
+    }
+    // Nothing selected: the bird gone is not shown, and nothing offers to
+    // act on it.
+    for (const char *detail : {"labColor", "labSex", "labYear", "labUpdateTime"})
+        QCOMPARE(text(detail), QStringLiteral("-"));
+    QCOMPARE(look(button("btnAssigment")), QStringLiteral("-Assign"));
+    QCOMPARE(look(button("btnDelete")), QStringLiteral("-Delete"));
+    if (row == 2)
+        driver->shot(QStringLiteral("deleted-last-row"));
+    // Touching a row offers its actions again.
+    if (!left.isEmpty()) {
+        table()->selectRow(0);
+        QCOMPARE(text("labColor"), QStringLiteral("Blue"));
+        QCOMPARE(look(button("btnDelete")), QStringLiteral("Delete"));
+    }
 }
 
 void TestFormPigeonList::ringAssigned()

@@ -10,6 +10,7 @@
 #include "ui/race/formracedetail.h"
 
 #include "clubside.h"
+#include "fingertaps.h"
 #include "guifixture.h"
 #include "loftseed.h"
 #include "promptqueue.h"
@@ -92,6 +93,8 @@ private slots:
     void answers();
     void deleteLastOfPage_keepsPageUntilRefresh();
     void add_appendsAfterFullPage();
+    void addTaps_secondTapStaysOffTheList_data();
+    void addTaps_secondTapStaysOffTheList();
     void openRow_opensDetailSilently();
     void keys_moveSelectionOpenNothing();
     void showRaceList_hidesAdd();
@@ -384,6 +387,35 @@ void TestFormRace::add_appendsAfterFullPage()
     shown << QStringLiteral("99991210") << code(8) << code(9);
     QCOMPARE(column(0), shown);
     QCOMPARE(label(), QStringLiteral("1/13"));
+}
+
+void TestFormRace::addTaps_secondTapStaysOffTheList_data()
+{
+    QTest::addColumn<QList<int>>("taps"); // ms after the first
+    QTest::newRow("double tap within 30 ms") << QList<int>{0, 30};
+    QTest::newRow("triple tap, 50 ms apart") << QList<int>{0, 50, 100};
+}
+
+// Add on the new race screen tapped twice in a row: the second tap must not
+// reach the list the first one went back to, where it would open the race
+// detail of the row under the finger.
+void TestFormRace::addTaps_secondTapStaysOffTheList()
+{
+    QFETCH(QList<int>, taps);
+    seedRaces(9);
+    open();
+    QVERIFY(driver->click("btnAdd"));
+    QCOMPARE(gui->top(), gui->window()->formAddRace);
+    auto *add = gui->window()->formAddRace->findChild<QPushButton *>(QStringLiteral("btnAddRace"));
+    const QPoint spot = table()->viewport()->mapFromGlobal(add->mapToGlobal(add->rect().center()));
+    QVERIFY(table()->indexAt(spot).isValid()); // a row lies under the finger
+    FingerTaps::tapMiddle(add, taps);
+    QCOMPARE(gui->top(), screen);
+    QCOMPARE(column(0).size(), 10);
+    QCOMPARE(table()->currentRow(), 9);
+    QCOMPARE(column(0).last(), QStringLiteral("99991210"));
+    QVERIFY(!GuiFixture::boxShown());
+    driver->shot(QStringLiteral("added-after-double-tap"));
 }
 
 void TestFormRace::openRow_opensDetailSilently()

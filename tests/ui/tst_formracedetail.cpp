@@ -13,6 +13,7 @@
 #include "storage/storage.h"
 #include "ui/formmessage.h"
 #include "ui/formmessagehandler.h"
+#include "ui/elidedlabel.h"
 #include "ui/mainwindow.h"
 #include "ui/race/formracedetail.h"
 
@@ -26,6 +27,7 @@
 #include "reportfixture.h"
 #include "screendriver.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -283,6 +285,7 @@ private slots:
     void opening_showsRaceAndLists();
     void opening_raceWithoutPigeons();
     void opening_nullRaceOpensNothing();
+    void layout_longTextsElidedNothingOverlaps();
     void arrive_storesReconciledPair_data();
     void arrive_storesReconciledPair();
     void arrive_failedReadChangesNothing_data();
@@ -418,6 +421,60 @@ void TestFormRaceDetail::opening_raceWithoutPigeons()
     QCOMPARE(world.label("labelTotalBack"), QStringLiteral("0"));
     QCOMPARE(world.label("labMarkTime"), QString());
     QCOMPARE(world.label("labArriveTime"), QString());
+}
+
+// A long place and club code end in "…" short of the buttons, the title
+// stands in the middle of the panel, and the panel's separator line lies
+// between the title and the first row.
+void TestFormRaceDetail::layout_longTextsElidedNothingOverlaps()
+{
+    World world;
+    RaceInfo stored = *seedRace(QStringLiteral("R1"), 3, BothTimes, kStopReaderMs);
+    const QString site = QStringLiteral("Saint-Remy-de-Provence sur la Montagne Noire");
+    stored.liberName = site;
+    stored.clubCode = QStringLiteral("CLUB-OF-THE-NORTH-EAST-0042");
+    Storage::instance()->saveRace(&stored);
+    world.open(Storage::instance()->findRaceById(QStringLiteral("R1")));
+    QWidget *screen = world.screen();
+
+    auto *place = screen->findChild<ElidedLabel *>(QStringLiteral("labelLibName"));
+    QVERIFY(place);
+    QCOMPARE(place->text(), site);
+    QVERIFY(place->isElided());
+    QVERIFY(screen->findChild<ElidedLabel *>(QStringLiteral("labelClubId"))->isElided());
+    auto *race = screen->findChild<QWidget *>(QStringLiteral("widgetRace"));
+    const int buttonsLeft = world.button("btnArriveRace")->x();
+    for (const QLabel *label : race->findChildren<QLabel *>()) {
+        QVERIFY2(label->geometry().right() < buttonsLeft, qPrintable(label->objectName()));
+        if (const auto *value = qobject_cast<const ElidedLabel *>(label))
+            QVERIFY2(value->fontMetrics().horizontalAdvance(value->shownText()) <= value->width(),
+                     qPrintable(value->objectName()));
+    }
+
+    auto *panel = screen->findChild<QWidget *>(QStringLiteral("frameWidget"));
+    auto *title = screen->findChild<QLabel *>(QStringLiteral("labTitle"));
+    QCOMPARE(title->geometry().center().x(), panel->rect().center().x());
+    // The separator: the rows of the panel picture in its colour.
+    const QImage picture = panel->grab().toImage();
+    const QColor separator(0xc9, 0xd9, 0xee);
+    QList<int> lineRows;
+    // Between the title's middle and the end of the race block (the panel's
+    // own outline lies outside it).
+    for (int y = title->geometry().center().y(); y <= race->geometry().bottom(); ++y) {
+        int hits = 0;
+        for (int x = picture.width() / 4; x < picture.width() * 3 / 4; ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            hits += qAbs(c.red() - separator.red()) + qAbs(c.green() - separator.green())
+                    + qAbs(c.blue() - separator.blue()) < 40;
+        }
+        if (hits > picture.width() / 4)
+            lineRows << y;
+    }
+    QVERIFY(!lineRows.isEmpty());
+    const int titleTextBottom = title->y() + (title->height() + title->fontMetrics().height()) / 2;
+    for (int y : lineRows)
+        QVERIFY2(y >= titleTextBottom && y < race->y(), qPrintable(QString::number(y)));
+    world.shot(QStringLiteral("long-texts"));
 }
 
 void TestFormRaceDetail::opening_nullRaceOpensNothing()

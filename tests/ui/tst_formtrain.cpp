@@ -19,6 +19,8 @@
 #include "storagefixture.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -106,6 +108,8 @@ private slots:
     void cleanup();
     void lists_data();
     void lists();
+    void columnsFit_longNumbers_data();
+    void columnsFit_longNumbers();
     void speed_data();
     void speed();
     void speed_isSinglePrecision();
@@ -130,6 +134,7 @@ private:
     void open();
     void publishEngine();
     void seedLoft() const;
+    void verifyColumnsFit() const;
 
     std::unique_ptr<GuiFixture> fixture;
     std::unique_ptr<ScreenDriver> driver;
@@ -243,11 +248,49 @@ void TestFormTrain::lists()
     QCOMPARE(table()->columnCount(), 4);
     QCOMPARE(table()->horizontalHeaderItem(3)->text(), QStringLiteral("Speed"));
     driver->shot(QStringLiteral("%1-%2").arg(arrivedTab ? "arrived" : "notarrived", seeded ? "loft" : "empty"));
-    if (seeded) {
-        // The columns are wider than the table: the speeds lie to the right.
-        table()->horizontalScrollBar()->setValue(table()->horizontalScrollBar()->maximum());
-        driver->shot(QStringLiteral("%1-loft-scrolled").arg(arrivedTab ? "arrived" : "notarrived"));
+    verifyColumnsFit();
+}
+
+// Every column lies within the table, and every number, time and speed fits
+// its cell (a long association number is elided in the middle).
+void TestFormTrain::verifyColumnsFit() const
+{
+    QVERIFY(!table()->horizontalScrollBar()->isVisible());
+    QHeaderView *header = table()->horizontalHeader();
+    QVERIFY2(header->length() <= table()->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(table()->viewport()->width())));
+    const QFontMetrics cells(table()->font());
+    for (int row = 0; row < table()->rowCount(); ++row) {
+        for (int col : {0, 2, 3}) {
+            const QString cellText = table()->item(row, col)->text();
+            QVERIFY2(cells.horizontalAdvance(cellText) < table()->columnWidth(col),
+                     qPrintable(QStringLiteral("%1 in column %2").arg(cellText).arg(col)));
+        }
     }
+}
+
+void TestFormTrain::columnsFit_longNumbers_data()
+{
+    QTest::addColumn<QString>("standard");
+    QTest::newRow("metric") << "0";
+    QTest::newRow("imperial") << "1";
+}
+
+void TestFormTrain::columnsFit_longNumbers()
+{
+    QFETCH(QString, standard);
+    const StorageFixture &db = fixture->store();
+    setParam(db, QStringLiteral("train_libertime"), QString::number(kLiber));
+    setParam(db, QStringLiteral("standard"), standard);
+    // 100 km or miles in a little under an hour, and many rows.
+    for (int i = 0; i < 30; ++i)
+        addPigeon(db, QStringLiteral("NL-2026-%1").arg(1234560 + i, 12, 10, QLatin1Char('0')), ringOf(300 + i),
+                  QStringLiteral("train"), 0, kLiber + 3000000 + i * 1000);
+    open();
+    QCOMPARE(table()->rowCount(), 30);
+    QCOMPARE(table()->item(0, 1)->text(), QStringLiteral("NL-2026-000001234560"));
+    verifyColumnsFit();
+    driver->shot(QStringLiteral("arrived-long-numbers-") + standard);
 }
 
 void TestFormTrain::speed_data()
@@ -272,7 +315,8 @@ void TestFormTrain::speed_data()
     QTest::newRow("999 ms after") << "21500" << "0" << liber << kLiber + 999 << "--";
     QTest::newRow("1000 ms after: one second") << "21500" << "0" << liber << kLiber + 1000 << "690000.00 m/m";
     QTest::newRow("1999 ms after: still one second") << "21500" << "0" << liber << kLiber + 1999 << "690000.00 m/m";
-    QTest::newRow("no liberation stored: from time 0") << none << "0" << none << qint64(3600000) << "1666.67 m/m";
+    // Before the first training flight no speed can be worked out.
+    QTest::newRow("no liberation stored") << none << "0" << none << qint64(3600000) << "--";
 }
 
 void TestFormTrain::speed()
@@ -289,8 +333,10 @@ void TestFormTrain::speed()
     addPigeon(db, QStringLiteral("S-1"), ringOf(1), QStringLiteral("train"), 0, backTime);
     open();
     QCOMPARE(column(3), QStringList{expected});
-    if (liberation.isNull())
-        QCOMPARE(label("labLiberTime"), loftTime(0, QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    if (liberation.isNull()) {
+        QCOMPARE(label("labLiberTime"), QStringLiteral("--"));
+        driver->shot(QStringLiteral("arrived-before-first-flight"));
+    }
 }
 
 // The speed is worked out in single precision, as every clock of the loft's

@@ -4,12 +4,14 @@
 #include "ui/formmessage.h"
 #include "ui/guardedcall.h"
 #include "ui/mainwindow.h"
+#include "ui/elidedlabel.h"
 #include "ui/screenkit.h"
 
 #include "guifixture.h"
 #include "promptqueue.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QTest>
 
 namespace {
@@ -36,7 +38,8 @@ public:
 } // namespace
 
 // What the screens share: the year choosers follow the club clock, the sex
-// words, and the failure that is heard before it is read.
+// words, the failure that is heard before it is read, and the label that
+// ends a text too long for it in "…".
 class TestScreenKit : public QObject
 {
     Q_OBJECT
@@ -48,6 +51,8 @@ private slots:
     void sexWords();
     void errorPromptBeforeBox_data();
     void errorPromptBeforeBox();
+    void elidedLabel_data();
+    void elidedLabel();
 };
 
 void TestScreenKit::cleanup()
@@ -144,6 +149,59 @@ void TestScreenKit::errorPromptBeforeBox()
         QCOMPARE(GuiFixture::boxText(), QStringLiteral("Start failed!"));
     }
     QCOMPARE(promptsAtBox, (withPrompt && fails) ? QStringList{QStringLiteral("error")} : QStringList());
+}
+
+void TestScreenKit::elidedLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("lines"); // lines drawn
+    QTest::addColumn<bool>("elided");
+    const QString name = QStringLiteral("Jan van den Berghe-Vandeputte en Zonen");
+    const QString word = QStringLiteral("Saint-Remy-de-Provence-sur-la-Montagne-Noire");
+    QTest::newRow("fits") << QStringLiteral("Ann") << false << 1 << false;
+    QTest::newRow("empty") << QString() << false << 1 << false;
+    QTest::newRow("one line, too long") << name << false << 1 << true;
+    QTest::newRow("two given lines, each too long") << name + QLatin1Char('\n') + word << false << 2 << true;
+    QTest::newRow("wrapped, fits in two lines") << QStringLiteral("Jan van den Berghe") << true << 2 << false;
+    QTest::newRow("wrapped, longer than three lines") << name + QLatin1Char(' ') + name << true << 3 << true;
+    QTest::newRow("wrapped, one word wider than the label") << word << true << 3 << true;
+}
+
+// The label is 120 px wide and three lines high; what is drawn never runs
+// past it, and a text cut short ends in "…" at a whole letter.
+void TestScreenKit::elidedLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wrap);
+    QFETCH(int, lines);
+    QFETCH(bool, elided);
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("QLabel{font-size:16px;}"));
+    ElidedLabel label(text, &page);
+    label.setWordWrap(wrap);
+    label.ensurePolished();
+    const QFontMetrics polished = label.fontMetrics();
+    label.setGeometry(0, 0, 120, polished.lineSpacing() * 3 + 2);
+    page.show();
+    QCOMPARE(label.text(), text);
+    const QString shown = label.shownText();
+    const QStringList drawn = shown.split(QLatin1Char('\n'));
+    QCOMPARE(drawn.size(), lines);
+    for (const QString &line : drawn)
+        QVERIFY2(polished.horizontalAdvance(line) <= label.contentsRect().width(), qPrintable(line));
+    QCOMPARE(label.isElided(), elided);
+    QCOMPARE(shown.endsWith(QChar(0x2026)), elided);
+    // Whole letters of the text, in order, before the ellipsis.
+    QString letters = shown;
+    letters.remove(QChar(0x2026)).remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+    QString source = text;
+    source.remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+    if (!elided)
+        QCOMPARE(letters, source);
+    else if (drawn.size() == 1 || wrap)
+        QVERIFY2(source.startsWith(letters), qPrintable(letters));
+    QVERIFY(label.minimumSizeHint().width() <= 120);
 }
 
 BRELLIUM_GUI_TEST_MAIN(TestScreenKit)

@@ -12,16 +12,29 @@
 #include "ui_formtrain.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr int kDistanceUnitScale = 2000; // whole units x 2000 + remainder
 constexpr int kMetresPerKm = 1000;
 constexpr int kYardsPerMile = 1760;
 constexpr int kDefaultDistance = 200000; // 100 km or 100 miles
-constexpr int kColumnWidths[] = {50, 245, 160, 180};
+constexpr int kColumns = 4;
+constexpr int kNumberColumnWidth = 50;
+constexpr int kAssocColumn = 1;
+constexpr int kBackTimeColumn = 2;
+constexpr int kSpeedColumn = 3;
+// Room around a cell's text: the delegate's margins and a little air.
+constexpr int kCellPaddingPx = 14;
+// The widest speed a fancier reads: four digits before the point.
+constexpr double kWidestSpeed = 8888.88;
+// Any time of the year: the pattern has fixed widths.
+constexpr qint64 kSampleTimeMs = 1767225599000; // 31/12/2025 23:59:59 UTC
 const char *const kLiberPattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy hh:mm:ss");
 const char *const kBackPattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM hh:mm:ss");
 const char kArrivedFilter[] = "markTime=0 AND backTimeEring<>0 AND eringNum<>''";
@@ -38,6 +51,9 @@ const char kNoValue[] = "--";
 // are the ones fanciers compare between clocks.
 QString speedText(qint64 backTime, qint64 liberTime, int distance, bool metric)
 {
+    // No flight started yet: a speed from 1970 would mean nothing.
+    if (liberTime == 0)
+        return QLatin1String(kNoValue);
     const qint32 elapsed = static_cast<qint32>((backTime - liberTime) / 1000);
     if (elapsed < 1)
         return QLatin1String(kNoValue);
@@ -51,6 +67,11 @@ QString speedText(qint64 backTime, qint64 liberTime, int distance, bool metric)
 QString commonText(const char *text)
 {
     return QCoreApplication::translate("CommonResource", text);
+}
+
+QString speedSample(bool metric)
+{
+    return QString::asprintf(metric ? "%.2f m/m" : "%.2f Y/M", kWidestSpeed);
 }
 } // namespace
 
@@ -67,7 +88,7 @@ FormTrain::~FormTrain() = default;
 void FormTrain::setUpTable()
 {
     QTableWidget *table = ui->tablePigeonList;
-    table->setColumnCount(4);
+    table->setColumnCount(kColumns);
     table->setHorizontalHeaderLabels({tr("No."), tr("AssocNum"), tr("Back Time"), tr("Speed")});
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -76,9 +97,31 @@ void FormTrain::setUpTable()
     table->horizontalHeader()->setVisible(true);
     table->horizontalHeader()->setStretchLastSection(false);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The association number takes what the other columns leave: every
+    // column stays in view, nothing scrolls sideways.
+    table->horizontalHeader()->setSectionResizeMode(kAssocColumn, QHeaderView::Stretch);
     table->horizontalHeader()->setStyleSheet(QLatin1String(kHeaderStyle));
-    for (int column = 0; column < 4; ++column)
-        table->setColumnWidth(column, kColumnWidths[column]);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A number longer than its column keeps its country and its serial.
+    table->setTextElideMode(Qt::ElideMiddle);
+    table->setColumnWidth(0, kNumberColumnWidth);
+}
+
+void FormTrain::fitColumns(const QStringList &speeds)
+{
+    // The fonts come from the style sheets, applied at polish; the widths
+    // follow the translated headers and patterns as well.
+    QTableWidget *table = ui->tablePigeonList;
+    table->ensurePolished();
+    QHeaderView *header = table->horizontalHeader();
+    header->ensurePolished();
+    const QFontMetrics cells(table->font());
+    int timeWidth = cells.horizontalAdvance(UTC::format(kSampleTimeMs, commonText(kBackPattern)));
+    int speedWidth = std::max(cells.horizontalAdvance(speedSample(true)), cells.horizontalAdvance(speedSample(false)));
+    for (const QString &speed : speeds)
+        speedWidth = std::max(speedWidth, cells.horizontalAdvance(speed));
+    table->setColumnWidth(kBackTimeColumn, std::max(header->sectionSizeHint(kBackTimeColumn), timeWidth + kCellPaddingPx));
+    table->setColumnWidth(kSpeedColumn, std::max(header->sectionSizeHint(kSpeedColumn), speedWidth + kCellPaddingPx));
 }
 
 void FormTrain::onActive()
@@ -132,7 +175,9 @@ void FormTrain::showTabs(bool arrivedSelected)
 
 void FormTrain::showLiberTime(qint64 liberTime)
 {
-    ui->labLiberTime->setText(UTC::format(liberTime, commonText(kLiberPattern)));
+    // Before the first training flight there is no liberation time to show.
+    ui->labLiberTime->setText(liberTime == 0 ? QLatin1String(kNoValue)
+                                             : UTC::format(liberTime, commonText(kLiberPattern)));
 }
 
 void FormTrain::refreshArrivedList()
@@ -151,13 +196,17 @@ void FormTrain::refreshArrivedList()
     QTableWidget *table = ui->tablePigeonList;
     table->setRowCount(0);
     table->setRowCount(records.size());
+    QStringList speeds;
+    speeds.reserve(records.size());
     for (int i = 0; i < records.size(); ++i) {
         const PigeonRecord &r = *records.at(i);
+        speeds << speedText(r.backTimeEring, liberTime, distance, metric);
         table->setItem(i, 0, new QTableWidgetItem(QStringLiteral("%1").arg(i + 1)));
         table->setItem(i, 1, new QTableWidgetItem(r.assocNum));
         table->setItem(i, 2, new QTableWidgetItem(UTC::format(r.backTimeEring, backPattern)));
-        table->setItem(i, 3, new QTableWidgetItem(speedText(r.backTimeEring, liberTime, distance, metric)));
+        table->setItem(i, 3, new QTableWidgetItem(speeds.last()));
     }
+    fitColumns(speeds);
 }
 
 void FormTrain::refreshNotArrivedList()
@@ -177,6 +226,7 @@ void FormTrain::refreshNotArrivedList()
         table->setItem(i, 2, new QTableWidgetItem(QLatin1String(kNoValue)));
         table->setItem(i, 3, new QTableWidgetItem(QLatin1String(kNoValue)));
     }
+    fitColumns({});
 }
 
 void FormTrain::on_btnArrived_clicked()

@@ -5,6 +5,7 @@
 #include "ui/subwindow.h"
 
 #include <QMetaObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -44,6 +45,10 @@ private slots:
 
 private:
     void setUpTable();
+    // The time and speed columns as wide as their widest text (the speeds
+    // shown, or a four-figure one); the association number takes the rest of
+    // the table's width.
+    void fitColumns(const QStringList &speeds);
     void reloadShownList();
     void switchList(bool arrived);
     void reloadIfStillActive();

@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QSharedPointer>
+#include <QSpinBox>
 
 namespace {
 constexpr int kScreenHeight = 700;
@@ -113,6 +114,17 @@ void FormAddPigeon::addPigeon()
     if (assocNum.isEmpty() || color.isEmpty()) {
         VexPlayer::playError();
         FormMessage::information(this, tr("Warning"), tr("Some information not complete!"), QMessageBox::Ok, nullptr);
+        return;
+    }
+    // A year typed with a keyboard may stand outside the box's range: the
+    // box then shows the text while its value is still the last valid year.
+    // What is shown is what would be stored, or nothing is.
+    QSpinBox *yearBox = ui->editYear;
+    if (!yearBox->hasAcceptableInput()) {
+        VexPlayer::playError();
+        const QString range = QStringLiteral(" %1 - %2").arg(yearBox->minimum()).arg(yearBox->maximum());
+        FormMessage::information(this, tr("Warning"), tr("Invalid date!") + QLatin1Char('\n') + tr("Year:") + range,
+                                 QMessageBox::Ok, nullptr);
         return;
     }
     Storage *storage = Storage::instance();

@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidgetItem>
 
 namespace {
@@ -77,6 +78,9 @@ FormMember::FormMember(QWidget *parent)
 
     ui->txtEring->installEventFilter(this);
     table->installEventFilter(this);
+    // Enter on a keyboard searches as the Search button does: the text as
+    // typed is looked for, instead of nothing happening.
+    connect(ui->txtEring, &QLineEdit::returnPressed, this, &FormMember::on_btnSearch_clicked);
 }
 
 FormMember::~FormMember() = default;

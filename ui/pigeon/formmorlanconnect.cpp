@@ -53,6 +53,7 @@ MorlanProtocolProcess *FormMorlanConnect::clubLink(const char *caller)
 void FormMorlanConnect::onActive()
 {
     statusPausedUntilMs = 0;
+    shownAuthorised = false;
     if (RFIDService *rfid = ServiceFactory::getInstance()->rfidService)
         rfid->setRaceMode(kClubRaceMode);
     else
@@ -68,6 +69,12 @@ void FormMorlanConnect::onFocus(bool focused)
     link->setKeepAlive(focused);
     if (!focused || link->getWorkMode() == MorlanProtocolProcess::ClubMaster)
         return;
+    // Noted before the request, so that only a club mode begun after it
+    // counts. Until it has read the router the hub shows no club system and
+    // offers nothing, painted now: the reload below may keep the GUI busy.
+    clubEntriesAtRequest = link->clubModeEntries();
+    refreshForm();
+    repaint();
     // A reload that fails is shown; club mode follows all the same.
     guardedCall("FormMorlanConnect::onFocus", this, [] {
         if (PigeonBo *bo = ServiceFactory::getInstance()->pigeonBo)
@@ -102,10 +109,23 @@ void FormMorlanConnect::onTimeTick(int)
     refreshForm();
 }
 
+bool FormMorlanConnect::isLinkStateFresh(MorlanProtocolProcess *link) const
+{
+    return link->getWorkMode() == MorlanProtocolProcess::ClubMaster
+        && link->clubModeEntries() != clubEntriesAtRequest;
+}
+
 void FormMorlanConnect::refreshForm()
 {
     MorlanProtocolProcess *link = ServiceFactory::getInstance()->protocolProcess;
-    if (link && link->isAuthed()) {
+    if (link && !isLinkStateFresh(link))
+        link = nullptr;
+    const bool authorised = link && link->isAuthed();
+    // The router the reads paused for has been found again.
+    if (authorised && !shownAuthorised)
+        statusPausedUntilMs = 0;
+    shownAuthorised = authorised;
+    if (authorised) {
         ui->btnMarking->setEnabled(markingAllowed(link));
         ui->btnAssignment->setEnabled(true);
         ui->btnSetTime->setEnabled(HardwareControl::hasFlag(kFlagSetTime));

@@ -50,7 +50,17 @@ private:
     // clear). A status read that fails disables it and pauses the reads.
     bool markingAllowed(MorlanProtocolProcess *link);
 
+    // Whether the link's flags come from a club mode begun after the hub
+    // last asked for club mode: what an earlier club mode knew (the router
+    // may have been unplugged since) is never shown as the present state.
+    bool isLinkStateFresh(MorlanProtocolProcess *link) const;
+
     std::unique_ptr<Ui::FormMorlanConnect> ui;
     // Monotonic tick before which the time status is not asked again.
     qint64 statusPausedUntilMs = 0;
+    // The link's club-mode count when the hub last asked for club mode.
+    quint32 clubEntriesAtRequest = 0;
+    // Whether the last refresh showed the device authorised: a new
+    // authorisation ends a pause of the status reads at once.
+    bool shownAuthorised = false;
 };

@@ -3,6 +3,7 @@
 #include "club/morlanprotolprocess.h"
 #include "core/servicefactory.h"
 #include "race/pigeonbo.h"
+#include "ui/elidedlabel.h"
 #include "ui/guardedcall.h"
 
 #include <QGraphicsPixmapItem>
@@ -22,7 +23,10 @@ constexpr int kPictureBottom = 281;
 constexpr int kTextTop = 320;
 constexpr int kTextBottom = 380;
 constexpr int kTipTop = 430;
-constexpr int kTipBottom = 580;
+// The tip may take the rest of the screen: it wraps there, and what does
+// not fit ends in "…".
+constexpr int kTipBottom = 690;
+constexpr int kTipSideMargin = 10;
 const char kPicture[] = ":/image/image/connecttopc.png";
 const char kStyle[] = "#frameWidget{border-image: url(:/image/image/main-bg.png);border:none;}"
                       "#graphicsView{background:transparent;border:none;}"
@@ -60,12 +64,11 @@ FormPcConnect::FormPcConnect(QWidget *parent)
     label->setGeometry(0, kTextTop, kWidth, kTextBottom - kTextTop);
     label->setAlignment(Qt::AlignCenter);
 
-    labTip = new QLabel(frameWidget);
+    labTip = new ElidedLabel(frameWidget);
     labTip->setObjectName(QStringLiteral("labTip"));
-    labTip->setGeometry(0, kTipTop, kWidth, kTipBottom - kTipTop);
-    labTip->setAlignment(Qt::AlignCenter);
+    labTip->setGeometry(kTipSideMargin, kTipTop, kWidth - 2 * kTipSideMargin, kTipBottom - kTipTop);
+    labTip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The PC's text as typed: markup is not interpreted, long tips wrap.
-    labTip->setTextFormat(Qt::PlainText);
     labTip->setWordWrap(true);
 }
 

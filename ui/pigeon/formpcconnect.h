@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 
+class ElidedLabel;
 class QGraphicsView;
 class QLabel;
 class QWidget;
@@ -30,6 +31,6 @@ private:
     QWidget *frameWidget = nullptr;
     QGraphicsView *graphicsView = nullptr;
     QLabel *label = nullptr;
-    QLabel *labTip = nullptr;
+    ElidedLabel *labTip = nullptr;
     QMetaObject::Connection tipConnection;
 };

@@ -18,6 +18,7 @@
 #include "ui_formpigeonlist.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QTableWidgetItem>
 
 #include <exception>
@@ -34,6 +35,7 @@ constexpr int kRaceMarked = 3;
 constexpr int kRaceStopped = 4;
 constexpr int kRaceUploaded = 12;
 const char kNoPigeons[] = "No Pigeons";
+const char kNoDetail[] = "-";
 
 bool isRinged(const PigeonInfo &pigeon)
 {
@@ -435,6 +437,18 @@ void FormPigeonList::removeRow(int row)
     if (row >= 0 && row < pigeons.size())
         pigeons.removeAt(row);
     refreshPigeonTable(row);
+    // The row taken out was the last: no pigeon follows it into the
+    // selection, so neither the details nor the actions of the one gone stay.
+    if (!pigeonAt(ui->tablePigeons->currentRow()))
+        showNoSelection();
+}
+
+void FormPigeonList::showNoSelection()
+{
+    for (QLabel *detail : {ui->labColor, ui->labSex, ui->labYear, ui->labUpdateTime})
+        detail->setText(QLatin1String(kNoDetail));
+    ui->btnAssigment->setEnabled(false);
+    ui->btnDelete->setEnabled(false);
 }
 
 void FormPigeonList::ringAssigned(int row, const PigeonInfo &updated)

@@ -74,6 +74,7 @@ private:
     void unassignPigeon(int row);
     void unmarkPigeon(int row);
     void removeRow(int row);
+    void showNoSelection();
 
     std::unique_ptr<Ui::FormPigeonList> ui;
     int mode = 0;
