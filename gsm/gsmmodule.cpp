@@ -298,10 +298,17 @@ bool GsmModule::readUntil(QByteArray marker, int timeoutMs, QByteArray &before, 
         return true;
     marker = marker.toUpper();
     QByteArray collected;
-    const qint64 start = clock->tickMs();
+    // Every step waits one poll period, with a byte or without. The steps
+    // without one count toward the time-out; all steps together end a
+    // trickle that never pauses, at twice the time-out. That bound counts the
+    // steps themselves rather than the clock: on the clock, a busy thread
+    // would spend it waiting to run again after each of the reader's own
+    // pauses, and fail a short field that has fully arrived.
     int elapsed = 0;
-    while (elapsed < timeoutMs && !exitRequested && clock->tickMs() - start < 2LL * timeoutMs && !portFailed()) {
+    qint64 stepsMs = 0;
+    while (elapsed < timeoutMs && stepsMs < 2LL * timeoutMs && !exitRequested && !portFailed()) {
         pause(kPollMs);
+        stepsMs += kPollMs;
         unsigned char c = 0;
         if (!port->receiveByte(&c)) {
             elapsed += kPollMs;

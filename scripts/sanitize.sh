@@ -4,6 +4,9 @@
 # there. Every process the tests start (the program, the peers) writes its
 # reports into <build>/sanitizer-reports, so a report from a child whose exit
 # status no test looks at still fails the run.
+# It is also the build with an unsigned char, as on the board's ARM processor
+# (the normal build has x86's signed one): CI thus runs every suite, and the
+# fuzz targets on their corpora, once with each signedness, at no extra build.
 # Usage: scripts/sanitize.sh [build-dir] [ctest arguments...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,7 +16,7 @@ bash "$here/scripts/install-deps.sh"
 # -O1 and line tables only: the build costs about what the normal one does and
 # the stacks still name file and line. The benchmarks are left out.
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS=-funsigned-char "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
     -DBRELLIUM_SANITIZE=ON -DBRELLIUM_FUZZ=ON -DBRELLIUM_BENCH=OFF
 cmake --build "$build" -j"$(nproc)"
 

@@ -1,7 +1,12 @@
+#include "core/log.h"
 #include "core/platform.h"
 #include "core/utc.h"
+#include "storage/pigeonrecord.h"
+#include "storage/raceinfo.h"
+#include "storage/storage.h"
 
 #include "messagecapture.h"
+#include "storagefixture.h"
 #include "testroot.h"
 
 #include <QDateTime>
@@ -44,6 +49,8 @@ private slots:
     void parse_badInput_givesZero();
     void loadFromLocal_rollsOver();
     void clubTime_addsClubDifference();
+    void timePast2038_computedStoredAndFormatted_data();
+    void timePast2038_computedStoredAndFormatted();
 
 private:
     TestRoot *root = nullptr;
@@ -469,6 +476,94 @@ void TestUTC::clubTime_addsClubDifference()
     QCOMPARE(UTC::clubTime().value(), kSystemMs + 4000 - 90061001);
     UTC::_clubTimeDiff = 0;
     QCOMPARE(UTC::clubTime().value(), UTC::now().value());
+}
+
+// A 32-bit board's C library counts seconds in 32 bits and ends at
+// 2038-01-19 03:14:07 UTC; the clock's own times are 64-bit milliseconds and
+// must not notice. The expected values are worked out outside the program.
+void TestUTC::timePast2038_computedStoredAndFormatted_data()
+{
+    QTest::addColumn<QList<int>>("utcFields"); // year, month, day, hour, minute, second, msec
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("local"); // at a zone of +8 hours
+    QTest::addColumn<qint64>("localMidnightMs");
+
+    QTest::newRow("last second of 32 bits") << QList<int>{2038, 1, 19, 3, 14, 7, 0} << qint64(2147483647000)
+                                            << QStringLiteral("2038-01-19 11:14:07.000") << qint64(2147443200000);
+    QTest::newRow("first moment past it") << QList<int>{2038, 1, 19, 3, 14, 8, 500} << qint64(2147483648500)
+                                          << QStringLiteral("2038-01-19 11:14:08.500") << qint64(2147443200000);
+    QTest::newRow("local day after the UTC one") << QList<int>{2038, 1, 19, 20, 0, 0, 0} << qint64(2147544000000)
+                                                 << QStringLiteral("2038-01-20 04:00:00.000") << qint64(2147529600000);
+    QTest::newRow("2100 is no leap year") << QList<int>{2100, 2, 28, 23, 59, 59, 999} << qint64(4107542399999)
+                                          << QStringLiteral("2100-03-01 07:59:59.999") << qint64(4107513600000);
+    QTest::newRow("past unsigned 32 bits") << QList<int>{2106, 2, 7, 6, 28, 16, 0} << qint64(4294967296000)
+                                           << QStringLiteral("2106-02-07 14:28:16.000") << qint64(4294915200000);
+}
+
+void TestUTC::timePast2038_computedStoredAndFormatted()
+{
+    QFETCH(QList<int>, utcFields);
+    QFETCH(qint64, ms);
+    QFETCH(QString, local);
+    QFETCH(qint64, localMidnightMs);
+    const QString fmt = QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz");
+    UTC::setTimeZone(8 * 3600);
+
+    // Arithmetic: calendar fields to milliseconds and back, local fields
+    // through the zone, the device clock's offset and its day.
+    const UTC time(utcFields[0], utcFields[1], utcFields[2], utcFields[3], utcFields[4], utcFields[5], utcFields[6]);
+    QCOMPARE(time.value(), ms);
+    QCOMPARE((QList<int>{time.utcYear(), time.utcMonth(), time.utcDay(), time.utcHour(), time.utcMinute(),
+                         time.utcSecond()}),
+             utcFields.mid(0, 6));
+    const QList<int> localFields{local.mid(0, 4).toInt(),  local.mid(5, 2).toInt(),  local.mid(8, 2).toInt(),
+                                 local.mid(11, 2).toInt(), local.mid(14, 2).toInt(), local.mid(17, 2).toInt(),
+                                 local.mid(20, 3).toInt()};
+    QCOMPARE((QList<int>{time.year(), time.month(), time.day(), time.hour(), time.minute(), time.second(),
+                         time.millsecond()}),
+             localFields);
+    UTC fromLocal;
+    fromLocal.loadFromLocal(localFields[0], localFields[1], localFields[2], localFields[3], localFields[4],
+                            localFields[5], localFields[6]);
+    QCOMPARE(fromLocal.value(), ms);
+    fakeClockMs = ms - 90000;
+    UTC::setTime(ms, false);
+    QCOMPARE(UTC::now().value(), ms);
+    QCOMPARE(UTC::today().value(), localMidnightMs);
+
+    // Formatting and reading back.
+    QCOMPARE(UTC::format(ms, fmt), local);
+    QCOMPARE(UTC::parseLocal(local, fmt).value(), ms);
+
+    // Storage: a race, an arrival and a log entry of that moment.
+    StorageFixture db;
+    Storage *storage = Storage::instance();
+    RaceInfo race;
+    race.raceCode = QStringLiteral("R2038");
+    race.liberTime = ms;
+    storage->saveRace(&race);
+    PigeonRecord arrival;
+    arrival.assocNum = QStringLiteral("P1");
+    arrival.eringNum = QStringLiteral("E1");
+    arrival.raceCode = race.raceCode;
+    arrival.markTime = ms - 3600000;
+    arrival.backTimeEring = ms;
+    arrival.backTimeUid = ms + 7;
+    storage->saveRecord(&arrival);
+    storage->insertLog(1, QStringLiteral("{}"));
+
+    const QSharedPointer<RaceInfo> raceBack = storage->findRaceById(race.raceCode);
+    QVERIFY(raceBack);
+    QCOMPARE(raceBack->liberTime, ms);
+    const QSharedPointer<PigeonRecord> arrivalBack = storage->findRecordById(arrival.assocNum);
+    QVERIFY(arrivalBack);
+    QCOMPARE((QList<qint64>{arrivalBack->markTime, arrivalBack->backTimeEring, arrivalBack->backTimeUid}),
+             (QList<qint64>{ms - 3600000, ms, ms + 7}));
+    const QList<QSharedPointer<Log>> logs = storage->queryLogs(0, 10, 0);
+    QVERIFY(!logs.isEmpty());
+    QCOMPARE(logs.last()->logTime, ms);
+    // The file holds the whole number, not a truncated one read back alike.
+    QCOMPARE(db.value(QStringLiteral("select BackTimeEring from Record where AssocNum='P1'")).toLongLong(), ms);
 }
 
 QTEST_GUILESS_MAIN(TestUTC)

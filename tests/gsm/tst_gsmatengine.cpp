@@ -42,6 +42,7 @@ struct Script
     bool flood = false; // endless bytes at about 115200 baud, never a line end
     int exitAtMs = -1;
     int failAtMs = -1;
+    int stallPerByteMs = 0; // time each byte read takes beyond the engine's own pauses: a busy thread
 };
 
 Script at(int ms, const QByteArray &bytes)
@@ -75,6 +76,8 @@ struct Bench : ScriptedModem<EngineOnly>
                     clock.advance(1);
             };
         }
+        if (s.stallPerByteMs > 0)
+            port->onRead = [this, ms = s.stallPerByteMs] { clock.advance(ms); };
         exitAtMs = s.exitAtMs;
         failAtMs = s.failAtMs;
     }
@@ -188,6 +191,13 @@ void TestGsmAtEngine::waits_data()
     QTest::newRow("line, zero time-out") << QStringLiteral("line") << 0 << true << at(0, "\r\nOK\r\n") << QByteArray() << 259 << timeout << 0;
 
     QTest::newRow("until found") << QStringLiteral("until:,") << 500 << true << at(5, " 3,12,") << QByteArray(" 3") << 0 << QString() << 200;
+    // The whole field is there: however long the thread takes between its
+    // steps, three bytes are three steps, far inside the bound.
+    QTest::newRow("until, busy thread") << QStringLiteral("until:,") << 500 << true << [] {
+        Script s = at(5, " 0,");
+        s.stallPerByteMs = 600;
+        return s;
+    }() << QByteArray(" 0") << 0 << QString() << 2000;
     QTest::newRow("until, upper case") << QStringLiteral("until:+usord:") << 5000 << true << at(5, "\r\n+usord:")
                                        << QByteArray("\r\n") << 0 << QString() << 200;
     QTest::newRow("until time-out, throwing") << QStringLiteral("until:,") << 500 << true << at(5, "123")

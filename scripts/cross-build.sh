@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The board check: builds the clock, its peers and its suites for an ARM
+# processor with Debian's cross compiler and multiarch packages (warnings as
+# errors), then runs under qemu-user every suite that does not start a child
+# process; those carry the CTest label "spawns" and are listed, not run.
+# Usage: scripts/cross-build.sh [arm64|armhf] [build-dir] [--no-tests] [ctest arguments...]
+# Installs what it needs first (the host's packages through install-deps.sh,
+# then the cross compiler, qemu-user and the target's libraries), with sudo
+# when not root. It refuses to install anything that would remove a package
+# of the host.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+arch="${1:-arm64}"
+shift || true
+case "$arch" in
+    arm64) qemu=qemu-aarch64 ;;
+    armhf) qemu=qemu-arm ;;
+    *) echo "usage: $0 [arm64|armhf] [build-dir] [--no-tests] [ctest arguments...]" >&2; exit 2 ;;
+esac
+build="$here/build-$arch"
+if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
+    build="$1"
+    shift
+fi
+tests=1
+if [ "${1:-}" = "--no-tests" ]; then
+    tests=0
+    shift
+fi
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# The host's own packages: its Qt tools run in the cross build, and the
+# voice prompts are made with its espeak-ng and sox.
+bash "$here/scripts/install-deps.sh"
+
+packages=(crossbuild-essential-"$arch" qemu-user
+          qt6-base-dev:"$arch" qt6-serialport-dev:"$arch" libqt6sql6-sqlite:"$arch"
+          libasound2-dev:"$arch" libsqlite3-dev:"$arch")
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+        $sudo dpkg --add-architecture "$arch"
+    fi
+    $sudo apt-get update -q
+    # The target's libraries come in the same versions as the host's
+    # (multiarch): apt may bring host libraries up to the archive's version,
+    # but it must never remove one.
+    plan="$(DEBIAN_FRONTEND=noninteractive $sudo apt-get install -s -q --no-install-recommends "${missing[@]}")"
+    if grep -q '^Remv ' <<<"$plan"; then
+        echo "== refused: installing the $arch packages would remove host packages:" >&2
+        grep '^Remv ' <<<"$plan" >&2
+        exit 1
+    fi
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+start=$SECONDS
+cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/$arch.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBRELLIUM_BENCH=OFF
+cmake --build "$build" -j"$(nproc)"
+echo "== $arch build took $((SECONDS - start)) s"
+[ "$tests" -eq 1 ] || exit 0
+
+cd "$build"
+echo "== not run under $qemu (label \"spawns\"): each starts a child process; Qt 6.4's start of one (clone() with"
+echo "   CLONE_PIDFD) is refused by the emulator, and with tests/qemu/emulatedspawn.cpp these suites start but are"
+echo "   not yet reliable at the emulator's pace:"
+ctest -N -L spawns | sed -n 's/^ *Test *#[0-9]*: /   /p'
+start=$SECONDS
+status=0
+ctest --output-on-failure -j"$(nproc)" -LE spawns "$@" || status=$?
+echo "== $arch suites under $qemu took $((SECONDS - start)) s"
+exit $status
