@@ -114,6 +114,10 @@ public:
     QString makeJsonStateString();
     // The record flags word of the arrival line and the record SMS.
     static int recordFlags(const PigeonRecord *record, bool testPigeon);
+    // A text as one field of a comma-separated record (the arrival line,
+    // the record SMS): each comma in it becomes a blank, so that the
+    // receiver finds every field where it belongs.
+    static QString recordField(const QString &text);
     // The device's time zone in minutes, truncated toward zero.
     static int timeZoneMinutes();
 
