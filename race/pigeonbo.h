@@ -187,6 +187,7 @@ private:
     void tick(int ticks);
     // The timer sleeps until the next tick that has work.
     void scheduleTick();
+    void countDownPower(int ticks);
     void onPowerLost();
     void flushWatchdog();
     void destroy();
