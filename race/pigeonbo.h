@@ -86,6 +86,10 @@ public:
     // Readings waiting because storing failed; 0 while arrivals are stored.
     // Any thread.
     int heldArrivals() const;
+    // Of those, the ones the held-arrivals file could not take (a full disk,
+    // a folder that cannot be written): lost if the power goes. They are
+    // offered to the file again at every try. Any thread.
+    int heldInMemoryOnly() const;
 
     // Time: the club time while it is locked, else the device time. Any
     // thread, without the mutex.
@@ -209,6 +213,9 @@ private:
     void holdInJournal();
     void finishReading(const PendingReading &pending);
     void replayJournal();
+    // Opens the held-arrivals file; what it still holds goes ahead of every
+    // reading waiting now (it is older). False when it cannot be used.
+    bool openJournal();
     void publishHeld();
     bool acceptReading(const LFTAG_INFO &tag);
     bool takeLiveRing(const QString &eRing);
@@ -277,4 +284,5 @@ private:
     ArrivalRetry arrivalRetry;
     std::unique_ptr<ArrivalJournal> journal;
     std::atomic<int> held{0};
+    std::atomic<int> heldInMemory{0};
 };

@@ -315,6 +315,27 @@ QSqlDatabase Storage::connection() const
     return db;
 }
 
+bool Storage::reclaimLogSpace()
+{
+    QSqlDatabase db;
+    try {
+        db = connection();
+    } catch (const DBException &) {
+        return false;
+    }
+    sqlite3 *handle = nativeHandle(db);
+    if (!handle)
+        return false;
+    // Without the busy handler: a database another process holds is no
+    // reason to stall the caller for the lock's whole wait.
+    sqlite3_busy_handler(handle, nullptr, nullptr);
+    const int rc = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_handler(handle, waitForLock, &_busyWait);
+    if (rc != SQLITE_OK)
+        ServiceFactory::debug(QStringLiteral("Storage::reclaimLogSpace: ") + QString::fromUtf8(sqlite3_errmsg(handle)));
+    return rc == SQLITE_OK;
+}
+
 int Storage::run(const QString &sql, const Bindings &bindings, const RowReader &reader)
 {
     // The power cut of the seam: nothing of this process runs on, exactly as

@@ -67,6 +67,14 @@ public:
     void checkDBSchema();
     bool findTable(const QString &name);
 
+    // After writes failed for want of room: moves what the write-ahead log
+    // holds into the database and empties the log, whose space then serves
+    // the next writes (it only empties itself when it has grown to its
+    // checkpoint size, which a nearly full disk never lets it reach). Waits
+    // for no other connection: false when one holds the database, or the
+    // disk has no room even for that.
+    bool reclaimLogSpace();
+
     // Transaction control of the compound operations. The transaction takes
     // the write lock at once, so a read followed by a write inside it waits
     // for another thread's commit instead of failing.

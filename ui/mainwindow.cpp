@@ -409,26 +409,43 @@ void MainWindow::showServiceErrors()
     wasAtMenu = atMenu;
     PigeonBo *bo = ServiceFactory::getInstance()->pigeonBo;
     const int heldCount = bo ? bo->heldArrivals() : 0;
+    const int inMemory = bo ? bo->heldInMemoryOnly() : 0;
     if (heldCount == 0)
         heldShown = false;
+    if (inMemory == 0)
+        memoryShown = false;
     FormMessage *box = FormMessage::instance();
     // Another box (a question, a progress box) is not ours to change: the
     // error waits for the next tick after it closes. Our own error box takes
-    // the newer error.
+    // the newer error, and while it shows the held arrivals their count.
     const bool ownBox = box->isActived() && !serviceErrorText.isEmpty() && box->text() == serviceErrorText;
     if (box->isActived() && !ownBox)
         return;
     QString text;
+    bool held = false;
     const QString startError = ServiceFactory::startError();
     if (!startErrorShown && !startError.isEmpty()) {
         startErrorShown = true;
         // The box does not wrap: the lines are broken here.
         text = tr("The services did not start:\n%1").arg(startError);
-    } else if (heldCount > 0 && !heldShown) {
+    } else if (heldCount > 0 && (!heldShown || (inMemory > 0 && !memoryShown) || (ownBox && heldInBox))) {
+        // Once per episode, again when some are held in memory only, and
+        // the count kept true while the box shows it.
         heldShown = true;
-        text = tr("Arrivals cannot be stored: %1 held.\nThey are kept with their times and\nstored once the "
-                  "database can be written.")
-                   .arg(heldCount);
+        memoryShown = inMemory > 0;
+        held = true;
+        if (inMemory > 0) {
+            text = tr("Arrivals cannot be stored: %1 held,\n%2 of them in memory only: they are\nlost if the "
+                      "clock is switched off.")
+                       .arg(heldCount)
+                       .arg(inMemory);
+        } else {
+            text = tr("Arrivals cannot be stored: %1 held.\nThey are kept with their times and\nstored once the "
+                      "database can be written.")
+                       .arg(heldCount);
+        }
+        if (ownBox && text == serviceErrorText)
+            return;
     } else {
         text = ServiceFactory::takeNotice();
         if (text.isEmpty())
@@ -436,6 +453,7 @@ void MainWindow::showServiceErrors()
     }
     ServiceFactory::debug(QStringLiteral("MainWindow: ") + text);
     serviceErrorText = text;
+    heldInBox = held;
     if (ownBox)
         box->setText(text);
     else

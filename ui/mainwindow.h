@@ -168,6 +168,8 @@ private:
     bool startErrorShown = false;
     bool wasAtMenu = false;
     bool heldShown = false;
+    bool memoryShown = false; // readings held in memory only were shown
+    bool heldInBox = false;   // the box shown by showServiceErrors holds the held count
     QString serviceErrorText; // the text of the last error box shown by showServiceErrors
 
     static std::atomic<bool> exitRequested;

@@ -61,17 +61,21 @@ bool fill(const QString &folder)
 }
 
 enum class Fault { FullDisk, ReadOnlyFolder };
+// How the program ends while readings are held: not at all, by the close
+// command, or cut off (SIGKILL, as a power cut ends it).
+enum class Restart { None, Close, Cut };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Restart)
 
 // No arrival is lost when the database cannot be written: the program with
 // the module peer as a process, its working folder on a small tmpfs that the
 // test fills (or makes read-only by a bind mount) during a burst of rings.
 // Every ring ends stored once, with the time it was read and in the order it
-// was presented, once writing works again, across a restart too; the screen
-// says meanwhile that arrivals are held.
+// was presented, once writing works again, across a restart or a cut too;
+// the screen says meanwhile how many arrivals are held.
 class TestFullDisk : public QObject
 {
     Q_OBJECT
@@ -96,17 +100,19 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<int>("rings");
-    QTest::addColumn<bool>("restart");
-    QTest::newRow("disk full, 50 rings") << Fault::FullDisk << 50 << false;
-    QTest::newRow("disk full, restart while full") << Fault::FullDisk << 10 << true;
-    QTest::newRow("folder read-only, 10 rings") << Fault::ReadOnlyFolder << 10 << false;
+    QTest::addColumn<Restart>("restart");
+    QTest::newRow("disk full, 50 rings") << Fault::FullDisk << 50 << Restart::None;
+    QTest::newRow("disk full, restart while full") << Fault::FullDisk << 10 << Restart::Close;
+    // More than the held-arrivals file once had room for.
+    QTest::newRow("disk full, 600 rings, cut while full") << Fault::FullDisk << 600 << Restart::Cut;
+    QTest::newRow("folder read-only, 10 rings") << Fault::ReadOnlyFolder << 10 << Restart::None;
 }
 
 void TestFullDisk::burst_heldThenStoredWithReadingTimes()
 {
     QFETCH(Fault, fault);
     QFETCH(int, rings);
-    QFETCH(bool, restart);
+    QFETCH(Restart, restart);
     TestRoot root(2);
     root.setGpio(kGpioRf, 0);
     // No upgrade notice: the error boxes are what this test waits for.
@@ -154,11 +160,18 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     // A folder made read-only under the running program still takes its
     // commits: they go into the write-ahead log it holds open, so there is
     // nothing to hold; the checks of every ring below stand either way.
-    if (fault == Fault::FullDisk)
-        QVERIFY2(program.waitForOutput(kHeldLine, kStoreMs), program.output().constData());
+    if (fault == Fault::FullDisk) {
+        // The box follows the count, all of them kept in the file.
+        const QByteArray all = kHeldLine + QByteArray(": ") + QByteArray::number(rings) + " held.";
+        QVERIFY2(program.waitForOutput(all, kStoreMs), program.output().right(3000).constData());
+        QVERIFY(!program.output().contains("in memory only"));
+    }
 
-    if (restart) {
-        QVERIFY2(program.close(kCloseMs), program.output().constData());
+    if (restart != Restart::None) {
+        if (restart == Restart::Close)
+            QVERIFY2(program.close(kCloseMs), program.output().constData());
+        else
+            program.cut();
         QVERIFY(program.start());
         // Still full: the held readings come back from the journal and are
         // held again, and the screen says so.
