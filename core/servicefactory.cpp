@@ -49,6 +49,7 @@ constexpr int kPowerCountdownMs = 5000;
 // The modem thread ends within one step or answer poll of the exit request;
 // a thread stuck past this is left running with its objects.
 constexpr int kGsmStopMs = 20000;
+constexpr int kGpsUtcAdjustDefault = -17;
 // Notices waiting for the window, at most this many (the oldest go).
 constexpr int kMaxNotices = 8;
 
@@ -59,6 +60,12 @@ QMutex &noticeMutex()
 }
 
 QString &startErrorText()
+{
+    static QString text;
+    return text;
+}
+
+QString &databaseErrorText()
 {
     static QString text;
     return text;
@@ -177,7 +184,15 @@ void ServiceFactory::runServices()
     if (scaledSecondMs < kOneSecondMs)
         gsm->setTiming(GsmTiming().scaled(kOneSecondMs / scaledSecondMs));
 
-    GPS_UTC_ADJUST = getParamInt32(QStringLiteral("GPS_UTC_ADJUST"), -17);
+    // A database that cannot be read must not keep the services from
+    // running: the rings are still read and held.
+    int gpsAdjust = kGpsUtcAdjustDefault;
+    try {
+        gpsAdjust = getParamInt32(QStringLiteral("GPS_UTC_ADJUST"), kGpsUtcAdjustDefault);
+    } catch (const VexException &) {
+        debug(QStringLiteral("ServiceFactory::run GPS_UTC_ADJUST unreadable, default kept"));
+    }
+    GPS_UTC_ADJUST = gpsAdjust;
     HardwareControl::LcdOn();
     sound.start(QThread::InheritPriority);
     bo->start();
@@ -251,9 +266,25 @@ QString ServiceFactory::startError()
     return startErrorText();
 }
 
+void ServiceFactory::setDatabaseError(const QString &text)
+{
+    QMutexLocker lock(&noticeMutex());
+    databaseErrorText() = text;
+}
+
+QString ServiceFactory::databaseError()
+{
+    QMutexLocker lock(&noticeMutex());
+    return databaseErrorText();
+}
+
 void ServiceFactory::postNotice(const QString &text)
 {
     QMutexLocker lock(&noticeMutex());
+    if (!databaseErrorText().isEmpty()) {
+        debug(QStringLiteral("ServiceFactory: notice under the database error: ") + text);
+        return;
+    }
     notices().append(text);
     while (notices().size() > kMaxNotices)
         notices().removeFirst();

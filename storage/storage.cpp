@@ -18,6 +18,7 @@
 #include <chrono>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -271,6 +272,10 @@ bool Storage::countStatement()
     if (faultHere && faultKind.load() == int(Fault::FailStatement)) {
         faultKind = int(Fault::None);
         throw DBException(kInjectedErrorNumber, QStringLiteral("injected statement failure"), QString());
+    }
+    if (faultHere && faultKind.load() == int(Fault::ThrowUnforeseen)) {
+        faultKind = int(Fault::None);
+        throw std::runtime_error("injected unforeseen failure");
     }
     return faultHere && faultKind.load() == int(Fault::ExitAfterStatement);
 }

@@ -199,9 +199,10 @@ public:
 
     // Test seams; production never sets them. Statements are counted across
     // all threads from the call: statement number statementNo fails as the
-    // driver would, or the process ends with kFaultExitCode right after it
-    // (a power cut at that instant, as far as the file is concerned).
-    enum class Fault { None, FailStatement, ExitAfterStatement };
+    // driver would, throws an exception that is no database error (a
+    // failure nobody foresaw), or the process ends with kFaultExitCode right
+    // after it (a power cut at that instant, as far as the file is concerned).
+    enum class Fault { None, FailStatement, ThrowUnforeseen, ExitAfterStatement };
     static constexpr int kFaultExitCode = 86;
     static void setFault(Fault fault, int statementNo = 0);
     // Connect options of connections registered later (tests shorten the busy time).

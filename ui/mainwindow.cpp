@@ -55,6 +55,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -84,6 +85,27 @@ const char *const kVersion = ProgramVersion::kText;
 const char kVersionFile[] = "/app/brellium/version";
 const char kCloseCommand[] = "brellium:close";
 const char kWatchdogTag[] = "gui:60000";
+
+// The widest line the message box shows whole at its font.
+constexpr int kBoxLineChars = 40;
+
+// A text from elsewhere (a driver's error) broken at blanks into lines the
+// box shows whole: the box does not wrap.
+QString boxLines(const QString &text)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > kBoxLineChars) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
 
 void setSheet(QWidget *w, const QString &sheet)
 {
@@ -209,6 +231,10 @@ void MainWindow::showUpgradeNotice()
 
 void MainWindow::firstSetUp()
 {
+    // A database that cannot be read says nothing about the loft: the PC
+    // screen would only take the link away from race work.
+    if (!ServiceFactory::databaseError().isEmpty())
+        return;
     PigeonBo *bo = ServiceFactory::getInstance()->pigeonBo;
     const QString loftNum = bo ? bo->getLoftNum() : storedLoft().loftNum;
     if (loftNum.isEmpty())
@@ -423,11 +449,10 @@ void MainWindow::showServiceErrors()
         return;
     QString text;
     bool held = false;
-    const QString startError = ServiceFactory::startError();
-    if (!startErrorShown && !startError.isEmpty()) {
+    const QString standing = standingErrorText();
+    if (!startErrorShown && !standing.isEmpty()) {
         startErrorShown = true;
-        // The box does not wrap: the lines are broken here.
-        text = tr("The services did not start:\n%1").arg(startError);
+        text = standing;
     } else if (heldCount > 0 && (!heldShown || (inMemory > 0 && !memoryShown) || (ownBox && heldInBox))) {
         // Once per episode, again when some are held in memory only, and
         // the count kept true while the box shows it.
@@ -458,6 +483,21 @@ void MainWindow::showServiceErrors()
         box->setText(text);
     else
         FormMessage::information(errorParent(), tr("Error"), text, QMessageBox::Ok, nullptr);
+}
+
+QString MainWindow::standingErrorText() const
+{
+    // The box does not wrap: the lines are broken here.
+    const QString database = ServiceFactory::databaseError();
+    if (!database.isEmpty()) {
+        return tr("The database cannot be used:\n%1\nRings are still read and held.\nHave the clock "
+                  "serviced.")
+            .arg(boxLines(database));
+    }
+    const QString start = ServiceFactory::startError();
+    if (!start.isEmpty())
+        return tr("The services did not start:\n%1").arg(start);
+    return QString();
 }
 
 void MainWindow::applyStatus(const StatusLook &look)

@@ -171,6 +171,7 @@ private slots:
     void closePortTaken_windowRunsOn();
     void closeDatagram_logUnwritable_stillCloses();
     void heldArrivals_errorShownOncePerEpisode();
+    void databaseError_shownAtStartAndAtEachReturnToTheMenu();
     void stopStep_givesUpAtItsBound();
     void exit_heldWhilePrinting();
     void looks();
@@ -850,6 +851,36 @@ void TestMainWindow::heldArrivals_errorShownOncePerEpisode()
     bo.requestExit();
     QMetaObject::invokeMethod(&bo, "onTickTime", Qt::DirectConnection);
     QCOMPARE(bo.heldArrivals(), 0);
+}
+
+// A database that start-up could not open or repair: the window says so and
+// what to do, and says it again at each return to the menu; the notices of
+// the database operations that fail meanwhile are not boxes of their own.
+void TestMainWindow::databaseError_shownAtStartAndAtEachReturnToTheMenu()
+{
+    ServiceFactory::setDatabaseError(QStringLiteral("file is not a database Unable to execute statement"));
+    const auto clear = qScopeGuard([] { ServiceFactory::setDatabaseError(QString()); });
+    MainWindow *w = build();
+    ServiceFactory::postNotice(QStringLiteral("file is not a database"));
+    // The driver's text broken into lines the box shows whole.
+    const QString shown = QStringLiteral("The database cannot be used:\nfile is not a database Unable to execute\n"
+                                         "statement\nRings are still read and held.\nHave the clock serviced.");
+    tick(w);
+    FormMessage *box = FormMessage::instance();
+    QVERIFY(box->isActived());
+    QCOMPARE(box->title(), QStringLiteral("Error"));
+    QCOMPARE(box->text(), shown);
+    QVERIFY(!Screenshot::save(QStringLiteral("database-cannot-be-used")).isEmpty());
+    box->deactive();
+    tick(w);
+    QVERIFY(!box->isActived()); // no box for the notice
+    QVERIFY(w->topSubForm() == nullptr); // no PC screen for a loft it cannot read
+    w->pushSubForm(w->formMember);
+    tick(w);
+    w->resetSubForms();
+    tick(w);
+    QVERIFY(box->isActived());
+    QCOMPARE(box->text(), shown);
 }
 
 void TestMainWindow::closePortTaken_windowRunsOn()
