@@ -75,12 +75,19 @@ bool MyApp::isNavigationKey(int key)
 
 bool MyApp::notify(QObject *receiver, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // An open drop-down list may close itself already on this check,
+        // which comes before the key press: note that the key was its own.
+        listKey = activePopupWidget() ? static_cast<QKeyEvent *>(event)->key() : 0;
+    } else if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        const bool closedAList = key->key() == listKey && !activePopupWidget();
+        listKey = 0;
         // Keys reach the window only once it is built: a key delivered by an
-        // event pass inside its construction must not build it again.
+        // event pass inside its construction must not build it again. The
+        // Escape that closed a list must not also leave the screen.
         MainWindow *window = MainWindow::builtInstance();
-        if (window && isNavigationKey(key->key()) && window->doKeyPress(key))
+        if (window && !closedAList && isNavigationKey(key->key()) && window->doKeyPress(key))
             return true;
     }
     return QApplication::notify(receiver, event);

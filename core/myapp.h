@@ -4,7 +4,8 @@
 
 // The application object. Before it exists, init() prepares the board, the
 // device clock and the database; notify() offers the six navigation keys to
-// the main window before normal delivery. GUI thread only.
+// the main window before normal delivery, unless an open drop-down list takes
+// them. GUI thread only.
 class MyApp : public QApplication
 {
     Q_OBJECT
@@ -22,4 +23,9 @@ public:
     static bool isNavigationKey(int key);
     // Registers the record types that travel in queued signals.
     static void registerMetaTypes();
+
+private:
+    // The key whose shortcut check found a drop-down list open, until its
+    // key press arrives.
+    int listKey = 0;
 };

@@ -16,6 +16,8 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
@@ -99,6 +101,24 @@ QTranslator *&translatorStorage()
 {
     static QTranslator *translator = nullptr;
     return translator;
+}
+
+// Qt's own texts in the same language, where the host's Qt ships them.
+QTranslator *&qtTranslatorStorage()
+{
+    static QTranslator *translator = nullptr;
+    return translator;
+}
+
+void replaceTranslator(QTranslator *&installed, std::unique_ptr<QTranslator> fresh)
+{
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    installed = fresh.release();
+    if (installed)
+        QCoreApplication::installTranslator(installed);
 }
 
 } // namespace
@@ -441,20 +461,32 @@ void ServiceFactory::loadLang()
         return;
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/resource/") + code
         + QLatin1Char('/') + code + QStringLiteral(".qm");
-    if (!QFile::exists(path))
+    if (!QFile::exists(path)) {
+        debug(QStringLiteral("ServiceFactory: no translation ") + path + QStringLiteral(", the texts stay as they are"));
         return;
-    // Load into a fresh translator and swap only on success, so a corrupt
+    }
+    // Load into a fresh translator and swap only on success, so a damaged
     // file keeps the language in use.
     auto fresh = std::make_unique<QTranslator>();
-    if (!fresh->load(path))
+    if (!fresh->load(path)) {
+        debug(QStringLiteral("ServiceFactory: translation ") + path
+              + QStringLiteral(" is damaged and ignored, the texts stay as they are"));
         return;
-    QTranslator *&installed = translatorStorage();
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
     }
-    installed = fresh.release();
-    QCoreApplication::installTranslator(installed);
+    // The catalogue names its locale ("de", "zh_TW", "ar"); Qt's own texts
+    // of that locale go in first, so that the clock's catalogue wins where
+    // both translate the same text (the layout direction among them).
+    auto qtTexts = std::make_unique<QTranslator>();
+    const QString locale = fresh->language();
+    if (locale.isEmpty()
+        || !qtTexts->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtTexts.reset();
+    replaceTranslator(translatorStorage(), nullptr);
+    replaceTranslator(qtTranslatorStorage(), std::move(qtTexts));
+    replaceTranslator(translatorStorage(), std::move(fresh));
+    debug(QStringLiteral("ServiceFactory: translation ") + path + QStringLiteral(" installed (") + locale
+          + QLatin1Char(')'));
 }
 
 void ServiceFactory::debug(const QString &text)

@@ -63,6 +63,9 @@ public:
     static void switchToClub();
     static void switchToComm();
 
+    // Installs resource/<LANG>/<LANG>.qm from beside the program, with Qt's
+    // own texts of the catalogue's locale. A missing or damaged catalogue
+    // changes nothing (logged): the texts stay in the language in use.
     static void loadLang();
     static void loadLang(const QString &lang);
     static QString lang();

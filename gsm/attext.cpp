@@ -16,6 +16,7 @@ constexpr int kMaxApnUserChars = 64;
 constexpr int kApnParts = 3;
 constexpr int kMinOperatorDigits = 5;
 constexpr int kMaxOperatorDigits = 6;
+constexpr int kMaxPhoneDigits = 20;
 
 bool isControl(uchar c)
 {
@@ -98,6 +99,18 @@ bool AtText::operatorCode(const QString &value)
     for (const QChar c : value) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return refuse("operator code", "not 5 or 6 digits");
+    }
+    return true;
+}
+
+bool AtText::phoneNumber(const QString &value)
+{
+    const QString digits = value.startsWith(QLatin1Char('+')) ? value.mid(1) : value;
+    if (digits.isEmpty() || digits.size() > kMaxPhoneDigits)
+        return refuse("phone number", "not 1 to 20 digits");
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return refuse("phone number", "not a digit after an optional '+'");
     }
     return true;
 }

@@ -4,9 +4,9 @@
 
 // Checks on settings that travel inside AT commands and the HTTP head. The
 // APN, user, password, host, port, operator code, phone number and path can
-// be set over the PC link; a quote, CR or Ctrl-Z in one would end a command
-// early or inject another. A refused value is logged with its field name.
-// Stateless.
+// be set over the PC link or on the screens; a quote, CR or Ctrl-Z in one
+// would end a command early or inject another. A refused value is logged
+// with its field name. Stateless.
 class AtText
 {
 public:
@@ -26,4 +26,7 @@ public:
     // An operator for manual selection: empty (automatic) or the numeric
     // code of the network, 5 or 6 digits.
     static bool operatorCode(const QString &value);
+    // A phone number an SMS can be sent to: an optional leading '+' and 1 to
+    // 20 decimal digits, the most an SMS address field holds.
+    static bool phoneNumber(const QString &value);
 };

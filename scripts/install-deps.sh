@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Installs what the clock needs to build, test and run on a Debian 12 host.
 set -euo pipefail
+# Qt's own texts come in every language that qt6-translations-l10n has. The
+# fonts draw every language of the system screen: DejaVu the Latin, Cyrillic
+# and Arabic scripts, WenQuanYi the Chinese and Japanese, Noto's UI faces
+# Thai (and Arabic again); the UI faces leave the Latin default alone.
 packages=(cmake g++ make ccache clang libclang-rt-14-dev
           qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite
           qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libasound2-dev libsqlite3-dev libgl-dev
-          espeak-ng sox tzdata fonts-dejavu-core fonts-wqy-microhei xvfb x11vnc)
+          espeak-ng sox tzdata xvfb x11vnc
+          qt6-translations-l10n fonts-dejavu-core fonts-wqy-microhei fonts-noto-ui-core)
+# The simulated device's printouts: barcodes drawn by libzint, read back by zbarimg in the tests.
+packages+=(libzint-dev zbar-tools)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -13,8 +13,11 @@
 # outside the build tree and the root.
 #
 # Peers: inner ring-reader module on /dev/ttyS3; club router with connector
-# reader and printer on /dev/ttyS2, or the PC program in its place ("plug");
-# modem of the configured type, its socket bridged to the cloud endpoint.
+# reader and printer, or the PC program, on /dev/ttyS2 through the club cable
+# (a relay that "plug" moves at once); modem of the configured type, its
+# socket bridged to the cloud endpoint. A ring carries the random number the
+# router wrote into it at basketing (<root>/var/sim/rings), and the landing
+# antenna reads it back.
 #
 # Usage: scripts/run-simulated.sh [--fresh] [--sound-files] [--no-build] [--build DIR] [root]
 #   root          the simulated root folder (default: <build>/simroot)
@@ -26,6 +29,8 @@
 # BRELLIUM_VNC_PORT (default 5900) moves the VNC port;
 # BRELLIUM_CLOUD_ENDPOINT=host:port bridges the modem to an endpoint of your
 # own instead of the cloud peer; QT_QPA_PLATFORM, when set, is used as it is.
+# BRELLIUM_CONSOLE_WAKE_S (default 1): how often the console wakes while it
+# waits for a line, to notice a clock that powered itself off.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/build"
@@ -70,6 +75,7 @@ if [ "$fresh" = 1 ]; then
 fi
 
 targets=(brellium brellium_modulepeer brellium_modempeer brellium-clubpeer brellium-pcpeer brellium-simdb brellium-pcportpeer)
+targets+=(brellium-clubrelay)
 if grep -q brellium_cloudpeer "$here/tests/sim/CMakeLists.txt"; then targets+=(brellium_cloudpeer); fi
 if [ "$no_build" = 0 ]; then
     bash "$here/scripts/install-deps.sh"
@@ -120,6 +126,7 @@ started() { pids[$1]=$2; peer_logs[$1]=$3; echo "$1 $2" >> "$run/pids"; }
 # Without a display the clock draws on a virtual X display that a VNC server
 # shares at 127.0.0.1:$vnc_port, so that a viewer can look, click and type.
 vnc_port="${BRELLIUM_VNC_PORT:-5900}"
+vnc_options=(-xdamage -nonap -wait 5 -defer 5)
 if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     if command -v Xvfb >/dev/null && command -v x11vnc >/dev/null; then
         display_no=90
@@ -132,8 +139,11 @@ if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; t
             [ -e "/tmp/.X11-unix/X$display_no" ] && break
             sleep 0.1
         done
-        x11vnc -display ":$display_no" -rfbport "$vnc_port" -localhost -forever -shared -nopw -noxdamage \
-            > "$logs/x11vnc.log" 2>&1 < /dev/null &
+        # The X server tells what it drew (DAMAGE), the server never naps
+        # when the screen is quiet and waits only a moment before it polls
+        # or sends: the viewer sees each change, and each click, at once.
+        x11vnc -display ":$display_no" -rfbport "$vnc_port" -localhost -forever -shared -nopw \
+            "${vnc_options[@]}" > "$logs/x11vnc.log" 2>&1 < /dev/null &
         started vnc $! "$logs/x11vnc.log"
         export DISPLAY=":$display_no" QT_QPA_PLATFORM=xcb
         echo "No display: the clock's screen is served by VNC at 127.0.0.1:$vnc_port; a viewer can click and type (for example: vncviewer 127.0.0.1:$vnc_port)."
@@ -167,22 +177,26 @@ done
 rm -f "$run/clubpeer.in" "$run/pcpeer.in"
 mkfifo "$run/clubpeer.in" "$run/pcpeer.in"
 exec 7<>"$run/clubpeer.in" 8<>"$run/pcpeer.in"
-"$build/brellium-clubpeer" --link "$root/dev/club-router" < "$run/clubpeer.in" > "$logs/clubpeer.log" 2>&1 7>&- 8>&- 9>&- &
+"$build/brellium-clubpeer" --link "$root/dev/club-router" --root "$root" < "$run/clubpeer.in" > "$logs/clubpeer.log" 2>&1 7>&- 8>&- 9>&- &
 started club $! "$logs/clubpeer.log"
 "$build/brellium-pcpeer" --link "$root/dev/pc-program" < "$run/pcpeer.in" > "$logs/pcpeer.log" 2>&1 7>&- 8>&- 9>&- &
 started pc $! "$logs/pcpeer.log"
 wait_for_line "$logs/clubpeer.log" '^line ' || echo "The club peer did not start (see $logs/clubpeer.log)."
 wait_for_line "$logs/pcpeer.log" '^line ' || echo "The PC peer did not start (see $logs/pcpeer.log)."
 # The PC program on the PC port (/dev/ttyS1), which receives the export.
-"$build/brellium-pcportpeer" --link "$root/dev/ttyS1" < /dev/null > "$logs/pcportpeer.log" 2>&1 7>&- 8>&- 9>&- &
+"$build/brellium-pcportpeer" --link "$root/dev/ttyS1" --root "$root" < /dev/null > "$logs/pcportpeer.log" 2>&1 7>&- 8>&- 9>&- &
 started pcport $! "$logs/pcportpeer.log"
 wait_for_line "$logs/pcportpeer.log" '^line ' || echo "The PC-port peer did not start (see $logs/pcportpeer.log)."
-plug() {
-    local target
-    target="$(readlink "$root/dev/$1")" || { echo "no $1 line"; return; }
-    ln -sfn "$target" "$root/dev/ttyS2"
-}
-plug club-router
+# The club cable: /dev/ttyS2 is the relay's line, joined to the peer it is
+# plugged into (the router, the PC program, or nothing); "plug" moves it at
+# once, also under a port the clock holds open.
+rm -f "$run/clubrelay.in"
+mkfifo "$run/clubrelay.in"
+exec 6<>"$run/clubrelay.in"
+"$build/brellium-clubrelay" --link "$root/dev/ttyS2" --peer club="$root/dev/club-router" --peer pc="$root/dev/pc-program" \
+    --plug club < "$run/clubrelay.in" > "$logs/clubrelay.log" 2>&1 6>&- 7>&- 8>&- 9>&- &
+started relay $! "$logs/clubrelay.log"
+wait_for_line "$logs/clubrelay.log" '^line ' || echo "The club cable did not start (see $logs/clubrelay.log)."
 # The club system's clock shows the host's time (the peer starts at a fixed date).
 echo "router-clock $(date -u +%Y-%m-%dT%H:%M:%S)" >&7
 
@@ -190,13 +204,13 @@ echo "router-clock $(date -u +%Y-%m-%dT%H:%M:%S)" >&7
 endpoint="${BRELLIUM_CLOUD_ENDPOINT:-}"
 if [ -z "$endpoint" ] && [ -x "$build/brellium_cloudpeer" ]; then
     credentials="$(simdb credentials)" || credentials=":"
-    "$build/brellium_cloudpeer" --loft "$credentials" --log "$logs/cloud-calls" > "$logs/cloudpeer.log" 2>&1 < /dev/null 7>&- 8>&- 9>&- &
+    "$build/brellium_cloudpeer" --loft "$credentials" --log "$logs/cloud-calls" > "$logs/cloudpeer.log" 2>&1 < /dev/null 6>&- 7>&- 8>&- 9>&- &
     started cloud $! "$logs/cloudpeer.log"
     if wait_for_line "$logs/cloudpeer.log" 'cloud endpoint on '; then
         endpoint="$(grep -o '127\.0\.0\.1:[0-9]*' "$logs/cloudpeer.log" | head -n 1)"
     fi
 fi
-started modem "$(bash "$here/scripts/modempeer.sh" "$build" "$root" "$endpoint" 7>&- 8>&- 9>&-)" "$logs/modem-peer.log"
+started modem "$(bash "$here/scripts/modempeer.sh" "$build" "$root" "$endpoint" 6>&- 7>&- 8>&- 9>&-)" "$logs/modem-peer.log"
 
 # In an AddressSanitizer build on the virtual X display: libxkbcommon-x11
 # copies X atom names with strndup from replies that carry no terminating
@@ -208,7 +222,7 @@ clock_asan="${ASAN_OPTIONS:-}"
 if [ -n "$clock_asan" ] && [ "${QT_QPA_PLATFORM:-}" = xcb ]; then
     clock_asan="$clock_asan:strict_string_checks=0"
 fi
-(cd "$root/app/work" && ASAN_OPTIONS="$clock_asan" exec "$build/brellium") > "$logs/clock.log" 2>&1 < /dev/null 7>&- 8>&- 9>&- &
+(cd "$root/app/work" && ASAN_OPTIONS="$clock_asan" exec "$build/brellium") > "$logs/clock.log" 2>&1 < /dev/null 6>&- 7>&- 8>&- 9>&- &
 clock_pid=$!
 echo "clock $clock_pid" >> "$run/pids"
 
@@ -257,7 +271,7 @@ stop_all() {
         kill -9 "${pids[$name]}" 2>/dev/null || true
     done
     wait 2>/dev/null || true
-    rm -f "$run/clubpeer.in" "$run/pcpeer.in" "$run/modulepeer.sock"
+    rm -f "$run/clubpeer.in" "$run/pcpeer.in" "$run/clubrelay.in" "$run/modulepeer.sock"
     find "$root/dev" -maxdepth 1 -type l -delete
 }
 trap stop_all EXIT
@@ -266,13 +280,18 @@ trap 'exit 130' INT TERM
 cat <<EOF
 Simulated root: $root
 Clock output: $logs/clock.log   board commands (recorded, never run): $logs/board-commands
-Peer records: modulepeer.log clubpeer.log pcpeer.log pcportpeer.log modem-peer.log modem-sms cloudpeer.log cloud-calls (in $logs)
+Peer records: modulepeer.log clubpeer.log pcpeer.log clubrelay.log pcportpeer.log modem-peer.log modem-sms cloudpeer.log cloud-calls (in $logs)
 Type "help" for the console's commands.
 EOF
 
+console_wake="${BRELLIUM_CONSOLE_WAKE_S:-1}"
+
 help() {
     cat <<'EOF'
+  ring                        the pigeons and their rings, to choose one from
   ring <ring|pigeon> [uid]    present a ring at a landing antenna (8 hex digits, or a pigeon's number)
+                              carrying the random number basketing wrote into it
+  ring <ring|pigeon> [uid] random <n> | tamper   the same with another number ("Not OK" on the list)
   club-ring <ring|pigeon>     present a ring at the club reader (connector record and router reader)
   club-ring none              take the ring away from the router's reader
   mains off|on                cut or restore mains power (the clock powers off ~5 s after a cut)
@@ -284,14 +303,15 @@ help() {
   sms                         the SMS the modem peer received
   cloud                       the calls the cloud endpoint received
   printed                     the pages printed at the club router
-  plug club|pc                what the club cable is plugged into (the router, or the PC program)
+  plug club|pc|none           move the club cable at once: to the router, the PC program, or out
   pc <command>                a command to the PC program ("pc help")
   club <command>              a command to the club router peer ("club help")
   channels <n>                the module reports n landing antennas
   channel <index> error|ok    put a channel in error, or clear it
   module-clock on|off         module type with (4B31) or without (4A31) a clock
   stats                       what the module has been asked so far
-  quit                        stop the clock and every peer started here
+  help                        this list
+  quit (or exit, Ctrl-D)      stop the clock and every peer started here
 EOF
 }
 
@@ -302,6 +322,26 @@ ring_of() {
     else
         simdb ring-of "$1"
     fi
+}
+
+# A ring at the landing antenna: ring <ring|pigeon> [uid] [random <n> | tamper].
+present_ring() {
+    local r uid="-" rand="" note=""
+    r="$(ring_of "$1" 2>&1)" || { echo "$r"; return; }
+    shift
+    while [ $# -gt 0 ]; do
+        case "$1" in
+            random)
+                [[ "${2:-}" =~ ^(0x[0-9A-Fa-f]+|[0-9]+)$ ]] || { echo "ring ... random <n>: a number (0x.. for hex)"; return; }
+                rand="$2"; shift 2 ;;
+            tamper) rand=tamper; shift ;;
+            *)
+                [[ "$1" =~ ^[0-9A-Fa-f]{8}$ ]] || { echo "Unknown word \"$1\" after ring (a uid of 8 hex digits, random <n>, tamper)"; return; }
+                uid="$1"; shift ;;
+        esac
+    done
+    simdb pigeons 2>/dev/null | grep -q "$r" || note=" (no pigeon wears $r: the clock drops it)"
+    echo "$(module_order tag "$r" "$uid" $rand)$note"
 }
 
 show_file() {
@@ -316,11 +356,16 @@ show_sms() {
 }
 
 show_printed() {
-    if ! grep -q '^printed: ' "$logs/clubpeer.log"; then echo "(nothing printed yet)"; return; fi
-    echo "+------------------------------------------------"
-    grep '^printed: ' "$logs/clubpeer.log" | sed -e 's/^printed: //' \
-        -e 's/^---- form feed ----$/+-------------------- new page --------------------/' -e 's/^\([^+]\)/| \1/' -e 's/^$/|/'
-    echo "+------------------------------------------------"
+    if ! grep -q '^printed: ' "$logs/clubpeer.log"; then echo "(nothing printed yet)"
+    else
+        echo "+------------------------------------------------"
+        grep '^printed: ' "$logs/clubpeer.log" | sed -e 's/^printed: //' \
+            -e 's/^---- form feed ----$/+-------------------- new page --------------------/' -e 's/^\([^+]\)/| \1/' -e 's/^$/|/'
+        echo "+------------------------------------------------"
+    fi
+    # Each list as its paper (PDF), each label as its printer drew it (PNG).
+    grep -h '^printout \|^label /' "$logs/clubpeer.log" "$logs/pcportpeer.log" 2>/dev/null \
+        | sed -e 's/^printout /List on paper: /' -e 's/^label /Label: /' || true
 }
 
 # A peer that ends is reported once; the clock keeps running.
@@ -336,22 +381,28 @@ check_peers() {
 
 while kill -0 "$clock_pid" 2>/dev/null; do
     printf '> '
-    # Wake now and then, so that a clock that powered itself off ends the console.
+    # Wake now and then, so that a clock that powered itself off ends the
+    # console. What a read that ran out of time took of the line is kept: the
+    # next read goes on with the same line.
     line=""
-    until read -r -t 1 line; do
-        status=$?
-        if [ "$status" -le 128 ]; then line="quit"; break; fi # end of input
+    input_ended=0
+    while true; do
+        IFS= read -r -t "$console_wake" chunk && status=0 || status=$?
+        [ "$status" = 0 ] && { line+="$chunk"; break; }
+        line+="$chunk"
+        if [ "$status" -le 128 ]; then input_ended=1; break; fi # end of input
         check_peers
         kill -0 "$clock_pid" 2>/dev/null || break 2
     done
+    if [ "$input_ended" = 1 ] && [ -z "${line//[[:space:]]/}" ]; then line="quit"; fi
     check_peers
     set -f; set -- $line; set +f
     case "${1:-}" in
         "") ;;
         help) help ;;
         ring)
-            if [ -z "${2:-}" ]; then echo "ring needs a ring number or a pigeon"
-            elif r="$(ring_of "$2")"; then module_order tag "$r" "${3:-}"
+            if [ -z "${2:-}" ]; then simdb pigeons || true
+            else shift; present_ring "$@"
             fi ;;
         club-ring)
             if [ -z "${2:-}" ]; then echo "club-ring needs a ring number or a pigeon"
@@ -379,9 +430,11 @@ while kill -0 "$clock_pid" 2>/dev/null; do
         printed) show_printed ;;
         plug)
             case "${2:-}" in
-                club) plug club-router; echo "The club cable goes to the club router." ;;
-                pc) plug pc-program; echo "The club cable goes to the PC program." ;;
-                *) echo "plug club|pc" ;;
+                club|pc|none) peer_command 6 "$logs/clubrelay.log" plug "$2" >/dev/null ;;&
+                club) echo "The club cable goes to the club router." ;;
+                pc) echo "The club cable goes to the PC program." ;;
+                none) echo "The club cable is out: the clock's club port hears nothing." ;;
+                *) echo "plug club|pc|none" ;;
             esac ;;
         pc) shift; [ $# -gt 0 ] && peer_command 8 "$logs/pcpeer.log" "$@" || echo "pc <command>; pc help lists them" ;;
         club) shift; [ $# -gt 0 ] && peer_command 7 "$logs/clubpeer.log" "$@" || echo "club <command>; club help lists them" ;;
@@ -392,6 +445,7 @@ while kill -0 "$clock_pid" 2>/dev/null; do
         quit|exit) break ;;
         *) echo "Unknown command \"$1\"; type help." ;;
     esac
+    [ "$input_ended" = 1 ] && break
 done
 if ! kill -0 "$clock_pid" 2>/dev/null; then
     echo

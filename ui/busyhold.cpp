@@ -2,6 +2,8 @@
 
 #include "ui/subwindow.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 BusyHold::BusyHold(SubWindow *busyScreen)
@@ -36,6 +38,13 @@ void BusyHold::release()
     if (screen)
         --screen->busyHolds;
     screen = nullptr;
+}
+
+void BusyHold::releaseAfterQueuedInput()
+{
+    if (screen)
+        QCoreApplication::processEvents();
+    release();
 }
 
 bool BusyHold::isHeld() const

@@ -23,6 +23,11 @@ public:
 
     // Ends the hold early; a second call does nothing.
     void release();
+    // Ends the hold after a call that blocked the GUI thread: taps and keys
+    // that queued meanwhile are delivered first, while the hold still
+    // refuses them, so that a Back tapped during the call cannot close the
+    // box that reports its result.
+    void releaseAfterQueuedInput();
     bool isHeld() const;
 
 private:

@@ -15,6 +15,7 @@
 #include "ui/marking/formnomination.h"
 #include "ui/marking/formtrain.h"
 #include "ui/race/formhomeracedetail.h"
+#include "ui/screenkit.h"
 
 #include "ui_formhome.h"
 
@@ -111,7 +112,7 @@ void FormHome::onFocus(bool focus)
     const bool nomination = HardwareControl::hasFlag(kNominationFlag);
     ui->btnNomination->setVisible(nomination);
     const int trainX = nomination ? ui->btnGoToTrain->property("layoutX").toInt() : kTrainAloneX;
-    ui->btnGoToTrain->move(trainX, ui->btnGoToTrain->y());
+    ScreenKit::placeAt(ui->btnGoToTrain, trainX, ui->btnGoToTrain->y());
 }
 
 void FormHome::onTimeTick(int)

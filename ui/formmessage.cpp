@@ -1,6 +1,7 @@
 #include "ui/formmessage.h"
 
 #include "ui/formmessagehandler.h"
+#include "ui/screenkit.h"
 
 #include "ui_formmessage.h"
 
@@ -37,6 +38,7 @@ FormMessage::FormMessage()
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
+    ScreenKit::mirrorForRightToLeft(this);
     move(kBoxLeft, kBoxTop);
     hide();
 }
@@ -65,20 +67,28 @@ void FormMessage::showBox(QWidget *parent, const QString &title, const QString &
     ui->labInfo->setText(text);
 
     // The flags are compared as one value: Ok|Cancel is 0x400400.
+    const bool saveOrDiscard = buttons == (QMessageBox::Save | QMessageBox::Discard);
     if (buttons == QMessageBox::StandardButtons(QMessageBox::Ok)) {
-        ui->btnOK->move(kOkAloneLeft, kButtonTop);
+        ScreenKit::placeAt(ui->btnOK, kOkAloneLeft, kButtonTop);
         ui->btnOK->show();
         ui->btnCancel->hide();
-    } else if (buttons == (QMessageBox::Ok | QMessageBox::Cancel)) {
-        ui->btnOK->move(kOkPairLeft, kButtonTop);
+    } else if (buttons == (QMessageBox::Ok | QMessageBox::Cancel) || saveOrDiscard) {
+        ScreenKit::placeAt(ui->btnOK, kOkPairLeft, kButtonTop);
         ui->btnOK->show();
-        ui->btnCancel->move(kCancelLeft, kButtonTop);
+        ScreenKit::placeAt(ui->btnCancel, kCancelLeft, kButtonTop);
         ui->btnCancel->show();
     } else if (buttons == QMessageBox::StandardButtons(QMessageBox::NoButton)) {
         ui->btnOK->hide();
         ui->btnCancel->hide();
         locked = true;
     }
+
+    // A question about unsaved input names its two ways out; every other
+    // box answers Ok or Cancel.
+    okAnswer = saveOrDiscard ? QMessageBox::Save : QMessageBox::Ok;
+    cancelAnswer = saveOrDiscard ? QMessageBox::Discard : QMessageBox::Cancel;
+    ui->btnOK->setText(saveOrDiscard ? tr("Save") : tr("OK"));
+    ui->btnCancel->setText(saveOrDiscard ? tr("Discard") : tr("Cancel"));
 
     if (parentForm)
         parentForm->setEnabled(false);
@@ -139,16 +149,19 @@ void FormMessage::keyPressEvent(QKeyEvent *e)
 void FormMessage::on_btnOK_clicked()
 {
     FormMessageHandler *answerTo = handler; // the event pass may refill the box
+    const QMessageBox::StandardButton answer = okAnswer;
     deactive();
     if (answerTo) {
         QCoreApplication::processEvents();
-        answerTo->onFormMessage(QMessageBox::Ok, nullptr);
+        answerTo->onFormMessage(answer, nullptr);
     }
 }
 
 void FormMessage::on_btnCancel_clicked()
 {
+    FormMessageHandler *answerTo = handler; // the event pass may refill the box
+    const QMessageBox::StandardButton answer = cancelAnswer;
     deactive();
-    if (handler)
-        handler->onFormMessage(QMessageBox::Cancel, nullptr);
+    if (answerTo)
+        answerTo->onFormMessage(answer, nullptr);
 }

@@ -15,8 +15,10 @@ QT_END_NAMESPACE
 // The one message box of the system: a non-modal, frameless top-level window
 // over the middle of the screen for results, errors, questions and progress
 // texts. information() returns at once; an answer reaches the caller's
-// handler later. The asking screen is disabled while the box is open.
-// Built on first use; destroyed before the application object. GUI thread only.
+// handler later. Buttons: Ok, Ok and Cancel, Save and Discard (a question
+// about unsaved input), or none (a locked progress box). The asking screen
+// is disabled while the box is open. Built on first use; destroyed before
+// the application object. GUI thread only.
 class FormMessage : public QDialog
 {
     Q_OBJECT
@@ -60,6 +62,8 @@ private:
     bool locked = false;
     QPointer<QWidget> parentForm;
     FormMessageHandler *handler = nullptr;
+    QMessageBox::StandardButton okAnswer = QMessageBox::Ok;
+    QMessageBox::StandardButton cancelAnswer = QMessageBox::Cancel;
 
     static FormMessage *_instance;
 };

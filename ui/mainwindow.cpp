@@ -36,6 +36,7 @@
 #include "ui/race/formhomeracedetail.h"
 #include "ui/race/formrace.h"
 #include "ui/race/formracedetail.h"
+#include "ui/screenkit.h"
 #include "ui/settings/formcommunication.h"
 #include "ui/settings/formconfig.h"
 #include "ui/settings/formlcdtest.h"
@@ -162,6 +163,7 @@ MainWindow::MainWindow(QWidget *parent)
     }
 
     buildScreens();
+    ScreenKit::mirrorForRightToLeft(this);
 
     udpSocket = new QUdpSocket(this);
     // Any local IPv4 address, as the device's tools send to it.
@@ -525,6 +527,14 @@ bool MainWindow::handleKey(QKeyEvent *e)
     if (QApplication::activeModalWidget())
         return false;
     const int key = e->key();
+    // An open drop-down list takes the keys itself: Escape closes only the
+    // list, Return, Up and Down choose in it. Home still leaves for the
+    // menu, and takes the list away first.
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        if (key != Qt::Key_Home)
+            return false;
+        popup->close();
+    }
     switch (key) {
     case Qt::Key_Escape:
     case Qt::Key_Home:

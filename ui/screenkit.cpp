@@ -1,13 +1,140 @@
 #include "ui/screenkit.h"
 
 #include "core/utc.h"
+#include "ui/formkeyboard.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 
+namespace {
+
+// The on-screen keyboard and the SMS test's digit pad: their keys stay in
+// the order every keyboard and phone has.
+bool isKeypad(const QWidget *w)
+{
+    return qobject_cast<const FormKeyBoard *>(w) || w->objectName() == QLatin1String("widgetKeyboard");
+}
+
+// A widget whose children are its own business, or which must keep them.
+bool keepsItsInside(const QWidget *w)
+{
+    return qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w)
+        || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w)
+        || isKeypad(w);
+}
+
+int mirroredX(const QWidget *w, int x)
+{
+    const QWidget *parent = w->parentWidget();
+    return parent && !w->isWindow() ? parent->width() - x - w->width() : x;
+}
+
+// The side an alignment takes in the mirror, made absolute so that the
+// text's own direction no longer turns it.
+Qt::Alignment mirroredSide(Qt::Alignment align)
+{
+    const Qt::Alignment vertical = align & Qt::AlignVertical_Mask;
+    if (align & Qt::AlignRight)
+        return Qt::AlignLeft | Qt::AlignAbsolute | vertical;
+    if (align & (Qt::AlignHCenter | Qt::AlignJustify))
+        return align;
+    return Qt::AlignRight | Qt::AlignAbsolute | vertical;
+}
+
+// A right-to-left view lays out each cell's text right to left, which turns
+// a time "11/12 11:00:00" into "11:00:00 11/12". A cell whose text is not
+// itself right to left is laid out left to right instead, on the cell's
+// mirrored side; the view's own delegate draws it.
+class OwnDirectionDelegate : public QAbstractItemDelegate
+{
+public:
+    OwnDirectionDelegate(QAbstractItemDelegate *drawer, QObject *parent)
+        : QAbstractItemDelegate(parent)
+        , inner(drawer)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!inner)
+            return;
+        QStyleOptionViewItem own(option);
+        if (own.direction == Qt::RightToLeft && !index.data(Qt::DisplayRole).toString().isRightToLeft()) {
+            own.direction = Qt::LeftToRight;
+            if (!(own.displayAlignment & Qt::AlignAbsolute))
+                own.displayAlignment = mirroredSide(own.displayAlignment);
+        }
+        inner->paint(painter, own, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return inner ? inner->sizeHint(option, index) : QSize();
+    }
+
+private:
+    QPointer<QAbstractItemDelegate> inner;
+};
+
+// A label aligns by its own text's direction, so a ring number or a time
+// would keep to the left of its mirrored place, away from its caption.
+void mirrorAlignment(QLabel *label)
+{
+    if (!(label->alignment() & Qt::AlignAbsolute))
+        label->setAlignment(mirroredSide(label->alignment()));
+}
+
+void mirrorChildren(QWidget *parent)
+{
+    // A widget a layout sizes (the main window's central widget) has its
+    // size only once the layout ran, and the mirror needs it.
+    if (QLayout *layout = parent->layout())
+        layout->activate();
+    const QObjectList children = parent->children();
+    for (QObject *child : children) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow())
+            continue;
+        const bool placedByLayout = parent->layout() && parent->layout()->indexOf(w) >= 0;
+        if (!placedByLayout)
+            w->move(mirroredX(w, w->x()), w->y());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            mirrorAlignment(label);
+        if (auto *view = qobject_cast<QAbstractItemView *>(w))
+            view->setItemDelegate(new OwnDirectionDelegate(view->itemDelegate(), view));
+        if (!keepsItsInside(w))
+            mirrorChildren(w);
+    }
+}
+
+} // namespace
+
 namespace ScreenKit {
+
+void mirrorForRightToLeft(QWidget *root)
+{
+    if (QGuiApplication::isRightToLeft())
+        mirrorChildren(root);
+}
+
+void placeAt(QWidget *w, int x, int y)
+{
+    w->move(QGuiApplication::isRightToLeft() ? mirroredX(w, x) : x, y);
+}
 
 QStringList yearItems(int currentYear)
 {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QWidget;
 
 // What several screens show alike: the year choosers, the sex words of the
 // pigeon screens and how long a club read may stay unanswered. GUI thread
@@ -26,6 +27,18 @@ QStringList yearItems(int currentYear);
 QStringList yearItems();
 // Replaces the items of a year chooser with yearItems().
 void fillYears(QComboBox *box);
+
+// Languages written right to left: Qt mirrors what a layout places, but the
+// screens place their widgets at fixed positions, so this mirrors those the
+// same way (x becomes the parent's width minus x minus the width), from root
+// down, once, and a label's text keeps to the mirrored side whatever its
+// script. Widgets that lay out their own insides (tables, combo boxes, edits,
+// buttons) mirror those themselves; the on-screen keyboard and the digit pad
+// keep their keys where they are. Nothing happens in a left-to-right language.
+void mirrorForRightToLeft(QWidget *root);
+// Moves w to x (given left to right) and y, mirrored as above in a
+// right-to-left language: for what a screen places after it is built.
+void placeAt(QWidget *w, int x, int y);
 
 // "Hen" for 0, "Cock" for 1, "Unknown" for any other code, translated in
 // the shared context.

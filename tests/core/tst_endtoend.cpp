@@ -2,6 +2,7 @@
 #include "clubstation.h"
 #include "modulepeerprocess.h"
 #include "programprocess.h"
+#include "ringmemory.h"
 #include "simloft.h"
 #include "testroot.h"
 
@@ -84,6 +85,27 @@ QList<Log> logsOfType(int type)
     return out;
 }
 
+// The printed lines the club peer recorded, from the first that holds `from`.
+QStringList printedFrom(const QByteArray &record, const QString &from)
+{
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(record).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("printed: ")) && (!lines.isEmpty() || line.contains(from)))
+            lines << line.mid(9);
+    }
+    return lines;
+}
+
+// The record line of a bird on a printed race list.
+QString listLineOf(const QStringList &lines, const QString &assocNum)
+{
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1Char('|') + assocNum))
+            return line;
+    }
+    return QString();
+}
+
 // Where each shutdown step was written in the program's output; -1 missing.
 QList<qsizetype> shutdownPositions(const QByteArray &output)
 {
@@ -102,7 +124,9 @@ QList<qsizetype> shutdownPositions(const QByteArray &output)
 // program takes a ring at the landing antenna, stores and logs the arrival,
 // uploads it to the cloud endpoint and tells the owner by SMS; the close
 // datagram, or a mains cut, shuts it down in order and powers it off
-// (recorded only), and the arrival survives a restart.
+// (recorded only), and the arrival survives a restart. After the race the
+// club prints the finalization list, on which each ring's secret number
+// (written into it at basketing, read back at the landing antenna) checks.
 class TestEndToEnd : public QObject
 {
     Q_OBJECT
@@ -111,6 +135,7 @@ private slots:
     void cleanup();
     void raceDay_closeDatagram_shutsDownInOrder();
     void raceDay_mainsCut_arrivalSurvivesRestart();
+    void season_finalizationList_checksSecretNumbers();
 
 private:
     bool startPeers();
@@ -118,7 +143,10 @@ private:
     // The program on the root, up and polling the module.
     bool startProgram(ProgramProcess *program);
     // A ring at the landing antenna becomes a stored, logged arrival.
-    void arrive(ProgramProcess *program, const QString &assocNum, const QString &ring);
+    // `presented` is the rest of the module's tag order (a random number, or
+    // "tamper"); none: the number the ring carries.
+    void arrive(ProgramProcess *program, const QString &assocNum, const QString &ring,
+                const QString &presented = QString());
     void checkUploadAndSms(const QString &ring);
     void checkOrderedPowerOff(ProgramProcess *program);
 
@@ -157,7 +185,8 @@ bool TestEndToEnd::startPeers()
         return false;
     // The router answers at once: the basketing list is long at 9600 baud.
     if (!peers->club.start(buildDir() + QStringLiteral("/brellium-clubpeer"),
-                           {QStringLiteral("--link"), root->path(QStringLiteral("/dev/ttyS2")), QStringLiteral("--no-pacing")})
+                           {QStringLiteral("--link"), root->path(QStringLiteral("/dev/ttyS2")), QStringLiteral("--no-pacing"),
+                            QStringLiteral("--root"), r})
         || !peers->club.waitForOutput("line ", kStartMs))
         return false;
 
@@ -205,12 +234,20 @@ void TestEndToEnd::basketAtTheClub()
     QCOMPARE(SimLoft::ringOf(kNewPigeon), kNewRing);
 
     station.startRaceMark(kRaceCode);
-    const QString other = SimLoft::defaultPigeons().first().assocNum;
-    for (const QString &assocNum : {kNewPigeon, other}) {
+    const RingMemory rings(root->root());
+    for (const QString &assocNum : {kNewPigeon, SimLoft::defaultPigeons().at(0).assocNum,
+                                    SimLoft::defaultPigeons().at(1).assocNum}) {
         const QString ring = SimLoft::ringOf(assocNum);
         peers->club.write("router-ring " + ring.toLatin1());
         QCOMPARE(station.markPigeon(kRaceCode), ring);
         basketed << assocNum;
+        // The router wrote the number it gave into the ring.
+        const quint8 marked = quint8(Storage::instance()->findRecordById(assocNum)->randNumMarked);
+        QVERIFY(peers->club.waitForOutput(QStringLiteral("ring %1 carries random %2")
+                                              .arg(ring, QString::number(marked, 16).rightJustified(2, QLatin1Char('0')).toUpper())
+                                              .toLatin1(),
+                                          kAnswerMs));
+        QCOMPARE(rings.randomOf(ring), marked);
     }
     peers->club.write("router-ring none");
     station.closeBasketing(kRaceCode);
@@ -219,7 +256,7 @@ void TestEndToEnd::basketAtTheClub()
     const QSharedPointer<RaceInfo> closed = Storage::instance()->findRaceById(kRaceCode);
     QCOMPARE(closed->valid, 3);
     QVERIFY(closed->markPrintFlag);
-    QCOMPARE(Storage::instance()->getMarkedPigeonCount(kRaceCode), 2);
+    QCOMPARE(Storage::instance()->getMarkedPigeonCount(kRaceCode), int(basketed.size()));
     // The router saw club mode's set-up and the basketing list was printed
     // with both pigeons on it.
     QVERIFY(peers->club.waitForOutput("printed: ---- form feed ----", kAnswerMs));
@@ -236,9 +273,11 @@ bool TestEndToEnd::startProgram(ProgramProcess *program)
     return program->start() && program->waitForOutput("startRace:", kStartMs);
 }
 
-void TestEndToEnd::arrive(ProgramProcess *program, const QString &assocNum, const QString &ring)
+void TestEndToEnd::arrive(ProgramProcess *program, const QString &assocNum, const QString &ring,
+                          const QString &presented)
 {
-    QVERIFY(peers->module.order(QStringLiteral("tag ") + ring).startsWith(QLatin1String("ok")));
+    const QString order = QStringLiteral("tag ") + ring + (presented.isEmpty() ? QString() : QStringLiteral(" - ") + presented);
+    QVERIFY(peers->module.order(order).startsWith(QLatin1String("ok")));
     const auto stored = [&] {
         program->output();
         return Storage::instance()->findRecordById(assocNum)->backTimeEring != 0;
@@ -344,6 +383,62 @@ void TestEndToEnd::raceDay_mainsCut_arrivalSurvivesRestart()
     const QSharedPointer<PigeonRecord> kept = Storage::instance()->findRecordById(second);
     QCOMPARE(kept->backTimeEring, arrivedAt);
     QCOMPARE(kept->raceCode, kRaceCode);
+}
+
+void TestEndToEnd::season_finalizationList_checksSecretNumbers()
+{
+    // One bird home with the number basketing wrote into its ring, one whose
+    // ring reads another number (tampered with), one that never came home.
+    const QString honest = basketed.at(0);
+    const QString tampered = basketed.at(1);
+    const QString missing = basketed.at(2);
+    {
+        ProgramProcess program(*root);
+        QVERIFY2(startProgram(&program), program.output().constData());
+        arrive(&program, honest, SimLoft::ringOf(honest));
+        arrive(&program, tampered, SimLoft::ringOf(tampered), QStringLiteral("tamper"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(program.close(kCloseMs), program.output().constData());
+    }
+    for (const QString &assocNum : {honest, tampered}) {
+        const QSharedPointer<PigeonRecord> record = Storage::instance()->findRecordById(assocNum);
+        QCOMPARE(record->randNumberBack == record->randNumMarked, assocNum == honest);
+    }
+
+    // Back at the club: the race is stopped and its list printed.
+    ClubStation station;
+    QVERIFY(station.open());
+    station.finishRace(kRaceCode);
+    station.close();
+    QCOMPARE(Storage::instance()->findRaceById(kRaceCode)->valid, 4);
+    QStringList list;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (list = printedFrom(peers->club.output(), QStringLiteral("Race Finalization List"))).contains(
+            QStringLiteral("---- form feed ----")),
+        kAnswerMs);
+    const QString okLine = listLineOf(list, honest);
+    QVERIFY2(QRegularExpression(QStringLiteral("\\|([0-9A-F]{2}) \\1 OK$")).match(okLine).hasMatch(), qPrintable(okLine));
+    const QString tamperedLine = listLineOf(list, tampered);
+    const QRegularExpressionMatch wrong =
+        QRegularExpression(QStringLiteral("\\|([0-9A-F]{2}) ([0-9A-F]{2}) Not OK$")).match(tamperedLine);
+    QVERIFY2(wrong.hasMatch() && wrong.captured(1) != wrong.captured(2), qPrintable(tamperedLine));
+    const QString missingLine = listLineOf(list, missing);
+    QVERIFY2(missingLine.endsWith(QLatin1String("00 Not OK")) && missingLine.contains(QLatin1String("|               |")),
+             qPrintable(missingLine));
+
+    // The printer's paper is kept as a PDF: one page per form feed.
+    const QRegularExpression paper(QStringLiteral("printout (\\S*/var/print/race-finalization-list-\\S+\\.pdf) \\((\\d+) pages\\)"));
+    QRegularExpressionMatch kept;
+    QTRY_VERIFY2_WITH_TIMEOUT((kept = paper.match(QString::fromUtf8(peers->club.output()))).hasMatch(),
+                              peers->club.output().right(500).constData(), kNetworkWorkMs);
+    // Written once the printer stayed quiet: every line of the list came before.
+    list = printedFrom(peers->club.output(), QStringLiteral("Race Finalization List"));
+    QCOMPARE(kept.captured(2).toInt(), int(list.count(QStringLiteral("---- form feed ----"))));
+    QFile pdf(kept.captured(1));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(int(QString::fromLatin1(pdf.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])")))),
+             kept.captured(2).toInt());
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

@@ -7,12 +7,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTcpSocket>
 #include <QTest>
 #include <QTcpServer>
 #include <QThread>
 #include <QUdpSocket>
 
+#include "rfbviewer.h"
 #include "screenshot.h"
 
 #include <signal.h>
@@ -27,6 +27,10 @@ constexpr int kPowerOffMs = 40000;
 // 3 s for each process it started.
 constexpr int kStopMs = 90000;
 constexpr int kGpioBattery = 54;
+// The console wakes this often while it waits for a line; a person typing
+// slowly leaves several wakes between two keys.
+const char kConsoleWakeS[] = "0.05";
+constexpr int kKeyGapMs = 120;
 
 QString sourceDir()
 {
@@ -85,6 +89,7 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("BRELLIUM_TIME_SCALE"), QStringLiteral("0.1"));
         env.insert(QStringLiteral("BRELLIUM_CLOSE_PORT"), QString::number(freeUdpPort()));
+        env.insert(QStringLiteral("BRELLIUM_CONSOLE_WAKE_S"), QLatin1String(kConsoleWakeS));
         script.setProcessEnvironment(env);
         script.setWorkingDirectory(box + QStringLiteral("/cwd"));
     }
@@ -129,6 +134,25 @@ public:
     }
 
     void send(const QByteArray &command) { script.write(command + '\n'); }
+
+    // A command typed a key at a time, slower than the console wakes; its
+    // answer as say() gives it.
+    QByteArray type(const QByteArray &command)
+    {
+        const qsizetype from = output().size();
+        typeKeys(command);
+        waitFor("\n> ", kAnswerMs, from);
+        return output().mid(from);
+    }
+
+    void typeKeys(const QByteArray &command)
+    {
+        for (const char key : command + '\n') {
+            script.write(QByteArray(1, key));
+            script.waitForBytesWritten(kAnswerMs);
+            QTest::qWait(kKeyGapMs);
+        }
+    }
 
     bool waitFor(const QByteArray &text, int limitMs, qsizetype from = 0)
     {
@@ -223,155 +247,6 @@ quint16 freeTcpPort()
     return probe.serverPort();
 }
 
-// The least of a VNC viewer (RFB 3.8, no password, raw pixels): it takes
-// whole frames and clicks, as a person at a viewer does.
-class RfbViewer
-{
-public:
-    bool connect(quint16 port, int limitMs)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        // The server comes up a moment after the script says so.
-        while (true) {
-            socket.connectToHost(QHostAddress::LocalHost, port);
-            if (socket.waitForConnected(1000))
-                break;
-            socket.abort();
-            if (timer.elapsed() > limitMs)
-                return false;
-            QThread::msleep(200);
-        }
-        QByteArray version;
-        if (!read(12, &version) || !version.startsWith("RFB 003."))
-            return false;
-        socket.write("RFB 003.008\n");
-        QByteArray types;
-        if (!read(1, &types) || types.at(0) == 0 || !read(quint8(types.at(0)), &types) || !types.contains(char(1)))
-            return false;
-        socket.write(QByteArray(1, char(1))); // no authentication
-        QByteArray result;
-        if (!read(4, &result) || result != QByteArray(4, '\0'))
-            return false;
-        socket.write(QByteArray(1, char(1))); // shared
-        QByteArray init;
-        if (!read(24, &init))
-            return false;
-        width = be16(init, 0);
-        height = be16(init, 2);
-        QByteArray name;
-        if (!read(int(be32(init, 20)), &name))
-            return false;
-        // 32 bits a pixel, true colour, and raw rectangles only.
-        QByteArray format(20, '\0');
-        format[0] = 0; // SetPixelFormat
-        const unsigned char pf[16] = {32, 24, 0, 1, 0, 255, 0, 255, 0, 255, 16, 8, 0, 0, 0, 0};
-        for (int i = 0; i < 16; ++i)
-            format[4 + i] = char(pf[i]);
-        socket.write(format);
-        QByteArray encodings(8, '\0');
-        encodings[0] = 2; // SetEncodings: one, raw (0)
-        encodings[3] = 1;
-        socket.write(encodings);
-        return socket.waitForBytesWritten(1000) || socket.bytesToWrite() == 0;
-    }
-
-    // A whole frame, each pixel as 0xRRGGBB.
-    QImage frame()
-    {
-        QByteArray request(10, '\0');
-        request[0] = 3; // FramebufferUpdateRequest, not incremental
-        request[6] = char(width >> 8);
-        request[7] = char(width & 0xFF);
-        request[8] = char(height >> 8);
-        request[9] = char(height & 0xFF);
-        socket.write(request);
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        for (;;) {
-            QByteArray type;
-            if (!read(1, &type))
-                return QImage();
-            if (type.at(0) == 2) // bell
-                continue;
-            if (type.at(0) == 3) { // cut text
-                QByteArray head;
-                QByteArray text;
-                if (!read(7, &head) || !read(int(be32(head, 3)), &text))
-                    return QImage();
-                continue;
-            }
-            if (type.at(0) != 0)
-                return QImage();
-            QByteArray head;
-            if (!read(3, &head))
-                return QImage();
-            const int rects = be16(head, 1);
-            for (int r = 0; r < rects; ++r) {
-                QByteArray rect;
-                if (!read(12, &rect) || be32(rect, 8) != 0)
-                    return QImage();
-                const int x = be16(rect, 0);
-                const int y = be16(rect, 2);
-                const int w = be16(rect, 4);
-                const int h = be16(rect, 6);
-                QByteArray pixels;
-                if (!read(w * h * 4, &pixels))
-                    return QImage();
-                for (int row = 0; row < h; ++row) {
-                    for (int col = 0; col < w; ++col) {
-                        const int at = (row * w + col) * 4;
-                        const quint32 px = quint8(pixels[at]) | quint8(pixels[at + 1]) << 8
-                                           | quint8(pixels[at + 2]) << 16;
-                        if (x + col < width && y + row < height)
-                            image.setPixel(x + col, y + row, px);
-                    }
-                }
-            }
-            return image;
-        }
-    }
-
-    void click(int x, int y)
-    {
-        // Moved there first, then pressed and released as a finger does.
-        for (const int buttons : {0, 1, 0}) {
-            QByteArray event(6, '\0');
-            event[0] = 5; // PointerEvent
-            event[1] = char(buttons);
-            event[2] = char(x >> 8);
-            event[3] = char(x & 0xFF);
-            event[4] = char(y >> 8);
-            event[5] = char(y & 0xFF);
-            socket.write(event);
-            socket.waitForBytesWritten(1000);
-            QThread::msleep(100);
-        }
-    }
-
-    int width = 0;
-    int height = 0;
-
-private:
-    bool read(int n, QByteArray *out)
-    {
-        out->clear();
-        while (out->size() < n) {
-            if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(kAnswerMs))
-                return false;
-            out->append(socket.read(n - out->size()));
-        }
-        return true;
-    }
-    static int be16(const QByteArray &b, int at) { return quint8(b[at]) << 8 | quint8(b[at + 1]); }
-    static quint32 be32(const QByteArray &b, int at)
-    {
-        return quint32(be16(b, at)) << 16 | quint32(be16(b, at + 2));
-    }
-
-    QTcpSocket socket;
-};
-
 // How many pixels of the screen below the status bar differ.
 int changedPixels(const QImage &a, const QImage &b)
 {
@@ -433,12 +308,25 @@ void TestRunSimulated::console_mainsCut_powersOffInsideTheRoot()
     QVERIFY2(run.start({}), run.output().constData());
     QVERIFY(run.output().contains("new loft"));
 
-    QVERIFY(run.say("help").contains("mains off|on"));
+    // Typed slowly, a line is read whole however often the console wakes.
+    const QByteArray help = run.type("help");
+    QVERIFY2(help.contains("mains off|on") && help.contains("plug club|pc|none"), help.constData());
+    QVERIFY(run.type("ring NL-2026-1001 random 7").contains("ok tag version 2 random 07"));
     QVERIFY(run.say("bogus words").contains("Unknown command \"bogus\"; type help."));
-    QVERIFY(run.say("ring NL-2026-1001").contains("ok tag"));
-    // A ring that no pigeon wears is presented all the same.
-    QVERIFY(run.say("ring 0DEADBEE").contains("ok tag"));
-    QVERIFY(run.say("ring no-such-pigeon").contains("no ringed pigeon no-such-pigeon"));
+    // Without a ring: the pigeons and their rings, to choose from.
+    QVERIFY(run.say("ring").contains("0A1B2C3D"));
+    // A ring never written at basketing reads 00; tampering presents another number.
+    QVERIFY(run.say("ring NL-2026-1001").contains("ok tag version 3 random 00\n"));
+    QVERIFY(run.say("ring NL-2026-1001 tamper").contains("random FF"));
+    // A ring that no pigeon wears is presented all the same, and says so.
+    QVERIFY(run.say("ring 0DEADBEE").contains("ok tag version 5 random 00 (no pigeon wears 0DEADBEE: the clock drops it)"));
+    QVERIFY(run.say("ring no-such-pigeon").contains("no ringed pigeon no-such-pigeon\n"));
+    QVERIFY(run.say("ring NL-2026-1001 loudly").contains("Unknown word \"loudly\" after ring"));
+    // The cable moves at once, also out of every socket.
+    QVERIFY(run.say("plug none").contains("The club cable is out"));
+    QVERIFY(run.say("plug pc").contains("The club cable goes to the PC program."));
+    QVERIFY(run.say("plug club").contains("The club cable goes to the club router."));
+    QVERIFY(run.say("plug bench").contains("plug club|pc|none"));
     QVERIFY(run.say("club-ring 0A1B2C3E").contains("record 1"));
     // The pigeon's ring arrives; the ring of no pigeon is dropped by the clock.
     QByteArray arrivals;
@@ -453,7 +341,7 @@ void TestRunSimulated::console_mainsCut_powersOffInsideTheRoot()
 
     // A peer that dies is reported, and the clock runs on.
     const QMap<QString, qint64> pids = run.pids();
-    for (const char *name : {"clock", "module", "club", "pc", "modem"})
+    for (const char *name : {"clock", "module", "club", "pc", "relay", "modem"})
         QVERIFY2(pids.contains(QLatin1String(name)), name);
     QVERIFY(::kill(pid_t(pids.value(QStringLiteral("pc"))), SIGKILL) == 0);
     QVERIFY2(run.waitFor("The pc peer has ended", kAnswerMs), run.output().constData());
@@ -496,7 +384,7 @@ void TestRunSimulated::secondRun_keepsDatabase_freshStartsOver()
         ScriptRun first(sandbox);
         QVERIFY2(first.start({}), first.output().constData());
         QVERIFY(first.say("pigeon 0C0C0C0C NL-2026-3001").contains("ok pigeon NL-2026-3001 wears 0C0C0C0C"));
-        first.send("quit");
+        first.typeKeys("quit");
         QVERIFY2(first.waitForEnd(kStopMs), first.output().constData());
         QVERIFY(first.output().contains("Closing the clock..."));
     }

@@ -3,20 +3,27 @@
 // commands on standard input (one a line, answers on standard output).
 // Standard output is also its record: each router command received
 // ("frame ...") and each printed line as it completes ("printed: ...", a
-// page break as "printed: ---- form feed ----").
+// page break as "printed: ---- form feed ----"). With a simulated root, the
+// random number the router writes into a ring at basketing goes into the
+// rings' memory under it ("ring ... carries ..."), where the landing
+// antenna's peer reads it back, and each printed list is kept as a PDF under
+// <root>/var/print/ ("printout <file> (N pages)").
 
 #include "clubpeerconsole.h"
 #include "clubportpeer.h"
 #include "clubrouter.h"
 #include "consolethread.h"
+#include "printoutpdf.h"
+#include "ringmemory.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +34,8 @@
 namespace {
 
 constexpr auto kRecordPeriod = std::chrono::milliseconds(100);
+// A list is whole once the printer has stayed quiet this long after a page.
+constexpr int kListQuietMs = 1500;
 const char kFormFeedLine[] = "---- form feed ----";
 
 // The console and the recorder both write lines.
@@ -50,12 +59,14 @@ void say(const QString &text)
 class Recorder
 {
 public:
-    explicit Recorder(ClubPortPeer *clubPeer)
+    Recorder(ClubPortPeer *clubPeer, PrintoutPdf *paper)
         : peer(clubPeer)
+        , pdf(paper)
     {
     }
 
-    void recordNew()
+    // `ending`: the last call, which writes a list still being gathered.
+    void recordNew(bool ending = false)
     {
         const QList<ClubPortPeer::Frame> frames = peer->frames();
         if (frames.size() < framesSeen)
@@ -69,6 +80,7 @@ public:
                     .arg(f.command, 2, 16, QLatin1Char('0'))
                     .arg(QString::fromLatin1(f.data.toHex()), f.sumOk ? QString() : QStringLiteral(" bad-sum")));
         }
+        const qint64 now = PeerLine::nowMs();
         const QByteArray printed = peer->router().printedBytes();
         if (printed.size() < bytesSeen)
             bytesSeen = 0;
@@ -81,20 +93,35 @@ public:
             if (c == '\r')
                 continue;
             if (c == '\n' || c == '\f') {
-                if (c == '\n' || !line.isEmpty())
+                if (c == '\n' || !line.isEmpty()) {
                     say(QStringLiteral("printed: ") + line);
-                if (c == '\f')
+                    if (pdf)
+                        pdf->addLine(line, now);
+                }
+                if (c == '\f') {
                     say(QStringLiteral("printed: ") + QLatin1String(kFormFeedLine));
+                    if (pdf)
+                        pdf->formFeed(now);
+                }
                 line.clear();
             } else {
                 line += QChar(uchar(c)); // the printer's character set is ISO 8859-1
             }
         }
         bytesSeen = end;
+        if (!pdf)
+            return;
+        QString error;
+        const QString file = pdf->finish(now, ending, &error);
+        if (!file.isEmpty())
+            say(QStringLiteral("printout %1 (%2 pages)").arg(file).arg(pdf->pagesWritten()));
+        else if (!error.isEmpty())
+            say(QStringLiteral("printout not kept: ") + error);
     }
 
 private:
     ClubPortPeer *peer;
+    PrintoutPdf *pdf;
     int framesSeen = 0;
     int bytesSeen = 0;
 };
@@ -103,7 +130,9 @@ private:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The PDF of a printed list needs fonts, not a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brellium-clubpeer"));
     QCommandLineParser options;
     options.setApplicationDescription(
@@ -115,7 +144,10 @@ int main(int argc, char **argv)
     const QCommandLineOption role(QStringLiteral("role"), QStringLiteral("auto, connector or router."),
                                   QStringLiteral("ROLE"), QStringLiteral("auto"));
     const QCommandLineOption noPacing(QStringLiteral("no-pacing"), QStringLiteral("Write answers at once."));
-    options.addOptions({link, role, noPacing});
+    const QCommandLineOption root(QStringLiteral("root"),
+                                  QStringLiteral("Simulated root: the rings' memory is kept under it."),
+                                  QStringLiteral("ROOT"));
+    options.addOptions({link, role, noPacing, root});
     options.process(app);
 
     // Signals are taken by sigwait in this thread only.
@@ -134,6 +166,19 @@ int main(int argc, char **argv)
         return 2;
     }
     peer.setPacing(!options.isSet(noPacing));
+    std::unique_ptr<RingMemory> rings;
+    std::unique_ptr<PrintoutPdf> paper;
+    if (options.isSet(root)) {
+        paper = std::make_unique<PrintoutPdf>(options.value(root) + QStringLiteral("/var/print"), kListQuietMs);
+        rings = std::make_unique<RingMemory>(options.value(root));
+        console.setRingMemory(rings.get());
+        peer.router().setRingWritten([memory = rings.get()](const QByteArray &ring, quint8 rand) {
+            const QString hex = QString::fromLatin1(ring.toHex().toUpper());
+            if (memory->write(hex, rand))
+                say(QStringLiteral("ring %1 carries random %2")
+                        .arg(hex, QString::number(rand, 16).rightJustified(2, QLatin1Char('0')).toUpper()));
+        });
+    }
     if (!peer.start()) {
         say(QStringLiteral("error: no pseudo-terminal"));
         return 1;
@@ -154,13 +199,13 @@ int main(int argc, char **argv)
     });
 
     std::atomic<bool> stopping{false};
-    std::thread recording([&peer, &stopping] {
-        Recorder recorder(&peer);
+    std::thread recording([&peer, &stopping, &paper] {
+        Recorder recorder(&peer, paper.get());
         while (!stopping) {
             std::this_thread::sleep_for(kRecordPeriod);
             recorder.recordNew();
         }
-        recorder.recordNew();
+        recorder.recordNew(true);
     });
 
     int signal = 0;

@@ -3,6 +3,7 @@
 #include "clubportpeer.h"
 #include "clubrouter.h"
 #include "connectorreader.h"
+#include "ringmemory.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -41,7 +42,7 @@ QString ClubPeerConsole::help()
 {
     return QStringLiteral(
         "commands (numbers decimal or 0x hex; bytes as hex text):\n"
-        "  ring RING [RAND] [UID] [EXTID]  present a ring at the connector reader\n"
+        "  ring RING [RAND] [UID] [EXTID]  present a ring at the connector reader (RAND: what the ring carries)\n"
         "  reader ID [TYPE] [STATUS]     add a reader (antenna) to the connector\n"
         "  reader-status INDEX STATUS     set a reader's status (0x80: in error)\n"
         "  renumber FIRST                 clear the connector's memory, next index FIRST\n"
@@ -51,6 +52,7 @@ QString ClubPeerConsole::help()
         "                                 remove reader transponder any; KIND: silent late trickle\n"
         "                                 badcrc status short none\n"
         "  router-ring RING [RAND] | none present a ring at the router's reader, or take it away\n"
+        "                                 (RAND by default: what the ring carries)\n"
         "  router-clock [YYYY-MM-DDThh:mm:ss]  set (UTC) or show the router's clock\n"
         "  router-hour on|off             the one-hour flag of the router's time answer\n"
         "  router-status N                the router's time-status byte\n"
@@ -83,7 +85,7 @@ QString ClubPeerConsole::execute(const QString &line, bool *quit)
     if (verb == QLatin1String("help"))
         return help();
     if (verb == QLatin1String("ring") && words.size() >= 2) {
-        const qint64 rand = words.size() > 2 && number(words[2], &a) ? a : 0;
+        const qint64 rand = words.size() > 2 && number(words[2], &a) ? a : randomOf(words[1]);
         const QByteArray uid = words.size() > 3 ? hexBytes(words[3]) : QByteArray(4, '\0');
         const QByteArray ext = words.size() > 4 ? hexBytes(words[4]) : QByteArray(4, '\0');
         return QStringLiteral("record %1").arg(reader.addRecord(hexBytes(words[1]), quint16(rand), uid, ext));
@@ -152,6 +154,11 @@ QString ClubPeerConsole::execute(const QString &line, bool *quit)
             .arg(reader.recordCount());
     }
     return error(QStringLiteral("unknown command, try help"));
+}
+
+quint8 ClubPeerConsole::randomOf(const QString &ringHex) const
+{
+    return rings ? rings->randomOf(ringHex) : quint8(0);
 }
 
 QString ClubPeerConsole::connectorFault(const QStringList &words)
@@ -237,7 +244,7 @@ QString ClubPeerConsole::routerState(const QString &verb, const QStringList &wor
         const QByteArray ring = hexBytes(words[1]);
         if (ring.size() != 4)
             return error(QStringLiteral("a ring number is 4 bytes"));
-        router.presentRing(ring, quint8(words.size() > 2 && number(words[2], &a) ? a : 0));
+        router.presentRing(ring, quint8(words.size() > 2 && number(words[2], &a) ? a : randomOf(words[1])));
         return kOk;
     }
     if (verb == QLatin1String("router-clock")) {

@@ -205,9 +205,34 @@ QByteArray ClubRouter::timeText(qint64 utcMs)
         + twoDigits(time.date().day()) + twoDigits(time.date().month()) + twoDigits(time.date().year());
 }
 
-ClubRouter::Reply ClubRouter::answer(quint8 address, quint8 command, const QByteArray &data)
+void ClubRouter::setRingWritten(RingWritten written)
 {
     std::lock_guard<std::mutex> lock(mutex);
+    ringWritten = std::move(written);
+}
+
+ClubRouter::Reply ClubRouter::answer(quint8 address, quint8 command, const QByteArray &data)
+{
+    RingWritten told;
+    QByteArray ring;
+    quint8 rand = 0;
+    Reply reply;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        reply = answerLocked(address, command, data);
+        if (command == SetRandom && reply.status == 0) {
+            told = ringWritten;
+            ring = ringNumber.left(kRingNumberBytes);
+            rand = ringRand;
+        }
+    }
+    if (told)
+        told(ring, rand);
+    return reply;
+}
+
+ClubRouter::Reply ClubRouter::answerLocked(quint8 address, quint8 command, const QByteArray &data)
+{
     Reply reply;
     switch (command) {
     case Authorise:

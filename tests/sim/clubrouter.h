@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 
 // The club router as the clock meets it at 9600 baud, written from the
@@ -71,6 +72,10 @@ public:
     bool ring(QByteArray *number, quint8 *rand) const;
     // The random number the next set random gives (by default the old one plus 1).
     void setNextRandom(quint8 rand);
+    // Told of each random number written into a ring (the ring's 4 bytes and
+    // the number), outside the router's lock, in the thread that asked.
+    using RingWritten = std::function<void(const QByteArray &ring, quint8 rand)>;
+    void setRingWritten(RingWritten written);
 
     // The router's clock in UTC ms; it runs on from the value set.
     void setClock(qint64 utcMs);
@@ -100,6 +105,7 @@ public:
     static QByteArray timeText(qint64 utcMs);
 
 private:
+    Reply answerLocked(quint8 address, quint8 command, const QByteArray &data);
     Reply ringAnswer(const QByteArray &request, bool newRandom);
     Reply getTime();
     Reply setTime(const QByteArray &data);
@@ -114,6 +120,7 @@ private:
     QByteArray ringNumber;
     quint8 ringRand = 0;
     int nextRandom = -1;
+    RingWritten ringWritten;
     qint64 clockBaseMs = 0;
     std::chrono::steady_clock::time_point clockSetAt;
     bool oneHourFlag = false;

@@ -4,15 +4,21 @@
 // <root>/run/modulepeer.sock. The same program sends one order and prints the
 // answer: brellium_modulepeer --root R --send "tag 0A1B2C3D".
 //
-// Orders: tag <ring> [uid] [random] [extId] | channels <n> |
+// Orders: tag <ring> [uid|-] [random|tamper] [extId] | channels <n> |
 // channel <index> error|ok | type <hex> | whole on|off | silent on|off |
 // reboot | stats | quit
+//
+// A ring carries the random number the club router wrote into it at
+// basketing (the rings' memory under the root); a tag order without one
+// presents that number, "tamper" presents another on purpose, and a ring
+// never written reads 0.
 //
 // Standard output is its record: each order with its answer, and the race
 // commands the clock sent (start, stop, channel and tag fetches; the
 // exchange polls only as a count in "stats").
 
 #include "innermodulepeer.h"
+#include "ringmemory.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -85,18 +91,40 @@ QString stats(const InnerModulePeer &peer)
         .arg(peer.channelVersion());
 }
 
+// A ring at a landing antenna: the random number is the one the ring
+// carries unless the order gives one ("tamper": any other).
+QString presentTag(InnerModulePeer &peer, const RingMemory &rings, const QStringList &words)
+{
+    const QString ring = RingMemory::normal(words.value(1));
+    if (ring.isEmpty())
+        return QStringLiteral("error: a ring number is 8 hex digits");
+    const QString uid = words.value(2) == QLatin1String("-") ? QString() : words.value(2);
+    const QString given = words.value(3);
+    const quint8 carried = rings.randomOf(ring);
+    uint rand = carried;
+    bool ok = true;
+    if (given == QLatin1String("tamper"))
+        rand = quint8(~carried);
+    else if (!given.isEmpty())
+        rand = given.startsWith(QLatin1String("0x")) ? given.mid(2).toUInt(&ok, 16) : given.toUInt(&ok);
+    if (!ok || rand > 0xFFFF)
+        return QStringLiteral("error: the random number is 0 to 65535 (0x.. for hex) or tamper");
+    peer.presentTag(ring, uid, quint16(rand), words.value(4));
+    return QStringLiteral("ok tag version %1 random %2")
+        .arg(peer.tagVersion())
+        .arg(QString::number(rand, 16).rightJustified(2, QLatin1Char('0')).toUpper());
+}
+
 // One order; the answer starts with "ok" or "error".
-QString obey(InnerModulePeer &peer, const QString &line, bool *quit)
+QString obey(InnerModulePeer &peer, const RingMemory &rings, const QString &line, bool *quit)
 {
     const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return QStringLiteral("error: empty order");
     const QString order = words.first().toLower();
     const auto arg = [&words](int i) { return words.value(i); };
-    if (order == QLatin1String("tag") && words.size() >= 2) {
-        peer.presentTag(arg(1), arg(2), quint16(arg(3).toUInt()), arg(4));
-        return QStringLiteral("ok tag version %1").arg(peer.tagVersion());
-    }
+    if (order == QLatin1String("tag") && words.size() >= 2)
+        return presentTag(peer, rings, words);
     if (order == QLatin1String("channels") && words.size() == 2) {
         QList<InnerModulePeer::Channel> list;
         for (int i = 0; i < arg(1).toInt() && i < 16; ++i) {
@@ -170,14 +198,15 @@ int serve(const QString &root)
         return 2;
     }
     peer.start();
-    QObject::connect(&server, &QLocalServer::newConnection, &server, [&server, &peer] {
+    const RingMemory rings(root);
+    QObject::connect(&server, &QLocalServer::newConnection, &server, [&server, &peer, &rings] {
         while (QLocalSocket *client = server.nextPendingConnection()) {
             QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-            QObject::connect(client, &QLocalSocket::readyRead, client, [client, &peer] {
+            QObject::connect(client, &QLocalSocket::readyRead, client, [client, &peer, &rings] {
                 while (client->canReadLine()) {
                     bool quit = false;
                     const QString line = QString::fromUtf8(client->readLine()).trimmed();
-                    const QString answer = obey(peer, line, &quit);
+                    const QString answer = obey(peer, rings, line, &quit);
                     if (line != QLatin1String("stats"))
                         record(QStringLiteral("order %1 -> %2").arg(line, answer));
                     client->write(answer.toUtf8() + '\n');

@@ -68,6 +68,12 @@ public:
     // Monotonic milliseconds (the clock's tick count uses the same clock).
     static qint64 nowMs();
 
+    // For an owner that waits on several descriptors at once: the master
+    // (readable with input; hang-up while the clock's end is closed, so wait
+    // on it only while open) and the open/close events of the clock's end.
+    int masterFd() const { return master; }
+    int eventFd() const { return notify; }
+
 private:
     int master = -1;
     int notify = -1;

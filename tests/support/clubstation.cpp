@@ -6,6 +6,7 @@
 #include "core/vexexception.h"
 #include "device/hardware_control.h"
 #include "print/racemarkreport.h"
+#include "print/racepigeonsreport.h"
 #include "print/reportprinter.h"
 #include "race/pigeonbo.h"
 #include "storage/pigeoninfo.h"
@@ -26,6 +27,7 @@ constexpr unsigned long kStopMs = 5000;
 // reader be empty this many times before it gives up.
 constexpr int kReadAttempts = 20;
 constexpr int kRaceClosed = 3;
+constexpr int kRaceFinished = 4;
 constexpr int kRaceStopped = 4;
 constexpr int kRaceUploaded = 12;
 
@@ -203,6 +205,35 @@ void ClubStation::closeBasketing(const QString &raceCode)
     PigeonRecord::sortByMarkOrder(records);
     RaceMarkReport report;
     report.loadReport(engine->getSystemId(), engine->getLoftInfo(), *race, records);
+    for (int copy = 0; copy < race->printCount; ++copy)
+        report.printAll();
+}
+
+void ClubStation::finishRace(const QString &raceCode)
+{
+    const qint64 clubTime = process->getTimeSync();
+    if (clubTime < 1)
+        throw VexException(0x1201, QStringLiteral("Morlan unknown exception!"), QString());
+    QSharedPointer<RaceInfo> race = raceOf(raceCode);
+    race->backPrintAuthKey = process->getAuthKey();
+    race->backPrintReaderId = process->getRouterId();
+    race->raceStopReaderTime = clubTime;
+    race->raceStopDeviceTime = UTC::clubTime().value();
+    race->backPrintFlag = true;
+    race->valid = kRaceFinished;
+    Storage *db = Storage::instance();
+    db->saveRace(race.data());
+
+    const QString ownRecords = QStringLiteral(" AND raceCode=") + Storage::quoted(raceCode);
+    QList<QSharedPointer<PigeonRecord>> arrived =
+        db->queryRecords(QStringLiteral("markTime<>0 AND backTimeEring<>0") + ownRecords, QStringLiteral("backTimeEring"));
+    PigeonRecord::fillMarkOrder(arrived);
+    QList<QSharedPointer<PigeonRecord>> notArrived =
+        db->queryRecords(QStringLiteral("markTime<>0 AND backTimeEring=0") + ownRecords, QStringLiteral("assocNum"));
+    PigeonRecord::fillMarkOrder(notArrived);
+    PigeonRecord::sortByMarkOrder(notArrived);
+    RacePigeonsReport report;
+    report.loadReport(engine->getSystemId(), engine->getLoftInfo(), *race, arrived, notArrived);
     for (int copy = 0; copy < race->printCount; ++copy)
         report.printAll();
 }

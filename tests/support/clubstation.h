@@ -49,6 +49,10 @@ public:
     // The ring of the pigeon marked, or a null text when none was.
     QString markPigeon(const QString &raceCode);
     void closeBasketing(const QString &raceCode);
+    // After the race: the race detail screen's Stop and Print. The strike
+    // time pair is taken from the router's clock, the race is stopped
+    // (state 4) and its finalization list printed, the arrived birds first.
+    void finishRace(const QString &raceCode);
 
 private:
     std::unique_ptr<MorlanProtocolProcess> process;

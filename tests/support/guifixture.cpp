@@ -102,7 +102,8 @@ QString GuiFixture::boxText()
 
 void GuiFixture::answerBox(QMessageBox::StandardButton button)
 {
-    const char *name = button == QMessageBox::Ok ? "btnOK" : "btnCancel";
+    const bool first = button == QMessageBox::Ok || button == QMessageBox::Save;
+    const char *name = first ? "btnOK" : "btnCancel";
     auto *b = box()->findChild<QPushButton *>(QLatin1String(name));
     QVERIFY2(b, name);
     QVERIFY2(b->isVisible() && b->isEnabled(), name);

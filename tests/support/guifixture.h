@@ -49,7 +49,7 @@ public:
     static bool boxShown();
     static QString boxTitle();
     static QString boxText();
-    // Presses the box's Ok or Cancel button.
+    // Presses the box's Ok (Save) or Cancel (Discard) button.
     static void answerBox(QMessageBox::StandardButton button);
 
 private:

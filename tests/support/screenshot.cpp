@@ -3,6 +3,7 @@
 #include "ui/formmessage.h"
 #include "ui/mainwindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -22,6 +23,9 @@ QImage Screenshot::grabScreen()
     FormMessage *box = FormMessage::instance();
     if (box->isVisible())
         painter.drawImage(box->pos(), box->grab().toImage());
+    // An open drop-down list lies over everything.
+    if (QWidget *list = QApplication::activePopupWidget())
+        painter.drawImage(list->pos(), list->grab().toImage());
     return screen;
 }
 

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Pictures of the 480 x 800 screen for a person to look at: the main window
-// with the message box painted over it where the box shows. Saved under
+// with the message box and an open drop-down list painted over it where they
+// show. Saved under
 // BRELLIUM_TEST_OUTPUT (the build tree's test-output/), else test-output/.
 class Screenshot
 {

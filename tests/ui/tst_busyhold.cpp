@@ -12,6 +12,8 @@
 #include "reportfixture.h"
 
 #include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -55,6 +57,7 @@ private slots:
     void navigationHeldDuringCall_data();
     void navigationHeldDuringCall();
     void holdEndsWithItsScreen();
+    void inputQueuedDuringBlockingCall_refusedBeforeRelease();
     void modalDialogKeepsKeys_data();
     void modalDialogKeepsKeys();
 
@@ -199,6 +202,41 @@ void TestBusyHold::holdEndsWithItsScreen()
     hold.reset();
     gui->key(Qt::Key_Home);
     QCOMPARE(gui->window()->subFormCount(), 0);
+}
+
+// A call that blocks the GUI thread leaves the taps and keys of its time
+// in the queue; they meet the hold, not the box that reports the result.
+void TestBusyHold::inputQueuedDuringBlockingCall_refusedBeforeRelease()
+{
+    const StackState before = stack();
+    auto *back = gui->window()->findChild<QPushButton *>(QStringLiteral("pushButtonBack"));
+    QVERIFY(back);
+    {
+        BusyHold hold(screen.get());
+        FormMessage::information(screen.get(), QStringLiteral("Time"), QStringLiteral("Synchronizing..."),
+                                 QMessageBox::NoButton, nullptr);
+        // What a blocked GUI thread finds queued afterwards.
+        const QPointF at = QRectF(back->rect()).center();
+        QCoreApplication::postEvent(back, new QMouseEvent(QEvent::MouseButtonPress, at, back->mapToGlobal(at),
+                                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(back, new QMouseEvent(QEvent::MouseButtonRelease, at, back->mapToGlobal(at),
+                                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Home})
+            QCoreApplication::postEvent(gui->window(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        hold.releaseAfterQueuedInput();
+        QVERIFY(!hold.isHeld());
+        QVERIFY(!screen->isBusy());
+    }
+    FormMessage::information(screen.get(), QStringLiteral("Error"), QStringLiteral("Can not get time!"),
+                             QMessageBox::Ok, nullptr);
+    QCoreApplication::processEvents();
+    QVERIFY(GuiFixture::boxShown());
+    QCOMPARE(GuiFixture::boxText(), QStringLiteral("Can not get time!"));
+    QVERIFY(stack() == before);
+    // Input that comes now is the fancier's answer to the box.
+    QTest::mouseClick(back, Qt::LeftButton);
+    QVERIFY(!GuiFixture::boxShown());
+    QVERIFY(stack() == before);
 }
 
 void TestBusyHold::modalDialogKeepsKeys_data()

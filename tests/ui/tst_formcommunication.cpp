@@ -28,6 +28,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -111,12 +113,31 @@ private slots:
     void save_underLock_errorBoxEarlierWritesKept();
     void keyboard_placesAndTargets();
     void keyboard_backClosesItFirst();
+    void keyboard_everyTapOpensIt_data();
+    void keyboard_everyTapOpensIt();
+    void keyboard_fieldInUseAboveIt_data();
+    void keyboard_fieldInUseAboveIt();
+    void leaving_withChangesAsks_data();
+    void leaving_withChangesAsks();
+    void entry_checkedBeforeAnythingStored_data();
+    void entry_checkedBeforeAnythingStored();
+    void voiceTick_tapAnywhereOnIt_data();
+    void voiceTick_tapAnywhereOnIt();
+    void notifyNumber_showsWhatIsStored();
     void clearButtons();
     void deviceReset();
     void entry_underLock_menuShowsError();
 
 private:
     void push();
+    // Taps a point of the screen as a finger does: the widget showing there
+    // gets the press and release. Returns that widget.
+    QWidget *tapAt(const QPoint &onScreen) const;
+    // Taps the middle of w where it shows, dragging the form's scroll bar
+    // first when w is out of sight; fails when anything else lies over it.
+    bool tap(QWidget *w) const;
+    bool showsAt(QWidget *w, const QPoint &onScreen) const;
+    void back() const;
     QList<QVariantList> logs(int type) const;
     QStringList phoneTexts() const;
     template<class T> T *find(const char *name) const { return screen->findChild<T *>(QLatin1String(name)); }
@@ -158,6 +179,50 @@ void TestFormCommunication::push()
 {
     gui->push(screen);
     QCOMPARE(gui->top(), static_cast<SubWindow *>(screen));
+}
+
+bool TestFormCommunication::showsAt(QWidget *w, const QPoint &onScreen) const
+{
+    QWidget *hit = screen->childAt(onScreen);
+    return hit && (hit == w || w->isAncestorOf(hit));
+}
+
+QWidget *TestFormCommunication::tapAt(const QPoint &onScreen) const
+{
+    // A finger meets the screen as the last event pass drew it.
+    QCoreApplication::processEvents();
+    QWidget *hit = screen->childAt(onScreen);
+    if (hit)
+        QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(screen, onScreen));
+    return hit;
+}
+
+bool TestFormCommunication::tap(QWidget *w) const
+{
+    const auto middle = [this, w] { return w->mapTo(screen, w->rect().center()); };
+    QCoreApplication::processEvents();
+    auto *form = screen->findChild<QScrollArea *>();
+    QScrollBar *bar = form ? form->verticalScrollBar() : nullptr;
+    if (!showsAt(w, middle()) && bar && bar->isVisible()) {
+        for (int value = bar->minimum(); value <= bar->maximum() && !showsAt(w, middle()); value += 10)
+            bar->setValue(value);
+        if (!showsAt(w, middle()))
+            bar->setValue(bar->maximum());
+    }
+    if (!showsAt(w, middle())) {
+        QWidget *hit = screen->childAt(middle());
+        QTest::qFail(qPrintable(QStringLiteral("%1 is covered by %2")
+                                    .arg(w->objectName(), hit ? hit->objectName() : QStringLiteral("nothing"))),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    tapAt(middle());
+    return true;
+}
+
+void TestFormCommunication::back() const
+{
+    QTest::mouseClick(gui->window()->findChild<QPushButton *>(QStringLiteral("pushButtonBack")), Qt::LeftButton);
 }
 
 QList<QVariantList> TestFormCommunication::logs(int type) const
@@ -247,7 +312,8 @@ void TestFormCommunication::noSmsFlag_smsUnreachableNotifyDisabled()
 {
     HardwareControl::init(kNoSmsFlag);
     Stored s;
-    s.phones = {QStringLiteral("0470123456")};
+    // The second, stored before numbers were checked, cannot be mended here.
+    s.phones = {QStringLiteral("0470123456"), QStringLiteral("0470 99")};
     store(s);
     push();
     auto *upload = find<QComboBox>("cmbDataTransfer");
@@ -277,7 +343,7 @@ void TestFormCommunication::noSmsFlag_smsUnreachableNotifyDisabled()
     QCOMPARE(storedLoft().uploadMode, 96);
     QCOMPARE(param("cmbPrintSpeed"), QStringLiteral("2"));
     // Disabled rows still hold what was stored, and Save keeps it.
-    QCOMPARE(Storage::instance()->queryPhoneCode(), QList<QString>{QStringLiteral("0470123456")});
+    QCOMPARE(Storage::instance()->queryPhoneCode(), (QList<QString>{"0470123456", "0470 99"}));
 }
 
 enum Change {
@@ -290,7 +356,6 @@ enum Change {
     NotifyNumAll,
     Row1Cleared,
     Row3Alone,
-    LongTexts,
 };
 
 void TestFormCommunication::save_data()
@@ -329,10 +394,6 @@ void TestFormCommunication::save_data()
                                                << 96 << "1" << "" << QStringList{QStringLiteral("0470222")};
     QTest::newRow("a number in row 3 alone") << int(Row3Alone) << 100 << 96 << 1 << QStringList{} << false << "cmnet"
                                              << 100 << 96 << "1" << "" << QStringList{QStringLiteral("0470333")};
-    // Nothing limits the lengths: what was typed is stored whole.
-    QTest::newRow("long APN and phone") << int(LongTexts) << 100 << 96 << 1 << QStringList{} << true
-                                        << QString(300, QLatin1Char('A')) << 100 << 96 << "1" << ""
-                                        << QStringList{QString(100, QLatin1Char('9'))};
 }
 
 void TestFormCommunication::save()
@@ -391,10 +452,6 @@ void TestFormCommunication::save()
         break;
     case Row3Alone:
         find<QLineEdit>("editPhone3")->setText(QStringLiteral(" 0470333 "));
-        break;
-    case LongTexts:
-        find<QLineEdit>("editApn")->setText(QString(300, QLatin1Char('A')));
-        find<QLineEdit>("editPhone1")->setText(QString(100, QLatin1Char('9')));
         break;
     }
     sound.reset();
@@ -578,19 +635,21 @@ void TestFormCommunication::keyboard_placesAndTargets()
     screen->onKeyPress(Qt::Key_Backspace);
     screen->onKeyPress('-');
     QCOMPARE(apn->text(), QStringLiteral("cmnet.-"));
-    driver->shot(QStringLiteral("keyboard-bottom"));
+    driver->shot(QStringLiteral("keyboard-apn-typed"));
 
     auto *phone = find<QLineEdit>("editPhone2");
     auto *row = find<QWidget>("widgetPhone2");
     phone->setFocus();
-    QTRY_COMPARE(keys->pos(), QPoint(0, 0));
+    QTRY_VERIFY(row->styleSheet().contains(QStringLiteral("btn_phone-number_normal.png")));
+    // Docked at the bottom for every field: the form scrolls instead.
+    QCOMPARE(keys->pos(), QPoint(0, 700 - keys->height()));
     QVERIFY(keys->isVisible());
     QVERIFY(row->styleSheet().contains(QStringLiteral("btn_phone-number_normal.png")));
     QVERIFY(find<QWidget>("btnPhone2Clear")->styleSheet().contains(QStringLiteral("btn_phone-number-delete_normal.png")));
     QVERIFY(driver->type(QStringLiteral("04.7")));
     QCOMPARE(phone->text(), QStringLiteral("047"));
     QCOMPARE(apn->text(), QStringLiteral("cmnet.-"));
-    driver->shot(QStringLiteral("keyboard-top"));
+    driver->shot(QStringLiteral("keyboard-phone2"));
 
     // Focus elsewhere: the row goes dark, keys reach nothing, the keyboard stays.
     find<QComboBox>("cmbPrintSpeed")->setFocus();
@@ -614,6 +673,327 @@ void TestFormCommunication::keyboard_backClosesItFirst()
     QVERIFY(gui->top() != screen);
 }
 
+void TestFormCommunication::keyboard_everyTapOpensIt_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("closedBy");
+    QTest::addColumn<QString>("typed"); // on the keyboard, before and after closing it
+    QTest::newRow("APN, after Back") << "editApn" << "back" << "X";
+    QTest::newRow("APN, after Save") << "editApn" << "save" << "X";
+    QTest::newRow("phone 4, after Back") << "editPhone4" << "back" << "4";
+    QTest::newRow("phone 4, after Save") << "editPhone4" << "save" << "4";
+}
+
+// The keyboard closed by Back or Save comes back with the next tap on the
+// field, though the field kept the focus all along.
+void TestFormCommunication::keyboard_everyTapOpensIt()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, closedBy);
+    QFETCH(QString, typed);
+    store(Stored{});
+    push();
+    auto *edit = screen->findChild<QLineEdit *>(field);
+    QVERIFY(tap(edit));
+    QVERIFY(keyboard()->isVisible());
+    QVERIFY(edit->hasFocus());
+    edit->end(false);
+    QVERIFY(driver->type(typed));
+    if (closedBy == QLatin1String("back"))
+        back();
+    else
+        driver->click("btnButtonSave");
+    QVERIFY(!keyboard()->isVisible());
+    QCOMPARE(gui->top(), static_cast<SubWindow *>(screen));
+    QVERIFY(!GuiFixture::boxShown());
+
+    QVERIFY(tap(edit));
+    QVERIFY(keyboard()->isVisible());
+    edit->end(false);
+    QVERIFY(driver->type(typed));
+    const QString before = field == QLatin1String("editApn") ? QStringLiteral("cmnet") : QString();
+    QCOMPARE(edit->text(), before + typed + typed);
+}
+
+void TestFormCommunication::keyboard_fieldInUseAboveIt_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("APN") << "editApn" << "WEB";
+    for (int row = 1; row <= 5; ++row)
+        QTest::newRow(qPrintable(QStringLiteral("phone %1").arg(row)))
+            << QStringLiteral("editPhone%1").arg(row) << QStringLiteral("0470%1").arg(row);
+}
+
+// With the keyboard open for the APN, a tap on any other field (scrolled
+// into sight as a finger would) moves the typing there, and the field in
+// use shows above the keyboard, never under it.
+void TestFormCommunication::keyboard_fieldInUseAboveIt()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    store(Stored{});
+    push();
+    auto *apn = find<QLineEdit>("editApn");
+    QVERIFY(tap(apn));
+    QVERIFY(keyboard()->isVisible());
+
+    auto *edit = screen->findChild<QLineEdit *>(field);
+    QVERIFY(tap(edit));
+    QVERIFY(edit->hasFocus());
+    FormKeyBoard *keys = keyboard();
+    QVERIFY(keys->isVisible());
+    QCOMPARE(keys->geometry(), QRect(0, 700 - keys->height(), 480, keys->height()));
+    const QRect shownAt(edit->mapTo(screen, QPoint(0, 0)), edit->size());
+    QVERIFY2(shownAt.top() >= 0 && shownAt.bottom() < keys->y(), qPrintable(QStringLiteral("edit at %1..%2")
+                                                                               .arg(shownAt.top())
+                                                                               .arg(shownAt.bottom())));
+    QVERIFY(showsAt(edit, shownAt.center()));
+    edit->selectAll();
+    QVERIFY(driver->type(typed));
+    QCOMPARE(edit->text(), typed);
+    if (edit != apn)
+        QCOMPARE(apn->text(), QStringLiteral("cmnet"));
+    if (field == QLatin1String("editPhone5"))
+        driver->shot(QStringLiteral("keyboard-phone5"));
+    if (field == QLatin1String("editApn"))
+        driver->shot(QStringLiteral("keyboard-apn"));
+}
+
+enum class Leave { Untouched, ChangedBack, ApnTyped, Tick, PrintSpeed, BadPhone };
+
+void TestFormCommunication::leaving_withChangesAsks_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("answer"); // to "Save the changes?"; NoButton: Escape
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<QString>("apnAfter");
+    QTest::addColumn<int>("voiceAfter");
+    QTest::addColumn<QString>("speedAfter");
+    const int none = int(QMessageBox::NoButton);
+    const int save = int(QMessageBox::Save);
+    const int discard = int(QMessageBox::Discard);
+    QTest::newRow("nothing changed: leaves") << int(Leave::Untouched) << none << false << true << "cmnet" << 100 << "";
+    QTest::newRow("changed back: leaves") << int(Leave::ChangedBack) << none << false << true << "cmnet" << 100 << "";
+    QTest::newRow("APN typed, Save") << int(Leave::ApnTyped) << save << true << true << "cmnetX" << 100 << "";
+    QTest::newRow("APN typed, Discard") << int(Leave::ApnTyped) << discard << true << true << "cmnet" << 100 << "";
+    QTest::newRow("tick, Escape on the box: stays") << int(Leave::Tick) << none << true << false << "cmnet" << 100
+                                                    << "";
+    QTest::newRow("tick, Save") << int(Leave::Tick) << save << true << true << "cmnet" << 356 << "";
+    QTest::newRow("print speed, Save") << int(Leave::PrintSpeed) << save << true << true << "cmnet" << 100 << "0";
+    QTest::newRow("print speed, Discard") << int(Leave::PrintSpeed) << discard << true << true << "cmnet" << 100
+                                          << "";
+    QTest::newRow("bad phone, Save: refused, stays") << int(Leave::BadPhone) << save << true << false << "cmnet"
+                                                     << 100 << "";
+}
+
+// Back leaves at once when nothing was changed; otherwise it asks, saves or
+// drops the changes as answered, and Escape on the question stays.
+void TestFormCommunication::leaving_withChangesAsks()
+{
+    QFETCH(int, change);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, left);
+    QFETCH(QString, apnAfter);
+    QFETCH(int, voiceAfter);
+    QFETCH(QString, speedAfter);
+    store(Stored{});
+    push();
+    auto *apn = find<QLineEdit>("editApn");
+    switch (Leave(change)) {
+    case Leave::Untouched:
+        break;
+    case Leave::ChangedBack:
+        find<QComboBox>("cmbPrintSpeed")->setCurrentIndex(2);
+        find<QComboBox>("cmbPrintSpeed")->setCurrentIndex(1);
+        driver->click("btnVoiceMode");
+        driver->click("btnVoiceMode");
+        break;
+    case Leave::ApnTyped:
+        QVERIFY(tap(apn));
+        apn->end(false);
+        QVERIFY(driver->type(QStringLiteral("X")));
+        back(); // closes the keyboard first
+        QVERIFY(!keyboard()->isVisible());
+        QVERIFY(!GuiFixture::boxShown());
+        break;
+    case Leave::Tick:
+        driver->click("btnVoiceMode");
+        break;
+    case Leave::PrintSpeed:
+        find<QComboBox>("cmbPrintSpeed")->setCurrentIndex(0);
+        break;
+    case Leave::BadPhone:
+        find<QLineEdit>("editPhone2")->setText(QStringLiteral("0470'1"));
+        break;
+    }
+    back();
+    QCOMPARE(GuiFixture::boxShown(), asked);
+    if (asked) {
+        QCOMPARE(GuiFixture::boxText(), QStringLiteral("Save the changes?"));
+        QCOMPARE(gui->top(), static_cast<SubWindow *>(screen));
+        if (change == int(Leave::ApnTyped) && answer == int(QMessageBox::Save))
+            driver->shot(QStringLiteral("leave-unsaved"));
+        if (answer == int(QMessageBox::NoButton))
+            QVERIFY(gui->key(Qt::Key_Escape));
+        else
+            GuiFixture::answerBox(QMessageBox::StandardButton(answer));
+    }
+    QCOMPARE(gui->top() != screen, left);
+    const LoftInfo loft = storedLoft();
+    QCOMPARE(loft.apn, apnAfter);
+    QCOMPARE(loft.voiceMode, voiceAfter);
+    QCOMPARE(param("cmbPrintSpeed"), speedAfter);
+    if (change == int(Leave::BadPhone)) {
+        QCOMPARE(GuiFixture::boxText(), QStringLiteral("Invalid phone number 2!"));
+        QVERIFY(Storage::instance()->queryPhoneCode().isEmpty());
+        return;
+    }
+    QVERIFY(!GuiFixture::boxShown());
+    if (left) {
+        // Opened again, it shows what is stored.
+        push();
+        QCOMPARE(apn->text(), apnAfter);
+        QCOMPARE(find<QPushButton>("btnVoiceMode")->isChecked(), voiceAfter == 356);
+        return;
+    }
+    // Still changed: the next Back asks again.
+    QVERIFY(find<QPushButton>("btnVoiceMode")->isChecked());
+    back();
+    QCOMPARE(GuiFixture::boxText(), QStringLiteral("Save the changes?"));
+}
+
+void TestFormCommunication::entry_checkedBeforeAnythingStored_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("refusal"); // empty: stored
+    const QString apn = QStringLiteral("editApn");
+    const QString phone2 = QStringLiteral("editPhone2");
+    const QString badApn = QStringLiteral("Invalid APN!");
+    const QString badPhone = QStringLiteral("Invalid phone number 2!");
+    QTest::newRow("APN plain") << apn << "internet.proximus.be" << "";
+    QTest::newRow("APN with user and password") << apn << "web,user,secret" << "";
+    QTest::newRow("APN of 63") << apn << QString(63, QLatin1Char('a')) << "";
+    QTest::newRow("APN of 64") << apn << QString(64, QLatin1Char('a')) << badApn;
+    const QString quoted = QString(110, QLatin1Char('a')) + QStringLiteral("\"\"") + QString(109, QLatin1Char('b'));
+    QTest::newRow("APN of 221 with quotes") << apn << quoted << badApn;
+    QTest::newRow("APN of 300") << apn << QString(300, QLatin1Char('A')) << badApn;
+    QTest::newRow("APN with a quote") << apn << "web\"net" << badApn;
+    QTest::newRow("APN not ASCII") << apn << QStringLiteral("w\u00e9b") << badApn;
+    QTest::newRow("phone national") << phone2 << "0470123456" << "";
+    QTest::newRow("phone with a plus") << phone2 << "+32470123456" << "";
+    QTest::newRow("phone of 20 digits") << phone2 << QString(20, QLatin1Char('9')) << "";
+    QTest::newRow("phone of 21 digits") << phone2 << QString(21, QLatin1Char('9')) << badPhone;
+    QTest::newRow("phone of 40 digits") << phone2 << QString(40, QLatin1Char('9')) << badPhone;
+    QTest::newRow("phone of 100 digits") << phone2 << QString(100, QLatin1Char('9')) << badPhone;
+    QTest::newRow("phone: a plus and no digit") << phone2 << "+" << badPhone;
+    QTest::newRow("phone: a plus in the middle") << phone2 << "0470+123" << badPhone;
+    QTest::newRow("phone: two plus signs") << phone2 << "++32470" << badPhone;
+    QTest::newRow("phone with spaces") << phone2 << "0470 12 34 56" << badPhone;
+    QTest::newRow("phone with a quote") << phone2 << "0470\"1" << badPhone;
+    QTest::newRow("phone with letters") << phone2 << "0470ABC" << badPhone;
+    QTest::newRow("phone with a dash") << phone2 << "0470-123" << badPhone;
+    // Blanks around are trimmed before the check, as before the store.
+    QTest::newRow("phone with blanks around") << phone2 << "  0470123  " << "";
+}
+
+// What the modem could not take is refused with the field named, and none
+// of the other changes made with it is stored either.
+void TestFormCommunication::entry_checkedBeforeAnythingStored()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, refusal);
+    Stored s;
+    s.phones = {QStringLiteral("0470111")};
+    store(s);
+    push();
+    find<QComboBox>("cmbPrintSpeed")->setCurrentIndex(2);
+    find<QComboBox>("cmbSMSNotify")->setCurrentIndex(2);
+    // As a hardware keyboard or a stored value brings it.
+    screen->findChild<QLineEdit *>(field)->setText(value);
+    PromptQueue prompts;
+    driver->click("btnButtonSave");
+    if (refusal.isEmpty()) {
+        QVERIFY2(!GuiFixture::boxShown(), qPrintable(GuiFixture::boxText()));
+        if (field == QLatin1String("editApn"))
+            QCOMPARE(storedLoft().apn, value);
+        else
+            QCOMPARE(Storage::instance()->queryPhoneCode(), (QList<QString>{"0470111", value.trimmed()}));
+        QCOMPARE(param("cmbPrintSpeed"), QStringLiteral("2"));
+        return;
+    }
+    QCOMPARE(prompts.prompts(), QStringList{QStringLiteral("error")});
+    QCOMPARE(GuiFixture::boxTitle(), QStringLiteral("Error"));
+    QCOMPARE(GuiFixture::boxText(), refusal);
+    if (QByteArray(QTest::currentDataTag()) == "phone with spaces")
+        driver->shot(QStringLiteral("refused-phone"));
+    const LoftInfo loft = storedLoft();
+    QCOMPARE(loft.apn, QStringLiteral("cmnet"));
+    QCOMPARE(loft.notifyMode, 0);
+    QCOMPARE(Storage::instance()->queryPhoneCode(), QList<QString>{QStringLiteral("0470111")});
+    QCOMPARE(param("cmbPrintSpeed"), QString());
+    QVERIFY(logs(kParamsChangedLog).isEmpty());
+    // What was typed stays to be mended.
+    GuiFixture::answerBox(QMessageBox::Ok);
+    QCOMPARE(screen->findChild<QLineEdit *>(field)->text(), value);
+    QCOMPARE(gui->top(), static_cast<SubWindow *>(screen));
+}
+
+void TestFormCommunication::voiceTick_tapAnywhereOnIt_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("the box") << "imgVoiceChecked";
+    QTest::newRow("the text") << "btnVoiceMode";
+}
+
+void TestFormCommunication::voiceTick_tapAnywhereOnIt()
+{
+    QFETCH(QString, where);
+    store(Stored{});
+    push();
+    auto *tick = find<QPushButton>("btnVoiceMode");
+    QVERIFY(!tick->isChecked());
+    QWidget *spot = screen->findChild<QWidget *>(where);
+    // The text's middle, or the box's: both are the tick's.
+    const QPoint at = where == QLatin1String("btnVoiceMode") ? spot->mapTo(screen, QPoint(150, spot->height() / 2))
+                                                            : spot->mapTo(screen, spot->rect().center());
+    tapAt(at);
+    QVERIFY(tick->isChecked());
+    QVERIFY(find<QWidget>("imgVoiceChecked")->styleSheet().contains(QStringLiteral("btn_Checkbox_pressed.png")));
+    if (where == QLatin1String("imgVoiceChecked"))
+        driver->shot(QStringLiteral("voice-ticked"));
+    tapAt(at);
+    QVERIFY(!tick->isChecked());
+    QVERIFY(find<QWidget>("imgVoiceChecked")->styleSheet().contains(QStringLiteral("btn_Checkbox_normal.png")));
+}
+
+// The count of phones notified shows only what it stores: a number typed on
+// a hardware keyboard picks among the items, never shows beside them.
+void TestFormCommunication::notifyNumber_showsWhatIsStored()
+{
+    Stored s;
+    s.notifyNum = 5;
+    store(s);
+    push();
+    auto *count = find<QComboBox>("cmbSMSNotifyNum");
+    QCOMPARE(count->currentText(), QStringLiteral("5"));
+    count->setFocus();
+    QTRY_VERIFY(count->hasFocus());
+    QTest::keyClicks(count, QStringLiteral("17"));
+    QTest::keyClick(count, Qt::Key_Return);
+    const QHash<QString, QString> stores{{"1", "1"}, {"3", "3"}, {"5", "5"}, {"All", "-1"}};
+    const QString shownText = count->currentText();
+    QVERIFY2(stores.contains(shownText), qPrintable(shownText));
+    driver->click("btnButtonSave");
+    QVERIFY(!GuiFixture::boxShown());
+    QCOMPARE(param("cmbSMSNotifyNum"), stores.value(shownText));
+    QCOMPARE(count->currentText(), shownText);
+}
+
 void TestFormCommunication::clearButtons()
 {
     Stored s;
@@ -627,7 +1007,8 @@ void TestFormCommunication::clearButtons()
         auto *edit = screen->findChild<QLineEdit *>(QStringLiteral("editPhone%1").arg(row));
         QVERIFY(edit->text().isEmpty());
         QTRY_VERIFY(edit->hasFocus());
-        QCOMPARE(keyboard()->pos(), QPoint(0, 0));
+        QVERIFY(keyboard()->isVisible());
+        QVERIFY(showsAt(edit, edit->mapTo(screen, edit->rect().center())));
         QCOMPARE(sound->prompts(), QStringList{QStringLiteral("keyPress")});
     }
     sound.reset();

@@ -45,6 +45,7 @@ bool key(int k)
 
 constexpr int kNone = -1;
 const QMessageBox::StandardButtons kQuestion = QMessageBox::Ok | QMessageBox::Cancel;
+const QMessageBox::StandardButtons kUnsaved = QMessageBox::Save | QMessageBox::Discard;
 
 } // namespace
 
@@ -56,7 +57,7 @@ class TestFormMessage : public QObject
 private slots:
     void init();
     void cleanup();
-    void look_threeKinds();
+    void look_eachKind();
     void closingPath_data();
     void closingPath();
     void sameParent_refillsInPlace();
@@ -85,7 +86,7 @@ void TestFormMessage::cleanup()
     window.reset();
 }
 
-void TestFormMessage::look_threeKinds()
+void TestFormMessage::look_eachKind()
 {
     struct Kind
     {
@@ -98,6 +99,7 @@ void TestFormMessage::look_threeKinds()
         {"box-notice", QMessageBox::Ok, "Success", "Race saved."},
         {"box-question", kQuestion, "Warning", "Delete the race\nand all its arrivals?"},
         {"box-progress", QMessageBox::NoButton, "Print", "Printing page 2 of 5 ..."},
+        {"box-unsaved", kUnsaved, "Warning", "Save the changes?"},
     };
     for (const Kind &kind : kinds) {
         FormMessage::information(a, QLatin1String(kind.title), QLatin1String(kind.text), kind.buttons, nullptr);
@@ -112,27 +114,40 @@ void TestFormMessage::look_threeKinds()
 
 void TestFormMessage::closingPath_data()
 {
+    QTest::addColumn<int>("buttons");
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("answer");
-    QTest::newRow("OK button") << "ok" << int(QMessageBox::Ok);
-    QTest::newRow("Cancel button") << "cancel" << int(QMessageBox::Cancel);
-    QTest::newRow("Return") << "return" << int(QMessageBox::Ok);
-    QTest::newRow("Enter") << "enter" << int(QMessageBox::Ok);
-    QTest::newRow("Escape (stack pop)") << "escape" << kNone;
-    QTest::newRow("deactive") << "deactive" << kNone;
+    const int question = int(kQuestion);
+    const int unsaved = int(kUnsaved);
+    QTest::newRow("OK button") << question << "ok" << int(QMessageBox::Ok);
+    QTest::newRow("Cancel button") << question << "cancel" << int(QMessageBox::Cancel);
+    QTest::newRow("Return") << question << "return" << int(QMessageBox::Ok);
+    QTest::newRow("Enter") << question << "enter" << int(QMessageBox::Ok);
+    QTest::newRow("Escape (stack pop)") << question << "escape" << kNone;
+    QTest::newRow("deactive") << question << "deactive" << kNone;
+    QTest::newRow("unsaved: Save button") << unsaved << "ok" << int(QMessageBox::Save);
+    QTest::newRow("unsaved: Discard button") << unsaved << "cancel" << int(QMessageBox::Discard);
+    QTest::newRow("unsaved: Return saves") << unsaved << "return" << int(QMessageBox::Save);
+    // Neither way: the screen stays with what was typed.
+    QTest::newRow("unsaved: Escape") << unsaved << "escape" << kNone;
 }
 
 void TestFormMessage::closingPath()
 {
+    QFETCH(int, buttons);
     QFETCH(QString, path);
     QFETCH(int, answer);
     RecordingHandler handler;
     window->pushSubForm(a);
-    FormMessage::information(a, QStringLiteral("Warning"), QStringLiteral("Sure?"), kQuestion, &handler);
+    FormMessage::information(a, QStringLiteral("Warning"), QStringLiteral("Sure?"),
+                             QMessageBox::StandardButtons(buttons), &handler);
     FormMessage *box = FormMessage::instance();
     QVERIFY(box->isActived() && box->isVisible() && !a->isEnabled());
     QCOMPARE(button("btnOK")->pos(), QPoint(70, 180));
     QCOMPARE(button("btnCancel")->pos(), QPoint(260, 180));
+    const bool asksToSave = buttons == int(kUnsaved);
+    QCOMPARE(button("btnOK")->text(), asksToSave ? QStringLiteral("Save") : QStringLiteral("OK"));
+    QCOMPARE(button("btnCancel")->text(), asksToSave ? QStringLiteral("Discard") : QStringLiteral("Cancel"));
 
     if (path == QLatin1String("ok"))
         QTest::mouseClick(button("btnOK"), Qt::LeftButton);
@@ -159,7 +174,10 @@ void TestFormMessage::sameParent_refillsInPlace()
 {
     RecordingHandler first;
     RecordingHandler second;
+    FormMessage::information(a, QStringLiteral("Warning"), QStringLiteral("Save the changes?"), kUnsaved, &first);
     FormMessage::information(a, QStringLiteral("Warning"), QStringLiteral("Stop the race?"), kQuestion, &first);
+    QCOMPARE(button("btnOK")->text(), QStringLiteral("OK"));
+    QCOMPARE(button("btnCancel")->text(), QStringLiteral("Cancel"));
     FormMessage::information(a, QStringLiteral("Success"), QStringLiteral("Stopped."), QMessageBox::Ok, &second);
     FormMessage *box = FormMessage::instance();
     QCOMPARE(box->title(), QStringLiteral("Success"));

@@ -1,5 +1,7 @@
+#include "club/morlanprotolprocess.h"
 #include "core/myapp.h"
 #include "core/servicefactory.h"
+#include "core/utc.h"
 #include "device/hardware_control.h"
 #include "device/rfidservice.h"
 #include "race/pigeonbo.h"
@@ -7,6 +9,8 @@
 #include "ui/mainwindow.h"
 #include "ui/settings/formringtest.h"
 
+#include "clubportpeer.h"
+#include "connectorreader.h"
 #include "guifixture.h"
 #include "innermodulepeer.h"
 #include "loftseed.h"
@@ -16,7 +20,9 @@
 #include "storagefixture.h"
 #include "testroot.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -33,12 +39,13 @@ const QString kNone = QStringLiteral("--------");
 const QString kWaiting = QStringLiteral("Waiting for ring...");
 const QString kChecked = QStringLiteral("Check successfully!");
 
-LFTAG_INFO tagOf(const QString &ring, int stored = 0)
+LFTAG_INFO tagOf(const QString &ring, int stored = 0, qint64 timeMs = 0)
 {
     LFTAG_INFO tag;
     tag.eRing = ring;
     tag.uid = QStringLiteral("1234ABCD");
     tag.stored = stored;
+    tag.time = timeMs;
     return tag;
 }
 } // namespace
@@ -53,7 +60,10 @@ private slots:
     void cleanup();
     void reading_data();
     void reading();
+    void ringAtTheAntenna_data();
     void ringAtTheAntenna();
+    void ringAtTheConnector_data();
+    void ringAtTheConnector();
     void revertsOnFourthTick_data();
     void revertsOnFourthTick();
     void readingQueuedBeforeLeaving();
@@ -123,26 +133,39 @@ void TestFormRingTest::reading_data()
 {
     QTest::addColumn<QString>("ring");
     QTest::addColumn<int>("stored");
+    QTest::addColumn<qint64>("sinceOpenedMs"); // the reading's time against the opening
     QTest::addColumn<QString>("assocNum"); // empty: the reading changes nothing
-    QTest::newRow("ring of a pigeon") << "0A0B0C0D" << 0 << "NL-24-1001";
-    QTest::newRow("unknown ring") << "0A0B0C0E" << 0 << kNone;
-    QTest::newRow("lower case, as read") << "0a0b0c0d" << 0 << kNone;
-    QTest::newRow("with a quote") << "0A'0C0D" << 0 << kNone;
+    QTest::newRow("ring of a pigeon") << "0A0B0C0D" << 0 << 0LL << "NL-24-1001";
+    QTest::newRow("unknown ring") << "0A0B0C0E" << 0 << 0LL << kNone;
+    QTest::newRow("lower case, as read") << "0a0b0c0d" << 0 << 0LL << kNone;
+    QTest::newRow("with a quote") << "0A'0C0D" << 0 << 0LL << kNone;
     // Looked up, it would find the pigeon without a ring.
-    QTest::newRow("empty ring") << "" << 0 << kNone;
-    QTest::newRow("replayed record") << "0A0B0C0D" << 1 << "";
+    QTest::newRow("empty ring") << "" << 0 << 0LL << kNone;
+    QTest::newRow("replayed record") << "0A0B0C0D" << 1 << -3600000LL << "";
+    QTest::newRow("replayed, read just before opening") << "0A0B0C0D" << 1 << -1LL << "";
+    // The connector's first synchronisation after a reconnection marks what
+    // it hands over as replayed, a ring presented a moment ago included.
+    QTest::newRow("replayed, read after opening") << "0A0B0C0D" << 1 << 500LL << "NL-24-1001";
 }
 
 void TestFormRingTest::reading()
 {
     QFETCH(QString, ring);
     QFETCH(int, stored);
+    QFETCH(qint64, sinceOpenedMs);
     QFETCH(QString, assocNum);
+    // Opened afresh at a known club time.
+    window->popSubForm(SubWindow::DeactiveHide);
+    const qint64 openedMs = UTC::clubTime().value();
+    window->pushSubForm(form);
     checkWaiting();
     if (QTest::currentDataTag() == QLatin1String("unknown ring"))
         Screenshot::save(QStringLiteral("tst_formringtest/formringtest-waiting"));
     PromptQueue sound;
-    scan({tagOf(ring, stored)});
+    // The club time moves on between the two reads: a time before the first
+    // lies before the opening for certain.
+    const qint64 readMs = sinceOpenedMs < 0 ? openedMs + sinceOpenedMs : UTC::clubTime().value() + sinceOpenedMs;
+    scan({tagOf(ring, stored, readMs)});
     if (assocNum.isEmpty()) {
         checkWaiting();
         QVERIFY(sound.prompts().isEmpty());
@@ -157,10 +180,20 @@ void TestFormRingTest::reading()
         Screenshot::save(QStringLiteral("tst_formringtest/formringtest-reading"));
 }
 
+void TestFormRingTest::ringAtTheAntenna_data()
+{
+    QTest::addColumn<bool>("readerConnected"); // before the screen opens
+    QTest::newRow("reader connected before") << true;
+    // The first visit after start: the reader's first poll comes with the
+    // screen, and the ring with it.
+    QTest::newRow("ring within the first poll") << false;
+}
+
 // The whole road: a ring at the landing antenna, read by the real reader
 // thread, handed on by the running race engine.
 void TestFormRingTest::ringAtTheAntenna()
 {
+    QFETCH(bool, readerConnected);
     window->popSubForm(SubWindow::DeactiveHide);
     ServiceFactory::getInstance()->pigeonBo = nullptr;
     store->root().setGpio(kGpioMains, 1);
@@ -173,8 +206,9 @@ void TestFormRingTest::ringAtTheAntenna()
     RFIDService reader(QStringLiteral("/dev/ttyS3"), 0x311);
     reader.setTiming(kFast);
     reader.start();
+    if (readerConnected)
+        QTRY_VERIFY_WITH_TIMEOUT(reader.isValid(), kWaitMs);
     window->pushSubForm(form);
-    QTRY_VERIFY_WITH_TIMEOUT(reader.isValid(), kWaitMs);
     PromptQueue sound;
     peer.presentTag(QStringLiteral("0A0B0C0D"), QStringLiteral("1234ABCD"), 7);
     QTRY_COMPARE_WITH_TIMEOUT(text("labelRingNum"), QStringLiteral("0A0B0C0D"), kWaitMs);
@@ -186,6 +220,73 @@ void TestFormRingTest::ringAtTheAntenna()
     QVERIFY(reader.wait(kWaitMs));
     running.quit();
     QVERIFY(running.wait(kWaitMs));
+}
+
+void TestFormRingTest::ringAtTheConnector_data()
+{
+    QTest::addColumn<bool>("landedWhileOpen");
+    QTest::newRow("ring presented during a reconnection") << true;
+    QTest::newRow("ring kept from before the screen opened") << false;
+}
+
+// Through the club connector (the Connector setting of the communication
+// screen): a line that drops makes the link connect again, and its first
+// synchronisation hands the ring over as a replayed record. A ring presented
+// while the screen is open shows all the same; one the connector kept from
+// before does not.
+void TestFormRingTest::ringAtTheConnector()
+{
+    QFETCH(bool, landedWhileOpen);
+    window->popSubForm(SubWindow::DeactiveHide);
+    QDir().mkpath(store->root().path(QStringLiteral("/dev")));
+    ClubPortPeer peer;
+    peer.setPacing(false);
+    QVERIFY(peer.linkAt(store->root().path(QStringLiteral("/dev/ttyS2"))));
+    peer.connector().setClubClock([] { return UTC::clubTime().value(); });
+    QVERIFY(peer.start());
+    MorlanProtocolProcess link(_serialPort_miniDin);
+    link.setParamReader([](const QString &key, int value) { return key == QLatin1String("channelMode") ? 1 : value; });
+    link.setAnswerTimeoutDivisor(10);
+    ServiceFactory::getInstance()->protocolProcess = &link;
+    const auto stop = qScopeGuard([&link] {
+        ServiceFactory::getInstance()->protocolProcess = nullptr;
+        link.requestExit();
+        link.wait(kWaitMs);
+    });
+    link.start(QThread::InheritPriority);
+    link.switchWorkMode(MorlanProtocolProcess::Normal, false);
+    ConnectorReader &connector = peer.connector();
+    QTRY_VERIFY_WITH_TIMEOUT(!connector.receivedOf(ConnectorReader::Status).isEmpty(), kWaitMs);
+    if (landedWhileOpen)
+        window->pushSubForm(form);
+
+    // The line goes silent: the link gives the connection up and connects
+    // again, and the ring lands while it cannot read.
+    ConnectorReader::Fault silent;
+    silent.silent = true;
+    connector.setFault(ConnectorReader::Status, silent);
+    const int connections = connector.receivedOf(ConnectorReader::DeviceNumber).size();
+    QTRY_VERIFY_WITH_TIMEOUT(connector.receivedOf(ConnectorReader::DeviceNumber).size() > connections, kWaitMs);
+    // A ring kept from before landed a minute before the screen opened.
+    const qint64 landedMs = connector.readerTime() - (landedWhileOpen ? 0 : 60000);
+    connector.addRecordAt(landedMs, QByteArray::fromHex("0a0b0c0d"), 7, QByteArray::fromHex("1234abcd"));
+    if (!landedWhileOpen)
+        window->pushSubForm(form);
+    PromptQueue sound;
+    connector.clearFault(ConnectorReader::Status);
+    // Handed over and removed from the reader's memory.
+    QTRY_COMPARE_WITH_TIMEOUT(connector.recordCount(), 0, kWaitMs);
+    QCoreApplication::sendPostedEvents(form, QEvent::MetaCall);
+    if (!landedWhileOpen) {
+        checkWaiting();
+        QVERIFY(sound.prompts().isEmpty());
+        return;
+    }
+    QCOMPARE(text("labelRingNum"), QStringLiteral("0A0B0C0D"));
+    QCOMPARE(text("labAssocNum"), QStringLiteral("NL-24-1001"));
+    QCOMPARE(text("labelWarning"), kChecked);
+    QCOMPARE(sound.prompts(), QStringList{QStringLiteral("pigeonTest")});
+    Screenshot::save(QStringLiteral("tst_formringtest/formringtest-connector"));
 }
 
 void TestFormRingTest::revertsOnFourthTick_data()

@@ -10,11 +10,14 @@
 #include "promptqueue.h"
 #include "screenshot.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -28,6 +31,43 @@ int cregPolls(const NetworkRig &rig)
         polls += command.startsWith("AT+CREG?") ? 1 : 0;
     return polls;
 }
+// Relative luminance of a colour, as the contrast rules of WCAG define it.
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double s = value / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+// The contrast between a key's face and its text: the face is the commonest
+// shade of its middle, the text the shade furthest from it.
+double textContrast(QPushButton *key)
+{
+    const QImage image = key->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect middle = image.rect().adjusted(image.width() / 5, image.height() / 5, -image.width() / 5,
+                                               -image.height() / 5);
+    QHash<int, int> shades; // luminance in thousandths, counted
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            ++shades[int(luminance(image.pixel(x, y)) * 1000)];
+    }
+    int face = 0;
+    for (auto it = shades.cbegin(); it != shades.cend(); ++it) {
+        if (it.value() > shades.value(face))
+            face = it.key();
+    }
+    int text = face;
+    for (auto it = shades.cbegin(); it != shades.cend(); ++it) {
+        if (std::abs(it.key() - face) > std::abs(text - face))
+            text = it.key();
+    }
+    const double light = std::max(face, text) / 1000.0;
+    const double dark = std::min(face, text) / 1000.0;
+    return (light + 0.05) / (dark + 0.05);
+}
+
 } // namespace
 
 // The SMS test: the digit pad, the refusals, and the number handed to the
@@ -41,6 +81,8 @@ private slots:
     void send_data();
     void send();
     void pad();
+    void digitKeys_readable_data();
+    void digitKeys_readable();
     void noServices();
     void secondSendReplacesFirst();
 
@@ -182,6 +224,30 @@ void TestFormSmsTest::pad()
     window->pushSubForm(form);
     QCOMPARE(field(), QStringLiteral("012345677"));
     QVERIFY(!FormMessage::instance()->isActived());
+}
+
+void TestFormSmsTest::digitKeys_readable_data()
+{
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("at rest") << false;
+    QTest::newRow("pressed") << true;
+}
+
+// The digits stand out from their keys as the keyboard's letters do: the
+// 4.5 to 1 that small text needs to be read at a glance.
+void TestFormSmsTest::digitKeys_readable()
+{
+    QFETCH(bool, pressed);
+    for (int digit = 0; digit <= 9; ++digit) {
+        auto *key = form->findChild<QPushButton *>(QStringLiteral("pushButton%1").arg(digit));
+        QVERIFY(key);
+        key->setDown(pressed);
+        const double contrast = textContrast(key);
+        key->setDown(false);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("key %1: %2 to 1").arg(digit).arg(contrast)));
+    }
+    if (!pressed)
+        Screenshot::save(QStringLiteral("tst_formsmstest/formsmstest-keys"));
 }
 
 void TestFormSmsTest::noServices()

@@ -12,17 +12,22 @@
 #include "ui/mainwindow.h"
 #include "ui/settings/formsystem.h"
 
+#include "childprocess.h"
 #include "guifixture.h"
 #include "innermodulepeer.h"
 #include "loftseed.h"
 #include "messagecapture.h"
 #include "pcportpeer.h"
 #include "screendriver.h"
+#include "screenshot.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
@@ -33,6 +38,7 @@ namespace {
 
 const char kSuite[] = "tst_formsystem";
 constexpr int kWaitMs = 10000;
+constexpr int kDecodeMs = 30000;
 constexpr unsigned int kLabelFlag = 0x0002;
 constexpr unsigned int kZoneFlag = 0x0020;
 constexpr int kGpioRf = 40;
@@ -100,6 +106,7 @@ private slots:
     void logTable_twentyNewestOldestOnTop();
     void label_data();
     void label();
+    void label_printedByThePcProgram_barcodeReadsTheCode();
     void label_eachEntryPrintsFlagClearNone();
     void label_portMissing_noLabelNoBox();
     void label_portLeftOpen_setUpAgain();
@@ -113,6 +120,7 @@ private:
     QStringList column(const char *table, int column) const;
     template<class T> T *find(const char *name) const { return screen->findChild<T *>(QLatin1String(name)); }
     void publishEngine();
+    void startModule();
 
     std::unique_ptr<GuiFixture> gui;
     std::unique_ptr<ScreenDriver> driver;
@@ -421,18 +429,10 @@ void TestFormSystem::label()
     QVERIFY(peer.linkAt(Platform::path(QStringLiteral("/dev/ttyS1"))));
     QVERIFY(peer.start());
     publishEngine();
-    if (module) {
-        gui->root().setGpio(kGpioRf, 0);
-        modulePeer = std::make_unique<InnerModulePeer>();
-        modulePeer->setModuleId(QByteArray::fromHex("1A2B3C4D"));
-        QVERIFY(modulePeer->linkUnder(gui->root().root(), QStringLiteral("/dev/ttyS3")));
-        modulePeer->start();
-        reader = std::make_unique<RFIDService>(QStringLiteral("/dev/ttyS3"), 0x311);
-        reader->setTiming(kFast);
-        ServiceFactory::getInstance()->rfidService = reader.get();
-        reader->start();
-        QTRY_VERIFY_WITH_TIMEOUT(!reader->getModuleId().isEmpty(), kWaitMs);
-    }
+    if (module)
+        startModule();
+    if (QTest::currentTestFailed())
+        return;
     push();
     // Closed at once, nothing left to send: no byte may have been dropped.
     QVERIFY(!PcPort::isOpen());
@@ -441,6 +441,49 @@ void TestFormSystem::label()
     QCOMPARE(peer.received(), zplLabel(code));
     QCOMPARE(peer.openCount(), 1);
     QCOMPARE(find<QLabel>("labelSn")->text(), QString::fromLatin1(code.left(8)));
+}
+
+void TestFormSystem::startModule()
+{
+    gui->root().setGpio(kGpioRf, 0);
+    modulePeer = std::make_unique<InnerModulePeer>();
+    modulePeer->setModuleId(QByteArray::fromHex("1A2B3C4D"));
+    QVERIFY(modulePeer->linkUnder(gui->root().root(), QStringLiteral("/dev/ttyS3")));
+    modulePeer->start();
+    reader = std::make_unique<RFIDService>(QStringLiteral("/dev/ttyS3"), 0x311);
+    reader->setTiming(kFast);
+    ServiceFactory::getInstance()->rfidService = reader.get();
+    reader->start();
+    QTRY_VERIFY_WITH_TIMEOUT(!reader->getModuleId().isEmpty(), kWaitMs);
+}
+
+void TestFormSystem::label_printedByThePcProgram_barcodeReadsTheCode()
+{
+    HardwareControl::init(kLabelFlag);
+    publishEngine();
+    startModule();
+    if (QTest::currentTestFailed())
+        return;
+    // The PC program as the simulated device runs it, with its label printer.
+    ChildProcess pcProgram;
+    QVERIFY(pcProgram.start(QStringLiteral(PCPORTPEER_PATH),
+                            {QStringLiteral("--link"), Platform::path(QStringLiteral("/dev/ttyS1")), QStringLiteral("--root"),
+                             gui->root().root()}));
+    QVERIFY(pcProgram.waitForOutput("line ", kWaitMs));
+    push();
+    QVERIFY2(pcProgram.waitForOutput("label /", kWaitMs), pcProgram.output().constData());
+    const QRegularExpressionMatch printed =
+        QRegularExpression(QStringLiteral("label (\\S+\\.png)")).match(QString::fromUtf8(pcProgram.output()));
+    QVERIFY(printed.hasMatch());
+    QVERIFY2(!pcProgram.output().contains("label: "), pcProgram.output().constData()); // nothing it could not print
+    const QImage label(printed.captured(1));
+    QVERIFY(!label.isNull());
+    Screenshot::save(label, QStringLiteral("formsystem/label-printed"));
+    // A real decoder reads the clock's code from the printed barcode.
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), printed.captured(1)});
+    QVERIFY2(zbar.waitForFinished(kDecodeMs), "zbarimg did not finish (scripts/install-deps.sh installs it)");
+    QCOMPARE(QString::fromLatin1(zbar.readAllStandardOutput()).trimmed(), QStringLiteral("1A2B3C4D-2612"));
 }
 
 void TestFormSystem::label_eachEntryPrintsFlagClearNone()

@@ -2,6 +2,7 @@
 #include "core/servicefactory.h"
 #include "core/utc.h"
 #include "race/pigeonbo.h"
+#include "ui/formmessage.h"
 #include "ui/mainwindow.h"
 #include "ui/settings/formtime.h"
 
@@ -11,21 +12,33 @@
 #include "promptqueue.h"
 #include "reportfixture.h"
 #include "screendriver.h"
+#include "screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 // The club system's time screen against the real link in club mode and the
 // router peer: the choosers at entry, Set with the router accepting,
-// refusing or silent, impossible dates, and Sync into the device clock.
+// refusing or silent, impossible dates, Sync into the device clock, the
+// busy state while a call blocks, and the keys of an open drop-down list.
 
 namespace {
 
 const char kSuite[] = "tst_formtime";
+constexpr int kWaitMs = 10000;
 
 qint64 utcMs(int year, int month, int day, int hour, int minute, int second)
 {
@@ -79,6 +92,104 @@ ClubPortPeer::Fault faultOf(ClubPortPeer::Fault::Kind kind)
     return fault;
 }
 
+// Writes down each text the box draws, with the number of requests of one
+// command the router had received by then.
+class BoxPaints : public QObject
+{
+public:
+    BoxPaints(ClubPortPeer &router, quint8 request)
+        : peer(router)
+        , command(request)
+    {
+        label = FormMessage::instance()->findChild<QLabel *>(QStringLiteral("labInfo"));
+        label->installEventFilter(this);
+    }
+    ~BoxPaints() override { label->removeEventFilter(this); }
+
+    // Whether text was drawn before the router had any such request.
+    bool drawnBeforeRequest(const QString &text) const
+    {
+        for (const auto &paint : paints) {
+            if (paint.first == text && paint.second == 0)
+                return true;
+        }
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == label && event->type() == QEvent::Paint)
+            paints.append({label->text(), int(peer.framesOf(command).size())});
+        return false;
+    }
+
+private:
+    ClubPortPeer &peer;
+    quint8 command = 0;
+    QLabel *label = nullptr;
+    QList<QPair<QString, int>> paints;
+};
+
+// Saves the screen when the event posted to it arrives: a picture of what
+// shows while the input queued during a call is delivered.
+class ShotOnEvent : public QObject
+{
+public:
+    explicit ShotOnEvent(const QString &picture)
+        : name(picture)
+    {
+    }
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        Screenshot::save(name);
+        return true;
+    }
+
+private:
+    QString name;
+};
+
+// Input made ready in the GUI thread (where the events' devices belong) and
+// posted later from another: what the window system queues while the GUI
+// thread is blocked.
+class QueuedInput
+{
+public:
+    ~QueuedInput() { qDeleteAll(events); }
+    void click(QWidget *button)
+    {
+        const QPointF at = QRectF(button->rect()).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            add(button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
+        }
+    }
+    void key(QWidget *to, int key)
+    {
+        add(to, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        add(to, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    }
+    void add(QObject *to, QEvent *event)
+    {
+        receivers.append(to);
+        events.append(event);
+    }
+    // From any thread; the application takes the events over.
+    void post()
+    {
+        for (int i = 0; i < events.size(); ++i)
+            QCoreApplication::postEvent(receivers.at(i), events.at(i));
+        events.clear();
+    }
+
+private:
+    QList<QObject *> receivers;
+    QList<QEvent *> events;
+};
+
 } // namespace
 
 class TestFormTime : public QObject
@@ -94,6 +205,10 @@ private slots:
     void sync_takesRouterTime_data();
     void sync_takesRouterTime();
     void noLink_actsAsSilent();
+    void silentRouter_busyShownInputQueuedMeanwhileRefused_data();
+    void silentRouter_busyShownInputQueuedMeanwhileRefused();
+    void openList_keepsItsKeys_data();
+    void openList_keepsItsKeys();
 };
 
 void TestFormTime::entry_showsClubTimeFields_data()
@@ -319,6 +434,144 @@ void TestFormTime::noLink_actsAsSilent()
     drive.click("btnSync");
     QCOMPARE(GuiFixture::boxText(), QStringLiteral("Can not get time!"));
     QCOMPARE(sound.prompts(), (QStringList{"ok", "error", "error"}));
+}
+
+void TestFormTime::silentRouter_busyShownInputQueuedMeanwhileRefused_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("input"); // tapped or pressed while the call waits
+    QTest::addColumn<QString>("text");  // empty: the link's own description
+    QTest::newRow("Sync, Back tapped") << "btnSync" << "back" << "Can not get time!";
+    QTest::newRow("Sync, Escape and Home") << "btnSync" << "keys" << "Can not get time!";
+    QTest::newRow("Sync, Return") << "btnSync" << "return" << "Can not get time!";
+    QTest::newRow("Sync, Home tapped") << "btnSync" << "home" << "Can not get time!";
+    QTest::newRow("Sync tapped twice") << "btnSync" << "again" << "Can not get time!";
+    QTest::newRow("Set, Back tapped") << "btnSet" << "back" << "";
+}
+
+// A silent router holds the GUI thread for the link's bound: the box says
+// so before the request leaves, and whatever the fancier tapped meanwhile
+// neither leaves the screen nor closes the box that reports the failure.
+void TestFormTime::silentRouter_busyShownInputQueuedMeanwhileRefused()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    ReportFixture fixture;
+    QVERIFY(fixture.startClub());
+    const quint8 command = button == QLatin1String("btnSync") ? ClubRouter::GetTime : ClubRouter::SetTime;
+    fixture.peer().setCommandFault(command, faultOf(ClubPortPeer::Fault::Silence));
+    TimeScreen time(fixture);
+    time.gui.push(time.screen);
+    time.choose({"15", "06", "2027", "10", "20", "30"});
+    fixture.peer().clearFrames();
+
+    MainWindow *window = time.gui.window();
+    auto *back = window->findChild<QPushButton *>(QStringLiteral("pushButtonBack"));
+    auto *home = window->findChild<QPushButton *>(QStringLiteral("pushButtonHome"));
+    auto *again = time.drive.find<QPushButton>(qPrintable(button));
+    const bool firstRow = QByteArray(QTest::currentDataTag()) == "Sync, Back tapped";
+    ShotOnEvent shot(QStringLiteral("tst_formtime/time-sync-busy"));
+    std::atomic<bool> posted{false};
+    ClubPortPeer &peer = fixture.peer();
+    QueuedInput queued;
+    if (input == QLatin1String("back")) {
+        queued.click(back);
+    } else if (input == QLatin1String("home")) {
+        queued.click(home);
+    } else if (input == QLatin1String("again")) {
+        queued.click(again);
+    } else if (input == QLatin1String("return")) {
+        queued.key(window, Qt::Key_Return);
+    } else {
+        queued.key(window, Qt::Key_Escape);
+        queued.key(window, Qt::Key_Home);
+    }
+    if (firstRow)
+        queued.add(&shot, new QEvent(QEvent::User));
+    // The GUI thread waits inside the call; a thread of its own queues the
+    // input as the window system does meanwhile.
+    std::thread fancier([&] {
+        const QDeadlineTimer deadline(kWaitMs);
+        while (peer.framesOf(command).isEmpty() && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (deadline.hasExpired())
+            return;
+        queued.post();
+        posted = true;
+    });
+    const auto join = qScopeGuard([&fancier] {
+        if (fancier.joinable())
+            fancier.join();
+    });
+
+    BoxPaints paints(peer, command);
+    PromptQueue sound;
+    time.drive.click(qPrintable(button));
+    fancier.join();
+    QVERIFY(posted);
+    QVERIFY(paints.drawnBeforeRequest(QStringLiteral("Synchronizing...")));
+    QCOMPARE(time.gui.top(), static_cast<SubWindow *>(time.screen));
+    QVERIFY(GuiFixture::boxShown());
+    QCOMPARE(GuiFixture::boxTitle(), QStringLiteral("Error"));
+    if (text.isEmpty())
+        QVERIFY(!GuiFixture::boxText().isEmpty() && GuiFixture::boxText() != QStringLiteral("Synchronizing..."));
+    else
+        QCOMPARE(GuiFixture::boxText(), text);
+    QVERIFY(!time.screen->isBusy());
+    // One call only, though the button was tapped again during it.
+    QCOMPARE(peer.framesOf(command).size(), 1);
+    QVERIFY(sound.prompts().contains(QStringLiteral("error")));
+    if (firstRow)
+        time.drive.shot(QStringLiteral("time-sync-failed"));
+    // The box closes on its own button, then the screen goes on Back.
+    GuiFixture::answerBox(QMessageBox::Ok);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QVERIFY(time.gui.top() != time.screen);
+}
+
+void TestFormTime::openList_keepsItsKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // pressed in turn with the day list open
+    QTest::addColumn<bool>("stays");      // the screen stays on top
+    QTest::addColumn<QString>("day");     // the day box afterwards
+    QTest::newRow("Escape closes the list only") << QList<int>{Qt::Key_Escape} << true << "14";
+    QTest::newRow("Down and Return choose") << QList<int>{Qt::Key_Down, Qt::Key_Return} << true << "15";
+    QTest::newRow("Down and Escape keep the day") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << true << "14";
+    QTest::newRow("Home leaves, list and all") << QList<int>{Qt::Key_Home} << false << "14";
+}
+
+void TestFormTime::openList_keepsItsKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, stays);
+    QFETCH(QString, day);
+    ReportFixture fixture;
+    TimeScreen time(fixture);
+    time.gui.push(time.screen);
+    QComboBox *days = time.drive.find<QComboBox>("comboBoxDay");
+    QCOMPARE(days->currentText(), QStringLiteral("14"));
+    days->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    if (QByteArray(QTest::currentDataTag()) == "Escape closes the list only")
+        time.drive.shot(QStringLiteral("time-list-open"));
+    for (const int key : keys) {
+        QWidget *list = QApplication::activePopupWidget();
+        QVERIFY(list);
+        // As the device delivers a key: to the widget that has the keyboard,
+        // through the program's own application object.
+        QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key(key));
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(time.gui.top() == time.screen, stays);
+    QCOMPARE(days->currentText(), day);
+    if (!stays)
+        return;
+    if (QByteArray(QTest::currentDataTag()) == "Escape closes the list only")
+        time.drive.shot(QStringLiteral("time-list-closed"));
+    // With the list closed, Escape leaves as before.
+    QVERIFY(time.gui.key(Qt::Key_Escape));
+    QVERIFY(time.gui.top() != time.screen);
 }
 
 BRELLIUM_GUI_TEST_MAIN(TestFormTime)

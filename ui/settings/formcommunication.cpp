@@ -3,10 +3,14 @@
 #include "core/servicefactory.h"
 #include "device/VexPlayer.h"
 #include "device/hardware_control.h"
+#include "gsm/attext.h"
 #include "storage/loftinfo.h"
 #include "storage/storage.h"
 #include "ui/formkeyboard.h"
+#include "ui/formmessage.h"
 #include "ui/guardedcall.h"
+#include "ui/keyboarddock.h"
+#include "ui/mainwindow.h"
 #include "ui/settings/loftaccess.h"
 #include "ui/settings/restartrequest.h"
 #include "ui/waitcursor.h"
@@ -15,7 +19,6 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QListView>
 #include <QStandardItemModel>
 
@@ -88,9 +91,16 @@ FormCommunication::FormCommunication(QWidget *parent)
 
     fillCombos();
     phoneEdits = {ui->editPhone1, ui->editPhone2, ui->editPhone3, ui->editPhone4, ui->editPhone5};
-    ui->editApn->installEventFilter(this);
-    for (QLineEdit *edit : phoneEdits)
-        edit->installEventFilter(this);
+    const QList<QWidget *> phoneRows = {ui->widgetPhone1, ui->widgetPhone2, ui->widgetPhone3, ui->widgetPhone4,
+                                        ui->widgetPhone5};
+    dock = new KeyboardDock(ui->scrollForm, keyboard);
+    dock->watch(ui->editApn, ui->frameApn);
+    for (int row = 0; row < kPhoneRows; ++row)
+        dock->watch(phoneEdits.at(row), phoneRows.at(row));
+    connect(dock, &KeyboardDock::targetChanged, this, [this](QLineEdit *previous, QLineEdit *current) {
+        lightPhoneRow(previous, false);
+        lightPhoneRow(current, true);
+    });
     ui->editSMSCenter->setEnabled(false);
     ui->editHost->setEnabled(false);
 }
@@ -144,54 +154,81 @@ void FormCommunication::onActive()
     const bool spell = loft.voiceMode == kVoiceSpell;
     ui->btnVoiceMode->setChecked(spell);
     showVoiceTick(spell);
+    loaded = shown();
+    discarding = false;
+}
+
+bool FormCommunication::Shown::operator==(const Shown &other) const
+{
+    return choices == other.choices && voiceTicked == other.voiceTicked && texts == other.texts;
+}
+
+FormCommunication::Shown FormCommunication::shown() const
+{
+    Shown now;
+    for (const QComboBox *combo : {ui->cmbSMSNotify, ui->cmbSMSNotifyNum, ui->cmbDataTransfer, ui->cmbChannelMode,
+                                   ui->cmbPrintPageSize, ui->cmbPrintSpeed})
+        now.choices << combo->currentIndex();
+    now.voiceTicked = ui->btnVoiceMode->isChecked();
+    now.texts << ui->editApn->text();
+    for (const QLineEdit *edit : phoneEdits)
+        now.texts << edit->text();
+    return now;
+}
+
+bool FormCommunication::canClose()
+{
+    // Back and Escape; Home and the shutdown close the screen without asking.
+    if (discarding || shown() == loaded)
+        return true;
+    FormMessage::information(this, tr("Warning"), tr("Save the changes?"), QMessageBox::Save | QMessageBox::Discard,
+                             this);
+    return false;
+}
+
+void FormCommunication::onFormMessage(QMessageBox::StandardButton button, void *)
+{
+    // A box left open over the menu by Home may be answered after the
+    // screen was closed.
+    if (!isActive())
+        return;
+    if (button == QMessageBox::Discard) {
+        leave();
+        return;
+    }
+    if (button != QMessageBox::Save)
+        return;
+    bool saved = false;
+    guardedCall("FormCommunication::onFormMessage", this, [this, &saved] { saved = save(); });
+    if (saved)
+        leave();
+}
+
+void FormCommunication::leave()
+{
+    MainWindow *window = MainWindow::instance();
+    if (window->topSubForm() != this)
+        return;
+    discarding = true;
+    window->popSubForm(SubWindow::DeactiveHide);
+    discarding = false;
 }
 
 bool FormCommunication::hasSubWidget()
 {
-    return keyboard->isVisible();
+    return dock->isShown();
 }
 
 void FormCommunication::deactiveSub()
 {
-    keyboard->hide();
+    dock->hide();
 }
 
-int FormCommunication::phoneRowOf(const QObject *watched) const
+void FormCommunication::lightPhoneRow(QLineEdit *edit, bool lit)
 {
-    for (int row = 0; row < phoneEdits.size(); ++row) {
-        if (phoneEdits.at(row) == watched)
-            return row;
-    }
-    return -1;
-}
-
-bool FormCommunication::eventFilter(QObject *watched, QEvent *event)
-{
-    const int phoneRow = phoneRowOf(watched);
-    const bool isApn = watched == ui->editApn;
-    if (event->type() == QEvent::FocusIn && (isApn || phoneRow >= 0)) {
-        if (isApn) {
-            keyTarget = ui->editApn;
-            // Below the APN field, at the bottom of the screen.
-            keyboard->move(0, height() - keyboard->height());
-        } else {
-            lightPhoneRow(phoneRow, true);
-            keyTarget = phoneEdits.at(phoneRow);
-            // Above the phone rows, which fill the lower half.
-            keyboard->move(0, 0);
-        }
-        keyboard->show();
-        keyboard->raise();
-    } else if (event->type() == QEvent::FocusOut && (isApn || phoneRow >= 0)) {
-        if (phoneRow >= 0)
-            lightPhoneRow(phoneRow, false);
-        keyTarget = nullptr;
-    }
-    return SubWindow::eventFilter(watched, event);
-}
-
-void FormCommunication::lightPhoneRow(int row, bool lit)
-{
+    const int row = phoneEdits.indexOf(edit);
+    if (row < 0)
+        return;
     QWidget *frames[] = {ui->widgetPhone1, ui->widgetPhone2, ui->widgetPhone3, ui->widgetPhone4, ui->widgetPhone5};
     QWidget *clears[] = {ui->btnPhone1Clear, ui->btnPhone2Clear, ui->btnPhone3Clear, ui->btnPhone4Clear,
                          ui->btnPhone5Clear};
@@ -203,6 +240,7 @@ void FormCommunication::lightPhoneRow(int row, bool lit)
 
 void FormCommunication::onKeyPress(int keyVal)
 {
+    QLineEdit *keyTarget = dock->target();
     if (!keyTarget)
         return;
     if (keyVal == Qt::Key_Backspace) {
@@ -248,8 +286,34 @@ void FormCommunication::on_btnButtonSave_clicked()
     guardedCall("FormCommunication::on_btnButtonSave_clicked", this, [this] { save(); });
 }
 
-void FormCommunication::save()
+bool FormCommunication::refuseInvalid()
 {
+    // The rules of the PC link's settings: what the modem's commands take.
+    QString refusal;
+    if (!AtText::apnSetting(ui->editApn->text().trimmed())) {
+        refusal = tr("Invalid APN!");
+    } else {
+        for (int row = 0; row < kPhoneRows && refusal.isEmpty(); ++row) {
+            // Rows the fancier cannot edit (a clock without SMS) keep what
+            // is stored, as they are.
+            const QString phone = phoneEdits.at(row)->text().trimmed();
+            if (phoneEdits.at(row)->isEnabled() && !phone.isEmpty() && !AtText::phoneNumber(phone))
+                refusal = tr("Invalid phone number %1!").arg(row + 1);
+        }
+    }
+    if (refusal.isEmpty())
+        return false;
+    // The whole form in view under the box, the field to mend among it.
+    dock->hide();
+    VexPlayer::playError();
+    FormMessage::information(this, tr("Error"), refusal, QMessageBox::Ok, nullptr);
+    return true;
+}
+
+bool FormCommunication::save()
+{
+    if (refuseInvalid())
+        return false;
     WaitCursor wait;
     // Lets the cursor show; a second tap must not start a Save inside this one.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -288,7 +352,9 @@ void FormCommunication::save()
     saveParam(ui->cmbPrintPageSize, QLatin1String(kKeyPageSize), 0);
     saveParam(ui->cmbPrintSpeed, QLatin1String(kKeyPrintSpeed), 1);
 
-    keyboard->hide();
+    dock->hide();
+    loaded = shown();
+    return true;
 }
 
 bool FormCommunication::saveParam(QComboBox *combo, const QString &key, int storedDefault)

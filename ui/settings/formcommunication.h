@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ui/formmessagehandler.h"
 #include "ui/subwindow.h"
 
-#include <QVariant>
+#include <QList>
+#include <QStringList>
 
 #include <memory>
 
 class FormKeyBoard;
+class KeyboardDock;
 class QComboBox;
 class QLineEdit;
 QT_BEGIN_NAMESPACE
@@ -16,9 +19,11 @@ QT_END_NAMESPACE
 // The communication settings: SMS notification and its five phones, the
 // upload mode, the APN, the club connector's channel, the print options and
 // the spoken ring number, stored by Save where each one changed; "Device
-// Reset" ends the program. Its own keyboard serves the APN and the phones.
-// GUI thread; built once by the main window.
-class FormCommunication : public SubWindow
+// Reset" ends the program. Its own keyboard serves the APN and the phones,
+// docked under the form, which scrolls the field in use into view. Leaving
+// with changes not saved asks whether to save them. GUI thread; built once
+// by the main window.
+class FormCommunication : public SubWindow, public FormMessageHandler
 {
     Q_OBJECT
 public:
@@ -26,9 +31,10 @@ public:
     ~FormCommunication() override;
 
     void onActive() override;
+    bool canClose() override;
     bool hasSubWidget() override;
     void deactiveSub() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void onFormMessage(QMessageBox::StandardButton button, void *data) override;
 
 public slots:
     void onKeyPress(int keyVal);
@@ -45,18 +51,35 @@ private slots:
     void on_btnButtonReset_clicked();
 
 private:
+    // What the controls show, to tell whether anything was changed since
+    // they were loaded or saved.
+    struct Shown
+    {
+        QList<int> choices; // current index of each combo
+        bool voiceTicked = false;
+        QStringList texts;  // APN, then the five phones
+        bool operator==(const Shown &other) const;
+    };
+
     void fillCombos();
-    void save();
+    Shown shown() const;
+    // Refuses what the modem could not take, before anything is stored;
+    // true when it did (its box is showing).
+    bool refuseInvalid();
+    // Stores what changed; false when something was refused.
+    bool save();
     // Stores a parameter when the combo shows a value other than the stored
     // one; true when it did.
     static bool saveParam(QComboBox *combo, const QString &key, int storedDefault);
+    void leave();
     void clearPhone(int row);
-    void lightPhoneRow(int row, bool lit);
+    void lightPhoneRow(QLineEdit *edit, bool lit);
     void showVoiceTick(bool checked);
-    int phoneRowOf(const QObject *watched) const;
 
     std::unique_ptr<Ui::FormCommunication> ui;
     FormKeyBoard *keyboard = nullptr;
-    QLineEdit *keyTarget = nullptr;
+    KeyboardDock *dock = nullptr;
     QList<QLineEdit *> phoneEdits;
+    Shown loaded;
+    bool discarding = false;
 };

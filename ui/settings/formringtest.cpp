@@ -1,6 +1,7 @@
 #include "ui/settings/formringtest.h"
 
 #include "core/servicefactory.h"
+#include "core/utc.h"
 #include "device/VexPlayer.h"
 #include "race/pigeonbo.h"
 #include "storage/storage.h"
@@ -32,6 +33,7 @@ void FormRingTest::showWaiting()
 void FormRingTest::onActive()
 {
     showWaiting();
+    openedAtMs = UTC::clubTime().value();
     QObject::disconnect(readings);
     // Without a race engine (services late at start) nothing is read.
     if (PigeonBo *engine = ServiceFactory::getInstance()->pigeonBo)
@@ -55,10 +57,19 @@ void FormRingTest::onTimeTick(int elapsedMs)
 void FormRingTest::onTagScaned(LFTAG_INFO tag)
 {
     // A reading queued just before the screen was left still arrives; it
-    // must not sound over another screen. A replayed record is no live ring.
-    if (!isActive() || tag.stored != 0)
+    // must not sound over another screen.
+    if (!isActive() || isOldRecord(tag))
         return;
     guardedCall("FormRingTest::onTagScaned", this, [this, &tag] { showReading(tag); });
+}
+
+bool FormRingTest::isOldRecord(const LFTAG_INFO &tag) const
+{
+    // The club connector hands over everything it holds at its first
+    // synchronisation after a (re)connection as replayed, rings presented
+    // a moment ago included. Its record times are club time: only what it
+    // kept from before the screen opened is no ring presented for the test.
+    return tag.stored != 0 && tag.time < openedAtMs;
 }
 
 void FormRingTest::showReading(const LFTAG_INFO &tag)

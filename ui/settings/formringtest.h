@@ -12,7 +12,8 @@ QT_END_NAMESPACE
 // The ring test: every live reading that reaches the race engine while the
 // screen is open shows its ring and the association number of the pigeon
 // carrying it, with a test prompt; a second after the last reading the
-// waiting texts return. Listens only: the reader's mode stays as it is.
+// waiting texts return. Records a reader replays from before the screen
+// opened are not shown. Listens only: the reader's mode stays as it is.
 // GUI thread only.
 class FormRingTest : public SubWindow
 {
@@ -31,8 +32,11 @@ public slots:
 private:
     void showWaiting();
     void showReading(const LFTAG_INFO &tag);
+    bool isOldRecord(const LFTAG_INFO &tag) const;
 
     std::unique_ptr<Ui::FormRingTest> ui;
     QMetaObject::Connection readings;
     int revertMs = 0;
+    // Club time when the screen was opened, in ms.
+    qint64 openedAtMs = 0;
 };

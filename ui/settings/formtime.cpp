@@ -101,23 +101,17 @@ void FormTime::on_btnSet_clicked()
     time.loadFromLocal(year, month, day, valueOf(ui->comboBoxHour), valueOf(ui->comboBoxMinute),
                        valueOf(ui->comboBoxSecond), 0);
     VexPlayer::playOK();
-    guardedCallWithErrorPrompt("FormTime::on_btnSet_clicked", this, [this, &time] { sendTime(time.value()); });
-}
-
-void FormTime::sendTime(qint64 utcMs)
-{
-    BusyHold hold(this);
-    clubLink()->setTimeSync(utcMs);
-    hold.release();
-    FormMessage::information(this, tr("Successful"), tr("Set time successfully!"), QMessageBox::Ok, nullptr);
+    guardedCallWithErrorPrompt("FormTime::on_btnSet_clicked", this, [this, &time] {
+        callClub([&time] { clubLink()->setTimeSync(time.value()); });
+        FormMessage::information(this, tr("Successful"), tr("Set time successfully!"), QMessageBox::Ok, nullptr);
+    });
 }
 
 void FormTime::on_btnSync_clicked()
 {
     qint64 clubMs = 0;
     try {
-        BusyHold hold(this);
-        clubMs = clubLink()->getTimeSync();
+        callClub([&clubMs] { clubMs = clubLink()->getTimeSync(); });
     } catch (const VexException &) {
         ServiceFactory::debug(QStringLiteral("FormTime::on_btnSync_clicked VexException!"));
         clubMs = 0;
@@ -140,4 +134,20 @@ void FormTime::on_btnSync_clicked()
             ServiceFactory::debug(QStringLiteral("FormTime: no race engine, device clock left alone"));
         FormMessage::information(this, tr("Success"), tr("Synchronize successfully!"), QMessageBox::Ok, nullptr);
     });
+}
+
+void FormTime::callClub(const std::function<void()> &call)
+{
+    // The call blocks the GUI thread up to the link's bound: the box says
+    // why the screen does not answer meanwhile, and the hold keeps Back,
+    // Home and Escape from pulling the screen away under it.
+    BusyHold hold(this);
+    FormMessage::information(this, tr("Club System Time"), tr("Synchronizing..."), QMessageBox::NoButton, nullptr);
+    try {
+        call();
+    } catch (...) {
+        hold.releaseAfterQueuedInput();
+        throw;
+    }
+    hold.releaseAfterQueuedInput();
 }

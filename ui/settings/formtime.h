@@ -2,6 +2,7 @@
 
 #include "ui/subwindow.h"
 
+#include <functional>
 #include <memory>
 
 class MorlanProtocolProcess;
@@ -13,7 +14,8 @@ QT_END_NAMESPACE
 // The club system's time, opened from the club hub: sets the club router's
 // clock from six choosers, or takes the router's time into the device
 // clock. Both actions block the GUI thread for one synchronous club call
-// (the link's bound). Built once by the main window; GUI thread only.
+// (the link's bound) behind a progress box. Built once by the main window;
+// GUI thread only.
 class FormTime : public SubWindow
 {
     Q_OBJECT
@@ -31,8 +33,10 @@ private:
     static int valueOf(const QComboBox *box);
     // The published club link; throws as a silent link does when none runs.
     static MorlanProtocolProcess *clubLink();
-    void sendTime(qint64 utcMs);
-    void takeClubTime();
+    // Runs one synchronous club call behind a locked "Synchronizing..."
+    // box and a busy hold; input that queued while it blocked is refused
+    // before the hold ends. What the call throws goes on to the caller.
+    void callClub(const std::function<void()> &call);
 
     std::unique_ptr<Ui::FormTime> ui;
 };

@@ -1,0 +1,2943 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>CommonResource</name>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM hh:mm:ss</source>
+        <translation>dd/MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Hen</source>
+        <translation>أنثى</translation>
+    </message>
+    <message>
+        <source>Cock</source>
+        <translation>ذكر</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>مجهول</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCalibrate</name>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Click %1</source>
+        <translation>المس %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionResource</name>
+    <message>
+        <source>Morlan crc error!</source>
+        <translation>خطأ CRC في وصلة النادي!</translation>
+    </message>
+    <message>
+        <source>Commit failed!</source>
+        <translation>فشل الحفظ!</translation>
+    </message>
+    <message>
+        <source>Communication send failed!</source>
+        <translation>فشل الإرسال!</translation>
+    </message>
+    <message>
+        <source>create database error!</source>
+        <translation>تعذر إنشاء قاعدة البيانات!</translation>
+    </message>
+    <message>
+        <source>Response crc error!</source>
+        <translation>خطأ CRC في الرد!</translation>
+    </message>
+    <message>
+        <source>Morlan response exception!</source>
+        <translation>خطأ في رد وصلة النادي!</translation>
+    </message>
+    <message>
+        <source>Morlan no response!</source>
+        <translation>وصلة النادي لا ترد!</translation>
+    </message>
+    <message>
+        <source>Morlan response overtime!</source>
+        <translation>تأخر رد وصلة النادي!</translation>
+    </message>
+    <message>
+        <source>Loft Number is empty!</source>
+        <translation>رقم البرج فارغ!</translation>
+    </message>
+    <message>
+        <source>Save pigeon failed!</source>
+        <translation>فشل حفظ الحمامة!</translation>
+    </message>
+    <message>
+        <source>Delete pigeon failed!</source>
+        <translation>فشل حذف الحمامة!</translation>
+    </message>
+    <message>
+        <source>Update pigeon failed!</source>
+        <translation>فشل تعديل الحمامة!</translation>
+    </message>
+    <message>
+        <source>Pigeon not exists!</source>
+        <translation>الحمامة غير موجودة!</translation>
+    </message>
+    <message>
+        <source>Index overflow!</source>
+        <translation>تجاوز الفهرس!</translation>
+    </message>
+    <message>
+        <source>Please insert SD card!</source>
+        <translation>أدخل بطاقة SD!</translation>
+    </message>
+    <message>
+        <source>Save to sd card failed!</source>
+        <translation>فشل الحفظ على بطاقة SD!</translation>
+    </message>
+    <message>
+        <source>Ack file crashed!</source>
+        <translation>ملف الإقرار تالف!</translation>
+    </message>
+    <message>
+        <source>Ack file format error!</source>
+        <translation>صيغة ملف الإقرار خاطئة!</translation>
+    </message>
+    <message>
+        <source>Ack file dimatch!</source>
+        <translation>ملف الإقرار غير مطابق!</translation>
+    </message>
+    <message>
+        <source>Ack file not found!</source>
+        <translation>ملف الإقرار غير موجود!</translation>
+    </message>
+    <message>
+        <source>Semaphore timeout!</source>
+        <translation>انتهت المهلة!</translation>
+    </message>
+    <message>
+        <source>Gps not exists!</source>
+        <translation>GPS غير موجود!</translation>
+    </message>
+    <message>
+        <source>Gps module open failed!</source>
+        <translation>تعذر فتح وحدة GPS!</translation>
+    </message>
+    <message>
+        <source>GSM open port error!</source>
+        <translation>تعذر فتح منفذ GSM!</translation>
+    </message>
+    <message>
+        <source>GSM exit!</source>
+        <translation>توقف GSM!</translation>
+    </message>
+    <message>
+        <source>GSM response timeout!</source>
+        <translation>GSM لا يستجيب!</translation>
+    </message>
+    <message>
+        <source>GSM response ERROR!</source>
+        <translation>رد GSM: ERROR!</translation>
+    </message>
+    <message>
+        <source>GSM no OK response!</source>
+        <translation>لا رد OK من GSM!</translation>
+    </message>
+    <message>
+        <source>GSM response error!</source>
+        <translation>خطأ في رد GSM!</translation>
+    </message>
+    <message>
+        <source>GSM receive timeout!</source>
+        <translation>انتهت مهلة استقبال GSM!</translation>
+    </message>
+    <message>
+        <source>GSM response error:</source>
+        <translation>خطأ في رد GSM:</translation>
+    </message>
+    <message>
+        <source>GSM not exists!</source>
+        <translation>وحدة GSM غير موجودة!</translation>
+    </message>
+    <message>
+        <source>GSM read byte timeout!</source>
+        <translation>انتهت مهلة قراءة GSM!</translation>
+    </message>
+    <message>
+        <source>HTTP protocol error!</source>
+        <translation>خطأ في بروتوكول HTTP!</translation>
+    </message>
+    <message>
+        <source>HTTP post error!</source>
+        <translation>فشل إرسال HTTP!</translation>
+    </message>
+    <message>
+        <source>Response format error!</source>
+        <translation>صيغة الرد خاطئة!</translation>
+    </message>
+    <message>
+        <source>Send record failed!</source>
+        <translation>فشل إرسال السجل!</translation>
+    </message>
+    <message>
+        <source>Open port failed!</source>
+        <translation>تعذر فتح المنفذ!</translation>
+    </message>
+    <message>
+        <source>Write data error!</source>
+        <translation>فشلت كتابة البيانات!</translation>
+    </message>
+    <message>
+        <source>Packet parameters error!</source>
+        <translation>معاملات الحزمة خاطئة!</translation>
+    </message>
+    <message>
+        <source>Packet format error!</source>
+        <translation>صيغة الحزمة خاطئة!</translation>
+    </message>
+    <message>
+        <source>Nothing received!</source>
+        <translation>لم يصل شيء!</translation>
+    </message>
+    <message>
+        <source>STB error!</source>
+        <translation>خطأ STB!</translation>
+    </message>
+    <message>
+        <source>Data not received!</source>
+        <translation>لم تصل البيانات!</translation>
+    </message>
+    <message>
+        <source>Data format error!</source>
+        <translation>صيغة البيانات خاطئة!</translation>
+    </message>
+    <message>
+        <source>Comm buffer out!</source>
+        <translation>امتلأ المخزن المؤقت!</translation>
+    </message>
+    <message>
+        <source>RF Port Invalid!</source>
+        <translation>منفذ RF غير صالح!</translation>
+    </message>
+    <message>
+        <source>RF Port open failed!</source>
+        <translation>تعذر فتح منفذ RF!</translation>
+    </message>
+    <message>
+        <source>Response packet format error!</source>
+        <translation>حزمة الرد خاطئة!</translation>
+    </message>
+    <message>
+        <source>Response error!</source>
+        <translation>خطأ في الرد!</translation>
+    </message>
+    <message>
+        <source>Response length error!</source>
+        <translation>طول الرد خاطئ!</translation>
+    </message>
+    <message>
+        <source>Do command error!</source>
+        <translation>فشل تنفيذ الأمر!</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>خطأ مجهول</translation>
+    </message>
+    <message>
+        <source>read fdx error!</source>
+        <translation>تعذرت قراءة FDX!</translation>
+    </message>
+    <message>
+        <source>read id64 error!</source>
+        <translation>تعذرت قراءة ID64!</translation>
+    </message>
+    <message>
+        <source>active HitagS error!</source>
+        <translation>فشل تفعيل HitagS!</translation>
+    </message>
+    <message>
+        <source>read HitagS page error!</source>
+        <translation>تعذرت قراءة صفحة HitagS!</translation>
+    </message>
+    <message>
+        <source>write HitagS page error!</source>
+        <translation>تعذرت كتابة صفحة HitagS!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd received!</source>
+        <translation>وصل أمر نادٍ خاطئ!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd!</source>
+        <translation>أمر نادٍ خاطئ!</translation>
+    </message>
+    <message>
+        <source>Club clock unauthorized!</source>
+        <translation>ساعة النادي غير مرخصة!</translation>
+    </message>
+    <message>
+        <source>Morlan unknown exception!</source>
+        <translation>خطأ مجهول في وصلة النادي!</translation>
+    </message>
+    <message>
+        <source>Set random failed!</source>
+        <translation>فشل ضبط الرقم العشوائي!</translation>
+    </message>
+    <message>
+        <source>Print failed!error=</source>
+        <translation>فشلت الطباعة!الخطأ=</translation>
+    </message>
+    <message>
+        <source>Read time failed!</source>
+        <translation>فشلت قراءة الوقت!</translation>
+    </message>
+    <message>
+        <source>Set time failed!</source>
+        <translation>فشل ضبط الوقت!</translation>
+    </message>
+    <message>
+        <source>GPRS response error:</source>
+        <translation>خطأ في رد GPRS:</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddPigeon</name>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>إضافة حمامة</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>رقم الحلقة:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>السنة:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>جنس:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Some information not complete!</source>
+        <translation>بعض البيانات ناقصة!</translation>
+    </message>
+    <message>
+        <source>Pigeon already exists!</source>
+        <translation>الحمامة موجودة مسبقًا!</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddRace</name>
+    <message>
+        <source>Add Race</source>
+        <translation>إضافة سباق</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>الاتحاد:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>النادي:</translation>
+    </message>
+    <message>
+        <source>Lib Code:</source>
+        <translation>رمز الإطلاق:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>مكان الإطلاق:</translation>
+    </message>
+    <message>
+        <source>Print Count:</source>
+        <translation>عدد النسخ:</translation>
+    </message>
+    <message>
+        <source>PreNom</source>
+        <translation>ترشيح مسبق</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>وقت الإطلاق</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>يوم</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>سنة</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>ساعة</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>ثانية</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Please input assoc code!</source>
+        <translation>أدخل رمز الاتحاد!</translation>
+    </message>
+    <message>
+        <source>Please input liber code!</source>
+        <translation>أدخل رمز الإطلاق!</translation>
+    </message>
+    <message>
+        <source>Please input liber site!</source>
+        <translation>أدخل مكان الإطلاق!</translation>
+    </message>
+    <message>
+        <source>Please input club code!</source>
+        <translation>أدخل رمز النادي!</translation>
+    </message>
+    <message>
+        <source>Race liber time error!</source>
+        <translation>وقت الإطلاق غير صالح!</translation>
+    </message>
+    <message>
+        <source>Race already exists!</source>
+        <translation>السباق موجود مسبقًا!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+</context>
+<context>
+    <name>FormAssigment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>ربط الحلقة</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>رقم الحلقة:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>الحلقة الإلكترونية:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>جارٍ القراءة....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>من جديد</translation>
+    </message>
+</context>
+<context>
+    <name>FormClub</name>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Club System not connected!</source>
+        <translation>نظام النادي غير متصل!</translation>
+    </message>
+</context>
+<context>
+    <name>FormCommunication</name>
+    <message>
+        <source>SMS Notify</source>
+        <translation>إشعار SMS</translation>
+    </message>
+    <message>
+        <source>Data Upload</source>
+        <translation>رفع البيانات</translation>
+    </message>
+    <message>
+        <source>Read Association Number</source>
+        <translation>قراءة رقم الحلقة</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>SMS Center</source>
+        <translation>مركز SMS</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>الخادم</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>الموصل</translation>
+    </message>
+    <message>
+        <source>PrintOptions</source>
+        <translation>الطباعة</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>رقم الهاتف</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Device Reset</source>
+        <translation>إعادة الضبط</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>معطل</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>تدريب</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>سباق</translation>
+    </message>
+    <message>
+        <source>Race&amp;Training</source>
+        <translation>سباق وتدريب</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>بيانات</translation>
+    </message>
+    <message>
+        <source>DATA with Status</source>
+        <translation>بيانات وحالة</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>القناة 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>القناة 2</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter size</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>سريع</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>بطيء</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfig</name>
+    <message>
+        <source>系统初始化</source>
+        <translation>إعداد النظام</translation>
+    </message>
+    <message>
+        <source>0001  使能Close&amp;&amp;Upload按钮</source>
+        <translation>0001  زر إغلاق&amp;&amp;رفع</translation>
+    </message>
+    <message>
+        <source>0002  使能串口打印功能</source>
+        <translation>0002  الطباعة عبر المنفذ التسلسلي</translation>
+    </message>
+    <message>
+        <source>0004  使能凹槽时钟配置</source>
+        <translation>0004  إعداد ساعة النادي</translation>
+    </message>
+    <message>
+        <source>0008  强制要求凹槽GPS校时</source>
+        <translation>0008  فرض ضبط الوقت عبر GPS</translation>
+    </message>
+    <message>
+        <source>0010  集鸽时显示凹槽时间差</source>
+        <translation>0010  عرض فرق الوقت عند التسجيل</translation>
+    </message>
+    <message>
+        <source>0020  允许用户配置时区</source>
+        <translation>0020  السماح بتغيير المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>0040  启用电源按钮(无效)</source>
+        <translation>0040  زر التشغيل (معطل)</translation>
+    </message>
+    <message>
+        <source>0080  禁止使用未授权足环</source>
+        <translation>0080  منع الحلقات غير المرخصة</translation>
+    </message>
+    <message>
+        <source>0100  禁用SMS</source>
+        <translation>0100  إيقاف SMS</translation>
+    </message>
+    <message>
+        <source>0200  启用批量上传</source>
+        <translation>0200  الرفع الجماعي</translation>
+    </message>
+    <message>
+        <source>0400  启用prenom</source>
+        <translation>0400  الترشيح المسبق</translation>
+    </message>
+    <message>
+        <source>4G模块</source>
+        <translation>وحدة 4G</translation>
+    </message>
+    <message>
+        <source>保存并重启</source>
+        <translation>حفظ وتشغيل</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Configuration not saved!</source>
+        <translation>لم تُحفظ الإعدادات!</translation>
+    </message>
+</context>
+<context>
+    <name>FormDevelopTest</name>
+    <message>
+        <source>clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation>إخفاء</translation>
+    </message>
+</context>
+<context>
+    <name>FormHome</name>
+    <message>
+        <source>Summary Information</source>
+        <translation>ملخص</translation>
+    </message>
+    <message>
+        <source>Loft No:</source>
+        <translation>رقم البرج:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Fancier name:</source>
+        <translation>المربي:</translation>
+    </message>
+    <message>
+        <source>Board connected:</source>
+        <translation>لوحات الهبوط:</translation>
+    </message>
+    <message>
+        <source>Total number of pigeons:</source>
+        <translation>عدد الحمام:</translation>
+    </message>
+    <message>
+        <source>GPS cordination:</source>
+        <translation>إحداثيات GPS:</translation>
+    </message>
+    <message>
+        <source>Latest pigeon return Information</source>
+        <translation>آخر حمامة وصلت</translation>
+    </message>
+    <message>
+        <source>Assoc num:</source>
+        <translation>رقم الحلقة:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>النوع:</translation>
+    </message>
+    <message>
+        <source>Arrival time:</source>
+        <translation>وقت الوصول:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>مكان الإطلاق:</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>رمز السباق:</translation>
+    </message>
+    <message>
+        <source>Lib Code</source>
+        <translation>رمز الإطلاق</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>مكان الإطلاق</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>مسجلة</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>وصلت</translation>
+    </message>
+    <message>
+        <source>Go Training</source>
+        <translation>التدريب</translation>
+    </message>
+    <message>
+        <source>Go Nomination</source>
+        <translation>الترشيح</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>تدريب</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>سباق</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>غير طبيعي</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>طبيعي</translation>
+    </message>
+</context>
+<context>
+    <name>FormHomeRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>معلومات السباق</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>رمز السباق:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>مكان الإطلاق:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>وقت الإطلاق:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>رمز النادي:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>عدد الحمام:</translation>
+    </message>
+    <message>
+        <source>Mark :</source>
+        <translation>مسجلة:</translation>
+    </message>
+    <message>
+        <source>Mark upload : </source>
+        <translation>رفع التسجيل: </translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>الوصول:</translation>
+    </message>
+    <message>
+        <source>Close&amp;&amp;UL</source>
+        <translation>إنهاء&amp;&amp;رفع</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>وصلت</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>لم تصل</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>وصلت:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>رقم الحلقة</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>وقت الوصول</translation>
+    </message>
+    <message>
+        <source>Nom:</source>
+        <translation>الترشيح:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>جنس:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>السنة:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>رمز الإطلاق:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>التاريخ:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>مكان الإطلاق:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> هل تريد حذف هذا السباق؟</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM غير متصل، فشل الرفع!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop and upload this race!</source>
+        <translation> هل تريد إيقاف هذا السباق ورفعه؟</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>حمام السباق</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>جارٍ الرفع ...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>نجاح</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>تم الرفع!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>خطأ مجهول!</translation>
+    </message>
+</context>
+<context>
+    <name>FormKeyBoard</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>FormLcdTest</name>
+    <message>
+        <source>点击</source>
+        <translation>المس</translation>
+    </message>
+    <message>
+        <source>Click me!</source>
+        <translation>المس هنا!</translation>
+    </message>
+</context>
+<context>
+    <name>FormListAssignment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>ربط الحلقة</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>رقم الحلقة:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>الحلقة الإلكترونية:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>جارٍ القراءة....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>من جديد</translation>
+    </message>
+</context>
+<context>
+    <name>FormLogs</name>
+    <message>
+        <source>System Logs</source>
+        <translation>سجل النظام</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarking</name>
+    <message>
+        <source>Race Information</source>
+        <translation>معلومات السباق</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>رمز السباق:</translation>
+    </message>
+    <message>
+        <source>NO.001</source>
+        <translation>NO.001</translation>
+    </message>
+    <message>
+        <source>Liberation Site:</source>
+        <translation>مكان الإطلاق:</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Liberation Date:</source>
+        <translation>تاريخ الإطلاق:</translation>
+    </message>
+    <message>
+        <source>7/11/2014</source>
+        <translation>7/11/2014</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>تسجيل السباق</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Assoc Number</source>
+        <translation>رقم الحلقة</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>الجنس</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>E-Ring Number</source>
+        <translation>الحلقة الإلكترونية</translation>
+    </message>
+    <message>
+        <source>Pigeons...</source>
+        <translation>الحمام...</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Enable Upload</source>
+        <translation>تفعيل الرفع</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>انتظار...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>Press &lt;Start&gt; to mark!</source>
+        <translation>اضغط &lt;بدء&gt; للتسجيل!</translation>
+    </message>
+    <message>
+        <source>Pigeon already marked!</source>
+        <translation>الحمامة مسجلة مسبقًا!</translation>
+    </message>
+    <message>
+        <source>Pigeon is marking...</source>
+        <translation>جارٍ تسجيل الحمامة...</translation>
+    </message>
+    <message>
+        <source>Pigeon number is invalid!</source>
+        <translation>رقم الحلقة غير صالح!</translation>
+    </message>
+    <message>
+        <source>Pigeon mark is OK!</source>
+        <translation>تم تسجيل الحمامة!</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>Remark is disabled!</source>
+        <translation>إعادة التسجيل ممنوعة!</translation>
+    </message>
+    <message>
+        <source>Print right now?</source>
+        <translation>الطباعة الآن؟</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>السباق مغلق!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>حمام السباق</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>جارٍ الطباعة...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>نجاح</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>تمت الطباعة!</translation>
+    </message>
+    <message>
+        <source>Printing....</source>
+        <translation>جارٍ الطباعة....</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>رأس القائمة</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>جارٍ الطباعة...</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>سجل</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>ذيل القائمة</translation>
+    </message>
+    <message>
+        <source>Race is running!</source>
+        <translation>السباق جارٍ!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarkingSelectRace</name>
+    <message>
+        <source>Select Race to Mark</source>
+        <translation>اختر سباقًا للتسجيل</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>رمز السباق</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>مكان الإطلاق</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>وقت الإطلاق</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>مسجلة</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>السباق مغلق!</translation>
+    </message>
+    <message>
+        <source>Club system is not authed!</source>
+        <translation>نظام النادي غير مرخص!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+</context>
+<context>
+    <name>FormMember</name>
+    <message>
+        <source>Fancier Information</source>
+        <translation>معلومات المربي</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>المدينة:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>الهاتف:</translation>
+    </message>
+    <message>
+        <source>Association:</source>
+        <translation>الاتحاد:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>النادي:</translation>
+    </message>
+    <message>
+        <source>Loft number:</source>
+        <translation>رقم البرج:</translation>
+    </message>
+    <message>
+        <source>Loft cordination:</source>
+        <translation>إحداثيات البرج:</translation>
+    </message>
+    <message>
+        <source>Pigeon Information</source>
+        <translation>معلومات الحمام</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>جنس:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>السنة:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>رمز الإطلاق:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>التاريخ:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>مكان الإطلاق:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>رقم الحلقة</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>حلقة إلكترونية</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to Re-upload!</source>
+        <translation> هل تريد إعادة الرفع؟</translation>
+    </message>
+</context>
+<context>
+    <name>FormMessage</name>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>FormMorlanConnect</name>
+    <message>
+        <source>Tips</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>No club system connected.</source>
+        <translation>لا يوجد نظام نادٍ متصل.</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>ضبط الوقت</translation>
+    </message>
+    <message>
+        <source>Connect To PC</source>
+        <translation>اتصال بالحاسوب</translation>
+    </message>
+    <message>
+        <source>Ring Assignment</source>
+        <translation>ربط الحلقات</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>تسجيل السباق</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>إدارة الحمام</translation>
+    </message>
+    <message>
+        <source>Race Manager</source>
+        <translation>إدارة السباقات</translation>
+    </message>
+    <message>
+        <source>Disconnect from club...</source>
+        <translation>قطع الاتصال بالنادي...</translation>
+    </message>
+    <message>
+        <source>You have connected to club system.</source>
+        <translation>تم الاتصال بنظام النادي.</translation>
+    </message>
+    <message>
+        <source>Authorization passed!</source>
+        <translation>تم الترخيص!</translation>
+    </message>
+    <message>
+        <source>You have connected to Quarvelo club system.</source>
+        <translation>تم الاتصال بنظام نادي Quarvelo.</translation>
+    </message>
+    <message>
+        <source>Please present your key
+</source>
+        <translation>قدّم مفتاحك
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Find some pigeons are racing!</source>
+        <translation>يوجد حمام في سباق جارٍ!</translation>
+    </message>
+</context>
+<context>
+    <name>FormNomination</name>
+    <message>
+        <source>Pigeon Nomination</source>
+        <translation>ترشيح الحمام</translation>
+    </message>
+    <message>
+        <source>race:</source>
+        <translation>السباق:</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Nomination</source>
+        <translation>ترشيح</translation>
+    </message>
+    <message>
+        <source>Delete Nomination</source>
+        <translation>حذف الترشيح</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>رقم الحلقة</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>سباق</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>ترشيح</translation>
+    </message>
+    <message>
+        <source>Warining</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Please select pingeon!</source>
+        <translation>اختر حمامة!</translation>
+    </message>
+</context>
+<context>
+    <name>FormPcConnect</name>
+    <message>
+        <source>Connecting ...</source>
+        <translation>جارٍ الاتصال ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonList</name>
+    <message>
+        <source>Pigeon List</source>
+        <translation>قائمة الحمام</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>رقم الحلقة</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>حلقة إلكترونية</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>الجنس:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>السنة:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>آخر تعديل:</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>ربط</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>إلغاء التسجيل</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>فك الربط</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>هل تريد فك ربط هذه الحمامة؟</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete this pigeon!</source>
+        <translation>هل تريد حذف هذه الحمامة؟</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unmark this pigeon!</source>
+        <translation>هل تريد إلغاء تسجيل هذه الحمامة؟</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonsAssignment</name>
+    <message>
+        <source>Pigeons Assignment</source>
+        <translation>ربط الحلقات</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>ربط</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>فك الربط</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>رقم الحلقة</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>حلقة إلكترونية</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>الجنس:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>السنة:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>آخر تعديل:</translation>
+    </message>
+    <message>
+        <source>2015-09-15 12:00:00</source>
+        <translation>2015-09-15 12:00:00</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>هل تريد فك ربط هذه الحمامة؟</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>جارٍ الطباعة...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>نجاح</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>تمت الطباعة!</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>رأس القائمة</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>سجل</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>ذيل القائمة</translation>
+    </message>
+</context>
+<context>
+    <name>FormRace</name>
+    <message>
+        <source>Race List</source>
+        <translation>السباقات</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>رمز السباق</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>مكان الإطلاق</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>وقت الإطلاق</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>المجموع</translation>
+    </message>
+</context>
+<context>
+    <name>FormRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>معلومات السباق</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>رمز السباق:</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>مكان الإطلاق:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>وقت الإطلاق:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>رمز النادي:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>عدد الحمام:</translation>
+    </message>
+    <message>
+        <source>Mark Time:</source>
+        <translation>وقت التسجيل:</translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>الوصول:</translation>
+    </message>
+    <message>
+        <source>Arrive</source>
+        <translation>الوصول</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>وصلت</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>لم تصل</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>وصلت:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>رقم الحلقة</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>وقت الوصول</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Please confirm arrival process for this race!
+Race Code:</source>
+        <translation>أكّد معالجة الوصول لهذا السباق!
+رمز السباق:</translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation>%1
+</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> هل تريد حذف هذا السباق؟</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop this race!
+</source>
+        <translation> هل تريد إيقاف هذا السباق؟
+</translation>
+    </message>
+    <message>
+        <source>LoftTime:%1
+ClubTime:%2</source>
+        <translation>وقت البرج:%1
+وقت النادي:%2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Unknow Exception!</source>
+        <translation>خطأ مجهول!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>حمام السباق</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>جارٍ الطباعة...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>نجاح</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>تمت الطباعة!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>خطأ مجهول!</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM غير متصل، فشل الرفع!</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>جارٍ الرفع ...</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>تم الرفع!</translation>
+    </message>
+</context>
+<context>
+    <name>FormRingTest</name>
+    <message>
+        <source>Ring Test</source>
+        <translation>اختبار الحلقة</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>الحلقة الإلكترونية:</translation>
+    </message>
+    <message>
+        <source>--------</source>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>رقم الحلقة:</translation>
+    </message>
+    <message>
+        <source>Waiting for ring...</source>
+        <translation>بانتظار الحلقة...</translation>
+    </message>
+    <message>
+        <source>Check successfully!</source>
+        <translation>تم الفحص بنجاح!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSmsTest</name>
+    <message>
+        <source>Enter Phone Number:</source>
+        <translation>أدخل رقم الهاتف:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Please input phonecode!</source>
+        <translation>أدخل رقم الهاتف!</translation>
+    </message>
+    <message>
+        <source>Gsm is not online!</source>
+        <translation>GSM غير متصل!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>نجاح</translation>
+    </message>
+    <message>
+        <source>Sms has sent!</source>
+        <translation>تم إرسال الرسالة!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSystem</name>
+    <message>
+        <source>Device Information</source>
+        <translation>معلومات الجهاز</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>الإصدار:</translation>
+    </message>
+    <message>
+        <source>SN#:</source>
+        <translation>SN#:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>اللغة:</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>متر</translation>
+    </message>
+    <message>
+        <source>Yard</source>
+        <translation>ياردة</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <translation>المنطقة الزمنية:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Landing Board Information</source>
+        <translation>لوحات الهبوط</translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation>سجل النظام</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>الرقم التسلسلي</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>تم الحفظ!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTest</name>
+    <message>
+        <source>  Calibrate</source>
+        <translation>  معايرة</translation>
+    </message>
+    <message>
+        <source>  LCD      </source>
+        <translation>  الشاشة </translation>
+    </message>
+    <message>
+        <source>  ERing    </source>
+        <translation>  الحلقات </translation>
+    </message>
+    <message>
+        <source>  SMS      </source>
+        <translation>  SMS      </translation>
+    </message>
+    <message>
+        <source>  Logs     </source>
+        <translation>  السجل </translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>تهيئة</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to calibrate!</source>
+        <translation> هل تريد معايرة الشاشة؟</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Can not remove calibration file!</source>
+        <translation>تعذر حذف ملف المعايرة!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTime</name>
+    <message>
+        <source>Club System Time</source>
+        <translation>وقت نظام النادي</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>يوم</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>سنة</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>ساعة</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>ثانية</translation>
+    </message>
+    <message>
+        <source>Manual Set Club System Time</source>
+        <translation>ضبط وقت النادي يدويًا</translation>
+    </message>
+    <message>
+        <source>Synchronize Device Time</source>
+        <translation>مزامنة وقت الجهاز</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>تاريخ غير صالح!</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>نجاح</translation>
+    </message>
+    <message>
+        <source>Set time successfully!</source>
+        <translation>تم ضبط الوقت!</translation>
+    </message>
+    <message>
+        <source>Can not get time!</source>
+        <translation>تعذرت قراءة الوقت!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>نجاح</translation>
+    </message>
+    <message>
+        <source>Synchronize successfully!</source>
+        <translation>تمت المزامنة!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrain</name>
+    <message>
+        <source>Training</source>
+        <translation>تدريب</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>وصلت</translation>
+    </message>
+    <message>
+        <source>Not Arrived</source>
+        <translation>لم تصل</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>الكل:</translation>
+    </message>
+    <message>
+        <source>Liber Time:</source>
+        <translation>وقت الإطلاق:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>رقم الحلقة</translation>
+    </message>
+    <message>
+        <source>Back Time</source>
+        <translation>الوصول</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrainStart</name>
+    <message>
+        <source>Start Train</source>
+        <translation>بدء التدريب</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>مكان الإطلاق</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>المسافة:</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>كيلومتر</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>متر</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>وقت الإطلاق</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>يوم</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>سنة</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>ساعة</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>ثانية</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>38</source>
+        <translation>38</translation>
+    </message>
+    <message>
+        <source>39</source>
+        <translation>39</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>41</source>
+        <translation>41</translation>
+    </message>
+    <message>
+        <source>42</source>
+        <translation>42</translation>
+    </message>
+    <message>
+        <source>43</source>
+        <translation>43</translation>
+    </message>
+    <message>
+        <source>44</source>
+        <translation>44</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>46</source>
+        <translation>46</translation>
+    </message>
+    <message>
+        <source>47</source>
+        <translation>47</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>49</source>
+        <translation>49</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>51</source>
+        <translation>51</translation>
+    </message>
+    <message>
+        <source>52</source>
+        <translation>52</translation>
+    </message>
+    <message>
+        <source>53</source>
+        <translation>53</translation>
+    </message>
+    <message>
+        <source>54</source>
+        <translation>54</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>57</source>
+        <translation>57</translation>
+    </message>
+    <message>
+        <source>58</source>
+        <translation>58</translation>
+    </message>
+    <message>
+        <source>59</source>
+        <translation>59</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>ميل</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>ياردة</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>تاريخ غير صالح!</translation>
+    </message>
+    <message>
+        <source>Invalid distance!</source>
+        <translation>مسافة غير صالحة!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Gps</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>DC plug out! 
+Device is shutting down ...</source>
+        <translation>انقطعت الكهرباء! 
+الجهاز يُطفأ ...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>خطأ مجهول!</translation>
+    </message>
+    <message>
+        <source>OS version mispatch!</source>
+        <translation>إصدار النظام غير مطابق!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>نجاح</translation>
+    </message>
+    <message>
+        <source>Upgrade to </source>
+        <translation>تمت الترقية إلى </translation>
+    </message>
+    <message>
+        <source>The services did not start:
+%1</source>
+        <translation>لم تبدأ الخدمات:
+%1</translation>
+    </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held.
+They are kept with their times and
+stored once the database can be written.</source>
+        <translation>تعذر حفظ الوصول: %1 معلقة.
+محفوظة بأوقاتها وستُخزن
+عندما تصبح قاعدة البيانات قابلة للكتابة.</translation>
+    </message>
+    <message>
+        <source>Close GUI</source>
+        <translation>إغلاق الواجهة</translation>
+    </message>
+    <message>
+        <source>Stop RF Service...</source>
+        <translation>إيقاف قارئ الحلقات...</translation>
+    </message>
+    <message>
+        <source>Stop GSM Service...</source>
+        <translation>إيقاف GSM...</translation>
+    </message>
+    <message>
+        <source>Stop Pigeon Service...</source>
+        <translation>إيقاف خدمة الحمام...</translation>
+    </message>
+    <message>
+        <source>Stop Sound Service...</source>
+        <translation>إيقاف الصوت...</translation>
+    </message>
+    <message>
+        <source>Stop Communication Service...</source>
+        <translation>إيقاف وصلة النادي...</translation>
+    </message>
+    <message>
+        <source>Shutting down...</source>
+        <translation>جارٍ الإطفاء...</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>Member Data</source>
+        <translation>بيانات العضو</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>إدارة الحمام</translation>
+    </message>
+    <message>
+        <source>Training Data</source>
+        <translation>التدريب</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>الاتصال</translation>
+    </message>
+    <message>
+        <source>Club Manager</source>
+        <translation>النادي</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>System Test</source>
+        <translation>الاختبار</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonBo</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>                      QUARVELO - Assignment Ring List                        </source>
+        <translation>                      QUARVELO - Assignment Ring List                        </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <translation>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </translation>
+    </message>
+    <message>
+        <source> Signed Member:               Club:                Clock Checked:            </source>
+        <translation> Signed Member:               Club:                Clock Checked:            </translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <translation>|                      QUARVELO  -  Race Marked List                        |</translation>
+    </message>
+    <message>
+        <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <translation>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </translation>
+    </message>
+    <message>
+        <source>deleted!</source>
+        <translation>deleted!</translation>
+    </message>
+    <message>
+        <source>Total Marked: </source>
+        <translation>Total Marked: </translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <translation>|                    QUARVELO  -  Race in Progress List                     |</translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <translation>|                    QUARVELO  -  Race Finalization List                    |</translation>
+    </message>
+    <message>
+        <source>TOTAL BASKETED: </source>
+        <translation>TOTAL BASKETED: </translation>
+    </message>
+    <message>
+        <source>TOTAL ARRIVED: </source>
+        <translation>TOTAL ARRIVED: </translation>
+    </message>
+    <message>
+        <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <translation>   |                   |        |    |     |    Arrival    |   | Secret Num  </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <translation>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation>Not OK</translation>
+    </message>
+    <message>
+        <source>CLUB: </source>
+        <translation>CLUB: </translation>
+    </message>
+    <message>
+        <source>CLOCK No: </source>
+        <translation>CLOCK No: </translation>
+    </message>
+    <message>
+        <source>PRINTED: </source>
+        <translation>PRINTED: </translation>
+    </message>
+    <message>
+        <source>MEMBER: </source>
+        <translation>MEMBER: </translation>
+    </message>
+    <message>
+        <source>LOFT No: </source>
+        <translation>LOFT No: </translation>
+    </message>
+    <message>
+        <source>TELEPHONE: </source>
+        <translation>TELEPHONE: </translation>
+    </message>
+    <message>
+        <source>ADDRESS: </source>
+        <translation>ADDRESS: </translation>
+    </message>
+    <message>
+        <source>TIME SET:       </source>
+        <translation>TIME SET:       </translation>
+    </message>
+    <message>
+        <source>MEMBER&apos;S CLOCK: </source>
+        <translation>MEMBER&apos;S CLOCK: </translation>
+    </message>
+    <message>
+        <source>STRIKE SET:     </source>
+        <translation>STRIKE SET:     </translation>
+    </message>
+    <message>
+        <source>VERSION:        </source>
+        <translation>VERSION:        </translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC-</source>
+        <translation>TIME ZONE:      UTC-</translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC+</source>
+        <translation>TIME ZONE:      UTC+</translation>
+    </message>
+    <message>
+        <source>ASSOC CODE: </source>
+        <translation>ASSOC CODE: </translation>
+    </message>
+    <message>
+        <source>RACE CODE: </source>
+        <translation>RACE CODE: </translation>
+    </message>
+    <message>
+        <source>MARKER ID: </source>
+        <translation>MARKER ID: </translation>
+    </message>
+    <message>
+        <source>KEY CODE: </source>
+        <translation>KEY CODE: </translation>
+    </message>
+    <message>
+        <source>LIBER CODE: </source>
+        <translation>LIBER CODE: </translation>
+    </message>
+    <message>
+        <source>LIBER SITE: </source>
+        <translation>LIBER SITE: </translation>
+    </message>
+    <message>
+        <source> H  </source>
+        <translation> H  </translation>
+    </message>
+    <message>
+        <source> C  </source>
+        <translation> C  </translation>
+    </message>
+    <message>
+        <source>Total hens: </source>
+        <translation>Total hens: </translation>
+    </message>
+    <message>
+        <source>Total cocks: </source>
+        <translation>Total cocks: </translation>
+    </message>
+    <message>
+        <source>Yearlings: </source>
+        <translation>Yearlings: </translation>
+    </message>
+    <message>
+        <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <translation>All entered pigeons have been fully vaccinated against Paramyxovirus and are </translation>
+    </message>
+    <message>
+        <source>registered in my name.</source>
+        <translation>registered in my name.</translation>
+    </message>
+    <message>
+        <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <translation>Signed Member:         Flyer:            Club:           Clock Checked:      </translation>
+    </message>
+</context>
+<context>
+    <name>RingAssignmentScreen</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>جارٍ القراءة...</translation>
+    </message>
+    <message>
+        <source>Unauthorized E-ring!</source>
+        <translation>حلقة غير مرخصة!</translation>
+    </message>
+    <message>
+        <source>This e-ring is already assigned!</source>
+        <translation>هذه الحلقة مربوطة مسبقًا!</translation>
+    </message>
+    <message>
+        <source>Click &lt;OK&gt; to assign!</source>
+        <translation>المس &lt;OK&gt; للربط!</translation>
+    </message>
+</context>
+</TS>

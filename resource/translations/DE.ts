@@ -1,0 +1,2943 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CommonResource</name>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM hh:mm:ss</source>
+        <translation>dd.MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd.MM.yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Hen</source>
+        <translation>Täubin</translation>
+    </message>
+    <message>
+        <source>Cock</source>
+        <translation>Täuber</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCalibrate</name>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click %1</source>
+        <translation>Tippen Sie %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionResource</name>
+    <message>
+        <source>Morlan crc error!</source>
+        <translation>Vereinslink: CRC-Fehler!</translation>
+    </message>
+    <message>
+        <source>Commit failed!</source>
+        <translation>Speichern fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Communication send failed!</source>
+        <translation>Senden fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>create database error!</source>
+        <translation>Datenbank nicht anzulegen!</translation>
+    </message>
+    <message>
+        <source>Response crc error!</source>
+        <translation>Antwort: CRC-Fehler!</translation>
+    </message>
+    <message>
+        <source>Morlan response exception!</source>
+        <translation>Vereinslink: Antwortfehler!</translation>
+    </message>
+    <message>
+        <source>Morlan no response!</source>
+        <translation>Vereinslink: keine Antwort!</translation>
+    </message>
+    <message>
+        <source>Morlan response overtime!</source>
+        <translation>Vereinslink: Antwort zu spät!</translation>
+    </message>
+    <message>
+        <source>Loft Number is empty!</source>
+        <translation>Schlagnummer fehlt!</translation>
+    </message>
+    <message>
+        <source>Save pigeon failed!</source>
+        <translation>Taube nicht gespeichert!</translation>
+    </message>
+    <message>
+        <source>Delete pigeon failed!</source>
+        <translation>Taube nicht gelöscht!</translation>
+    </message>
+    <message>
+        <source>Update pigeon failed!</source>
+        <translation>Taube nicht geändert!</translation>
+    </message>
+    <message>
+        <source>Pigeon not exists!</source>
+        <translation>Taube existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Index overflow!</source>
+        <translation>Index übergelaufen!</translation>
+    </message>
+    <message>
+        <source>Please insert SD card!</source>
+        <translation>Bitte SD-Karte einstecken!</translation>
+    </message>
+    <message>
+        <source>Save to sd card failed!</source>
+        <translation>Speichern auf SD-Karte fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Ack file crashed!</source>
+        <translation>Quittungsdatei beschädigt!</translation>
+    </message>
+    <message>
+        <source>Ack file format error!</source>
+        <translation>Quittungsdatei: Formatfehler!</translation>
+    </message>
+    <message>
+        <source>Ack file dimatch!</source>
+        <translation>Quittungsdatei passt nicht!</translation>
+    </message>
+    <message>
+        <source>Ack file not found!</source>
+        <translation>Quittungsdatei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Semaphore timeout!</source>
+        <translation>Zeitüberschreitung!</translation>
+    </message>
+    <message>
+        <source>Gps not exists!</source>
+        <translation>GPS fehlt!</translation>
+    </message>
+    <message>
+        <source>Gps module open failed!</source>
+        <translation>GPS-Modul nicht zu öffnen!</translation>
+    </message>
+    <message>
+        <source>GSM open port error!</source>
+        <translation>GSM: Port nicht zu öffnen!</translation>
+    </message>
+    <message>
+        <source>GSM exit!</source>
+        <translation>GSM beendet!</translation>
+    </message>
+    <message>
+        <source>GSM response timeout!</source>
+        <translation>GSM antwortet nicht!</translation>
+    </message>
+    <message>
+        <source>GSM response ERROR!</source>
+        <translation>GSM-Antwort ERROR!</translation>
+    </message>
+    <message>
+        <source>GSM no OK response!</source>
+        <translation>GSM: keine OK-Antwort!</translation>
+    </message>
+    <message>
+        <source>GSM response error!</source>
+        <translation>GSM-Antwort fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>GSM receive timeout!</source>
+        <translation>GSM: Zeitüberschreitung beim Empfang!</translation>
+    </message>
+    <message>
+        <source>GSM response error:</source>
+        <translation>GSM-Antwortfehler:</translation>
+    </message>
+    <message>
+        <source>GSM not exists!</source>
+        <translation>GSM-Modul fehlt!</translation>
+    </message>
+    <message>
+        <source>GSM read byte timeout!</source>
+        <translation>GSM: Zeitüberschreitung beim Lesen!</translation>
+    </message>
+    <message>
+        <source>HTTP protocol error!</source>
+        <translation>HTTP-Protokollfehler!</translation>
+    </message>
+    <message>
+        <source>HTTP post error!</source>
+        <translation>HTTP-Sendefehler!</translation>
+    </message>
+    <message>
+        <source>Response format error!</source>
+        <translation>Antwortformat fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>Send record failed!</source>
+        <translation>Senden fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Open port failed!</source>
+        <translation>Port nicht zu öffnen!</translation>
+    </message>
+    <message>
+        <source>Write data error!</source>
+        <translation>Schreibfehler!</translation>
+    </message>
+    <message>
+        <source>Packet parameters error!</source>
+        <translation>Paketparameter fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>Packet format error!</source>
+        <translation>Paketformat fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>Nothing received!</source>
+        <translation>Nichts empfangen!</translation>
+    </message>
+    <message>
+        <source>STB error!</source>
+        <translation>STB-Fehler!</translation>
+    </message>
+    <message>
+        <source>Data not received!</source>
+        <translation>Keine Daten empfangen!</translation>
+    </message>
+    <message>
+        <source>Data format error!</source>
+        <translation>Datenformat fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>Comm buffer out!</source>
+        <translation>Puffer übergelaufen!</translation>
+    </message>
+    <message>
+        <source>RF Port Invalid!</source>
+        <translation>RF-Port ungültig!</translation>
+    </message>
+    <message>
+        <source>RF Port open failed!</source>
+        <translation>RF-Port nicht zu öffnen!</translation>
+    </message>
+    <message>
+        <source>Response packet format error!</source>
+        <translation>Antwortpaket fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>Response error!</source>
+        <translation>Antwort fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>Response length error!</source>
+        <translation>Antwortlänge fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>Do command error!</source>
+        <translation>Befehl fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>read fdx error!</source>
+        <translation>FDX nicht lesbar!</translation>
+    </message>
+    <message>
+        <source>read id64 error!</source>
+        <translation>ID64 nicht lesbar!</translation>
+    </message>
+    <message>
+        <source>active HitagS error!</source>
+        <translation>HitagS-Aktivierung fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>read HitagS page error!</source>
+        <translation>HitagS-Seite nicht lesbar!</translation>
+    </message>
+    <message>
+        <source>write HitagS page error!</source>
+        <translation>HitagS-Seite nicht schreibbar!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd received!</source>
+        <translation>Falscher Vereinsbefehl empfangen!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd!</source>
+        <translation>Falscher Vereinsbefehl!</translation>
+    </message>
+    <message>
+        <source>Club clock unauthorized!</source>
+        <translation>Vereinsuhr nicht freigegeben!</translation>
+    </message>
+    <message>
+        <source>Morlan unknown exception!</source>
+        <translation>Vereinslink: unbekannter Fehler!</translation>
+    </message>
+    <message>
+        <source>Set random failed!</source>
+        <translation>Zufallszahl nicht gesetzt!</translation>
+    </message>
+    <message>
+        <source>Print failed!error=</source>
+        <translation>Druck fehlgeschlagen!Fehler=</translation>
+    </message>
+    <message>
+        <source>Read time failed!</source>
+        <translation>Zeit lesen fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Set time failed!</source>
+        <translation>Zeit stellen fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>GPRS response error:</source>
+        <translation>GPRS-Antwortfehler:</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddPigeon</name>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>Taube anlegen</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Ringnummer:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>M/W:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Some information not complete!</source>
+        <translation>Angaben unvollständig!</translation>
+    </message>
+    <message>
+        <source>Pigeon already exists!</source>
+        <translation>Taube existiert bereits!</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddRace</name>
+    <message>
+        <source>Add Race</source>
+        <translation>Flug anlegen</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Verband:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Verein:</translation>
+    </message>
+    <message>
+        <source>Lib Code:</source>
+        <translation>Auflass-Nr.:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Auflassort:</translation>
+    </message>
+    <message>
+        <source>Print Count:</source>
+        <translation>Ausdrucke:</translation>
+    </message>
+    <message>
+        <source>PreNom</source>
+        <translation>Vorsetzen</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Auflasszeit</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Std</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sek</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Please input assoc code!</source>
+        <translation>Bitte Verband eingeben!</translation>
+    </message>
+    <message>
+        <source>Please input liber code!</source>
+        <translation>Bitte Auflass-Nr. eingeben!</translation>
+    </message>
+    <message>
+        <source>Please input liber site!</source>
+        <translation>Bitte Auflassort eingeben!</translation>
+    </message>
+    <message>
+        <source>Please input club code!</source>
+        <translation>Bitte Verein eingeben!</translation>
+    </message>
+    <message>
+        <source>Race liber time error!</source>
+        <translation>Auflasszeit fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>Race already exists!</source>
+        <translation>Flug existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>FormAssigment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Zuordnung</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Ringnummer:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Chipring:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Suche....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu</translation>
+    </message>
+</context>
+<context>
+    <name>FormClub</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Club System not connected!</source>
+        <translation>Vereinssystem nicht verbunden!</translation>
+    </message>
+</context>
+<context>
+    <name>FormCommunication</name>
+    <message>
+        <source>SMS Notify</source>
+        <translation>SMS-Meldung</translation>
+    </message>
+    <message>
+        <source>Data Upload</source>
+        <translation>Daten-Upload</translation>
+    </message>
+    <message>
+        <source>Read Association Number</source>
+        <translation>Ringnummer lesen</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>SMS Center</source>
+        <translation>SMS-Zentrale</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>PrintOptions</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Device Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Flug</translation>
+    </message>
+    <message>
+        <source>Race&amp;Training</source>
+        <translation>Flug&amp;Training</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>DATEN</translation>
+    </message>
+    <message>
+        <source>DATA with Status</source>
+        <translation>DATEN mit Status</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Kanal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Kanal 2</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter size</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfig</name>
+    <message>
+        <source>系统初始化</source>
+        <translation>Systemeinstellung</translation>
+    </message>
+    <message>
+        <source>0001  使能Close&amp;&amp;Upload按钮</source>
+        <translation>0001  Taste Schließen&amp;&amp;Hochladen</translation>
+    </message>
+    <message>
+        <source>0002  使能串口打印功能</source>
+        <translation>0002  Druck über serielle Leitung</translation>
+    </message>
+    <message>
+        <source>0004  使能凹槽时钟配置</source>
+        <translation>0004  Konfiguration der Vereinsuhr</translation>
+    </message>
+    <message>
+        <source>0008  强制要求凹槽GPS校时</source>
+        <translation>0008  GPS-Zeitabgleich erzwingen</translation>
+    </message>
+    <message>
+        <source>0010  集鸽时显示凹槽时间差</source>
+        <translation>0010  Zeitdifferenz beim Einsetzen</translation>
+    </message>
+    <message>
+        <source>0020  允许用户配置时区</source>
+        <translation>0020  Zeitzone wählbar</translation>
+    </message>
+    <message>
+        <source>0040  启用电源按钮(无效)</source>
+        <translation>0040  Ein/Aus-Taste (ohne Funktion)</translation>
+    </message>
+    <message>
+        <source>0080  禁止使用未授权足环</source>
+        <translation>0080  Fremde Ringe sperren</translation>
+    </message>
+    <message>
+        <source>0100  禁用SMS</source>
+        <translation>0100  SMS abschalten</translation>
+    </message>
+    <message>
+        <source>0200  启用批量上传</source>
+        <translation>0200  Sammel-Upload einschalten</translation>
+    </message>
+    <message>
+        <source>0400  启用prenom</source>
+        <translation>0400  Vorsetzen (PreNom) einschalten</translation>
+    </message>
+    <message>
+        <source>4G模块</source>
+        <translation>4G-Modul</translation>
+    </message>
+    <message>
+        <source>保存并重启</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Configuration not saved!</source>
+        <translation>Konfiguration nicht gespeichert!</translation>
+    </message>
+</context>
+<context>
+    <name>FormDevelopTest</name>
+    <message>
+        <source>clear</source>
+        <translation>leeren</translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation>ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>FormHome</name>
+    <message>
+        <source>Summary Information</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Loft No:</source>
+        <translation>Schlag:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Fancier name:</source>
+        <translation>Züchter:</translation>
+    </message>
+    <message>
+        <source>Board connected:</source>
+        <translation>Antennen:</translation>
+    </message>
+    <message>
+        <source>Total number of pigeons:</source>
+        <translation>Anzahl Tauben:</translation>
+    </message>
+    <message>
+        <source>GPS cordination:</source>
+        <translation>GPS-Position:</translation>
+    </message>
+    <message>
+        <source>Latest pigeon return Information</source>
+        <translation>Zuletzt angekommene Taube</translation>
+    </message>
+    <message>
+        <source>Assoc num:</source>
+        <translation>Ringnr.:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Arrival time:</source>
+        <translation>Ankunft:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Auflassort:</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Flug-Nr.:</translation>
+    </message>
+    <message>
+        <source>Lib Code</source>
+        <translation>Auflass-Nr.</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Eingesetzt</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Ankünfte</translation>
+    </message>
+    <message>
+        <source>Go Training</source>
+        <translation>Zum Training</translation>
+    </message>
+    <message>
+        <source>Go Nomination</source>
+        <translation>Zum Setzen</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Flug</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>Gestört</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>FormHomeRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Fluginformation</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Flug-Nr.:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Auflassort:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Auflass:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>Vereins-ID:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Tauben:</translation>
+    </message>
+    <message>
+        <source>Mark :</source>
+        <translation>Einsatz:</translation>
+    </message>
+    <message>
+        <source>Mark upload : </source>
+        <translation>Upload: </translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Ankunft:</translation>
+    </message>
+    <message>
+        <source>Close&amp;&amp;UL</source>
+        <translation>Ende&amp;&amp;UL</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Ankünfte</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Fehlend</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Ankünfte:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Ankunftszeit</translation>
+    </message>
+    <message>
+        <source>Nom:</source>
+        <translation>Ges.:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>M/W:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Auflass-Nr.:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Auflassort:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Diesen Flug wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM offline, Upload fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop and upload this race!</source>
+        <translation> Diesen Flug beenden und hochladen?</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Tauben im Flug</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Lade hoch ...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Hochgeladen!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Unbekannter Fehler!</translation>
+    </message>
+</context>
+<context>
+    <name>FormKeyBoard</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>FormLcdTest</name>
+    <message>
+        <source>点击</source>
+        <translation>Tippen</translation>
+    </message>
+    <message>
+        <source>Click me!</source>
+        <translation>Hier tippen!</translation>
+    </message>
+</context>
+<context>
+    <name>FormListAssignment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Zuordnung</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Ringnummer:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Chipring:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Suche....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu</translation>
+    </message>
+</context>
+<context>
+    <name>FormLogs</name>
+    <message>
+        <source>System Logs</source>
+        <translation>Systemprotokoll</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarking</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Fluginformation</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Flug-Nr.:</translation>
+    </message>
+    <message>
+        <source>NO.001</source>
+        <translation>NO.001</translation>
+    </message>
+    <message>
+        <source>Liberation Site:</source>
+        <translation>Auflassort:</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Liberation Date:</source>
+        <translation>Auflassdatum:</translation>
+    </message>
+    <message>
+        <source>7/11/2014</source>
+        <translation>7/11/2014</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Assoc Number</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geschl.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>E-Ring Number</source>
+        <translation>Chipring</translation>
+    </message>
+    <message>
+        <source>Pigeons...</source>
+        <translation>Tauben...</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Enable Upload</source>
+        <translation>Upload an</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Warte...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Press &lt;Start&gt; to mark!</source>
+        <translation>&lt;Start&gt; tippen zum Einsetzen!</translation>
+    </message>
+    <message>
+        <source>Pigeon already marked!</source>
+        <translation>Taube bereits eingesetzt!</translation>
+    </message>
+    <message>
+        <source>Pigeon is marking...</source>
+        <translation>Taube wird eingesetzt...</translation>
+    </message>
+    <message>
+        <source>Pigeon number is invalid!</source>
+        <translation>Ringnummer ungültig!</translation>
+    </message>
+    <message>
+        <source>Pigeon mark is OK!</source>
+        <translation>Taube eingesetzt!</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <source>Remark is disabled!</source>
+        <translation>Erneutes Einsetzen gesperrt!</translation>
+    </message>
+    <message>
+        <source>Print right now?</source>
+        <translation>Jetzt drucken?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Flug ist beendet!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Tauben im Flug</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Drucke...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Gedruckt!</translation>
+    </message>
+    <message>
+        <source>Printing....</source>
+        <translation>Drucke....</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucke...</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Schluss</translation>
+    </message>
+    <message>
+        <source>Race is running!</source>
+        <translation>Flug läuft!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarkingSelectRace</name>
+    <message>
+        <source>Select Race to Mark</source>
+        <translation>Flug zum Einsetzen wählen</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Flug-Nr.</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Auflasszeit</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Flug ist beendet!</translation>
+    </message>
+    <message>
+        <source>Club system is not authed!</source>
+        <translation>Vereinssystem nicht freigegeben!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>FormMember</name>
+    <message>
+        <source>Fancier Information</source>
+        <translation>Züchter</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Kontakt:</translation>
+    </message>
+    <message>
+        <source>Association:</source>
+        <translation>Verband:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Verein:</translation>
+    </message>
+    <message>
+        <source>Loft number:</source>
+        <translation>Schlag-Nr.:</translation>
+    </message>
+    <message>
+        <source>Loft cordination:</source>
+        <translation>Schlagposition:</translation>
+    </message>
+    <message>
+        <source>Pigeon Information</source>
+        <translation>Tauben</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>M/W:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Auflass-Nr.:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Tag:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Auflassort:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Chipring</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to Re-upload!</source>
+        <translation> Wirklich erneut hochladen?</translation>
+    </message>
+</context>
+<context>
+    <name>FormMessage</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FormMorlanConnect</name>
+    <message>
+        <source>Tips</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>No club system connected.</source>
+        <translation>Kein Vereinssystem verbunden.</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Zeit stellen</translation>
+    </message>
+    <message>
+        <source>Connect To PC</source>
+        <translation>Mit PC verbinden</translation>
+    </message>
+    <message>
+        <source>Ring Assignment</source>
+        <translation>Ringzuordnung</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Tauben</translation>
+    </message>
+    <message>
+        <source>Race Manager</source>
+        <translation>Flüge</translation>
+    </message>
+    <message>
+        <source>Disconnect from club...</source>
+        <translation>Trenne vom Verein...</translation>
+    </message>
+    <message>
+        <source>You have connected to club system.</source>
+        <translation>Mit dem Vereinssystem verbunden.</translation>
+    </message>
+    <message>
+        <source>Authorization passed!</source>
+        <translation>Freigabe erteilt!</translation>
+    </message>
+    <message>
+        <source>You have connected to Quarvelo club system.</source>
+        <translation>Mit dem Quarvelo-Vereinssystem verbunden.</translation>
+    </message>
+    <message>
+        <source>Please present your key
+</source>
+        <translation>Bitte Schlüssel vorhalten
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Find some pigeons are racing!</source>
+        <translation>Es sind Tauben im Flug!</translation>
+    </message>
+</context>
+<context>
+    <name>FormNomination</name>
+    <message>
+        <source>Pigeon Nomination</source>
+        <translation>Tauben setzen</translation>
+    </message>
+    <message>
+        <source>race:</source>
+        <translation>Flug:</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Nomination</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Delete Nomination</source>
+        <translation>Setzen löschen</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Flug</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Ges.</translation>
+    </message>
+    <message>
+        <source>Warining</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Please select pingeon!</source>
+        <translation>Bitte Taube wählen!</translation>
+    </message>
+</context>
+<context>
+    <name>FormPcConnect</name>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Verbinde ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonList</name>
+    <message>
+        <source>Pigeon List</source>
+        <translation>Taubenliste</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Chipring</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>M/W:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>geändert:</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Zuordnen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Austragen</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Zuordnung dieser Taube lösen?</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete this pigeon!</source>
+        <translation>Diese Taube wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unmark this pigeon!</source>
+        <translation>Einsatz dieser Taube löschen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonsAssignment</name>
+    <message>
+        <source>Pigeons Assignment</source>
+        <translation>Ringzuordnung</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Zuordnen</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Chipring</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>M/W:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>geändert:</translation>
+    </message>
+    <message>
+        <source>2015-09-15 12:00:00</source>
+        <translation>2015-09-15 12:00:00</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Zuordnung dieser Taube lösen?</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Drucke...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Gedruckt!</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Schluss</translation>
+    </message>
+</context>
+<context>
+    <name>FormRace</name>
+    <message>
+        <source>Race List</source>
+        <translation>Flugliste</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Flug-Nr.</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Auflasszeit</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>FormRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Fluginformation</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Flug-Nr.:</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Auflassort:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Auflass:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>Vereins-ID:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Tauben:</translation>
+    </message>
+    <message>
+        <source>Mark Time:</source>
+        <translation>Einsatzzeit:</translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Ankunft:</translation>
+    </message>
+    <message>
+        <source>Arrive</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Ankünfte</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Fehlend</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Ankünfte:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Ankunftszeit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Please confirm arrival process for this race!
+Race Code:</source>
+        <translation>Ankünfte dieses Flugs bestätigen!
+Flug-Nr.:</translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation>%1
+</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Diesen Flug wirklich löschen?</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop this race!
+</source>
+        <translation> Diesen Flug wirklich beenden?
+</translation>
+    </message>
+    <message>
+        <source>LoftTime:%1
+ClubTime:%2</source>
+        <translation>Schlagzeit:%1
+Vereinszeit:%2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Unknow Exception!</source>
+        <translation>Unbekannter Fehler!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Tauben im Flug</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Drucke...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Gedruckt!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Unbekannter Fehler!</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM offline, Upload fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Lade hoch ...</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Hochgeladen!</translation>
+    </message>
+</context>
+<context>
+    <name>FormRingTest</name>
+    <message>
+        <source>Ring Test</source>
+        <translation>Ringtest</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Chipring:</translation>
+    </message>
+    <message>
+        <source>--------</source>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Ringnummer:</translation>
+    </message>
+    <message>
+        <source>Waiting for ring...</source>
+        <translation>Warte auf Ring...</translation>
+    </message>
+    <message>
+        <source>Check successfully!</source>
+        <translation>Prüfung erfolgreich!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSmsTest</name>
+    <message>
+        <source>Enter Phone Number:</source>
+        <translation>Telefonnummer:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Please input phonecode!</source>
+        <translation>Bitte Telefonnummer eingeben!</translation>
+    </message>
+    <message>
+        <source>Gsm is not online!</source>
+        <translation>GSM ist nicht online!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Sms has sent!</source>
+        <translation>SMS gesendet!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSystem</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Geräteinformation</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>SN#:</source>
+        <translation>SN#:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Yard</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Landing Board Information</source>
+        <translation>Antennen</translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation>Systemprotokoll</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>Gespeichert!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTest</name>
+    <message>
+        <source>  Calibrate</source>
+        <translation>  Kalibrieren</translation>
+    </message>
+    <message>
+        <source>  LCD      </source>
+        <translation>  LCD      </translation>
+    </message>
+    <message>
+        <source>  ERing    </source>
+        <translation>  Chipring </translation>
+    </message>
+    <message>
+        <source>  SMS      </source>
+        <translation>  SMS      </translation>
+    </message>
+    <message>
+        <source>  Logs     </source>
+        <translation>  Protokoll </translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Initialisieren</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to calibrate!</source>
+        <translation> Wirklich kalibrieren?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Can not remove calibration file!</source>
+        <translation>Kalibrierdatei nicht löschbar!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTime</name>
+    <message>
+        <source>Club System Time</source>
+        <translation>Zeit Vereinssystem</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Std</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sek</translation>
+    </message>
+    <message>
+        <source>Manual Set Club System Time</source>
+        <translation>Vereinszeit stellen</translation>
+    </message>
+    <message>
+        <source>Synchronize Device Time</source>
+        <translation>Gerätezeit abgleichen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Ungültiges Datum!</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Set time successfully!</source>
+        <translation>Zeit gestellt!</translation>
+    </message>
+    <message>
+        <source>Can not get time!</source>
+        <translation>Zeit nicht lesbar!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Synchronize successfully!</source>
+        <translation>Zeit abgeglichen!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrain</name>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Angekommen</translation>
+    </message>
+    <message>
+        <source>Not Arrived</source>
+        <translation>Fehlend</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Alle:</translation>
+    </message>
+    <message>
+        <source>Liber Time:</source>
+        <translation>Auflass:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Back Time</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschw.</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrainStart</name>
+    <message>
+        <source>Start Train</source>
+        <translation>Training starten</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Auflassort</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Entfernung:</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Auflasszeit</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Std</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sek</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>38</source>
+        <translation>38</translation>
+    </message>
+    <message>
+        <source>39</source>
+        <translation>39</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>41</source>
+        <translation>41</translation>
+    </message>
+    <message>
+        <source>42</source>
+        <translation>42</translation>
+    </message>
+    <message>
+        <source>43</source>
+        <translation>43</translation>
+    </message>
+    <message>
+        <source>44</source>
+        <translation>44</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>46</source>
+        <translation>46</translation>
+    </message>
+    <message>
+        <source>47</source>
+        <translation>47</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>49</source>
+        <translation>49</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>51</source>
+        <translation>51</translation>
+    </message>
+    <message>
+        <source>52</source>
+        <translation>52</translation>
+    </message>
+    <message>
+        <source>53</source>
+        <translation>53</translation>
+    </message>
+    <message>
+        <source>54</source>
+        <translation>54</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>57</source>
+        <translation>57</translation>
+    </message>
+    <message>
+        <source>58</source>
+        <translation>58</translation>
+    </message>
+    <message>
+        <source>59</source>
+        <translation>59</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Ungültiges Datum!</translation>
+    </message>
+    <message>
+        <source>Invalid distance!</source>
+        <translation>Ungültige Entfernung!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Gps</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>DC plug out! 
+Device is shutting down ...</source>
+        <translation>Netzstecker gezogen! 
+Gerät schaltet ab ...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Unbekannter Fehler!</translation>
+    </message>
+    <message>
+        <source>OS version mispatch!</source>
+        <translation>Betriebssystem passt nicht!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Upgrade to </source>
+        <translation>Aktualisiert auf </translation>
+    </message>
+    <message>
+        <source>The services did not start:
+%1</source>
+        <translation>Die Dienste starteten nicht:
+%1</translation>
+    </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held.
+They are kept with their times and
+stored once the database can be written.</source>
+        <translation>Ankünfte nicht speicherbar: %1 gehalten.
+Sie bleiben mit ihren Zeiten erhalten
+und werden gespeichert, sobald es geht.</translation>
+    </message>
+    <message>
+        <source>Close GUI</source>
+        <translation>Oberfläche schließen</translation>
+    </message>
+    <message>
+        <source>Stop RF Service...</source>
+        <translation>Beende Ringleser...</translation>
+    </message>
+    <message>
+        <source>Stop GSM Service...</source>
+        <translation>Beende GSM...</translation>
+    </message>
+    <message>
+        <source>Stop Pigeon Service...</source>
+        <translation>Beende Taubendienst...</translation>
+    </message>
+    <message>
+        <source>Stop Sound Service...</source>
+        <translation>Beende Ton...</translation>
+    </message>
+    <message>
+        <source>Stop Communication Service...</source>
+        <translation>Beende Vereinslink...</translation>
+    </message>
+    <message>
+        <source>Shutting down...</source>
+        <translation>Schalte ab...</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Member Data</source>
+        <translation>Schlagdaten</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Tauben</translation>
+    </message>
+    <message>
+        <source>Training Data</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Kommunikation</translation>
+    </message>
+    <message>
+        <source>Club Manager</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>System Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonBo</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>                      QUARVELO - Assignment Ring List                        </source>
+        <translation>                      QUARVELO - Ringzuordnungsliste                         </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <translation>Nr.|       Taube       |Farbe|E-Ring  |Nr.|       Taube       |Farbe|E-Ring  </translation>
+    </message>
+    <message>
+        <source> Signed Member:               Club:                Clock Checked:            </source>
+        <translation> Unterschrift Mitglied:       Verein:              Uhr geprüft:              </translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Gesamt: </translation>
+    </message>
+    <message>
+        <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <translation>|                      QUARVELO  -  Einsatzliste                            |</translation>
+    </message>
+    <message>
+        <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <translation>Nr.|       Taube        |Chipring|G.  | Farbe  | Tag     Zeit   | Ges.       </translation>
+    </message>
+    <message>
+        <source>deleted!</source>
+        <translation>gelöscht!</translation>
+    </message>
+    <message>
+        <source>Total Marked: </source>
+        <translation>Eingesetzt: </translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <translation>|                    QUARVELO  -  Liste laufender Flug                      |</translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <translation>|                    QUARVELO  -  Abschlussliste Flug                       |</translation>
+    </message>
+    <message>
+        <source>TOTAL BASKETED: </source>
+        <translation>EINGESETZT: </translation>
+    </message>
+    <message>
+        <source>TOTAL ARRIVED: </source>
+        <translation>ANGEKOMMEN: </translation>
+    </message>
+    <message>
+        <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <translation>   |                   |        |    |     |    Ankunft    |   | Geheimzahl  </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <translation>Nr.|       Taube       |Chipring|G.  |Farbe| Tag    Zeit   |Ges|   Geprüft   </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation>Nicht OK</translation>
+    </message>
+    <message>
+        <source>CLUB: </source>
+        <translation>VEREIN: </translation>
+    </message>
+    <message>
+        <source>CLOCK No: </source>
+        <translation>UHR Nr.: </translation>
+    </message>
+    <message>
+        <source>PRINTED: </source>
+        <translation>GEDRUCKT: </translation>
+    </message>
+    <message>
+        <source>MEMBER: </source>
+        <translation>MITGLIED: </translation>
+    </message>
+    <message>
+        <source>LOFT No: </source>
+        <translation>SCHLAG Nr.: </translation>
+    </message>
+    <message>
+        <source>TELEPHONE: </source>
+        <translation>TELEFON: </translation>
+    </message>
+    <message>
+        <source>ADDRESS: </source>
+        <translation>ADRESSE: </translation>
+    </message>
+    <message>
+        <source>TIME SET:       </source>
+        <translation>ZEIT GESTELLT:  </translation>
+    </message>
+    <message>
+        <source>MEMBER&apos;S CLOCK: </source>
+        <translation>UHR MITGLIED:   </translation>
+    </message>
+    <message>
+        <source>STRIKE SET:     </source>
+        <translation>ABGESCHLAGEN:   </translation>
+    </message>
+    <message>
+        <source>VERSION:        </source>
+        <translation>VERSION:        </translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC-</source>
+        <translation>ZEITZONE:       UTC-</translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC+</source>
+        <translation>ZEITZONE:       UTC+</translation>
+    </message>
+    <message>
+        <source>ASSOC CODE: </source>
+        <translation>VERBAND: </translation>
+    </message>
+    <message>
+        <source>RACE CODE: </source>
+        <translation>FLUG Nr.: </translation>
+    </message>
+    <message>
+        <source>MARKER ID: </source>
+        <translation>EINSETZER: </translation>
+    </message>
+    <message>
+        <source>KEY CODE: </source>
+        <translation>SCHLÜSSEL: </translation>
+    </message>
+    <message>
+        <source>LIBER CODE: </source>
+        <translation>AUFLASS Nr.: </translation>
+    </message>
+    <message>
+        <source>LIBER SITE: </source>
+        <translation>AUFLASSORT: </translation>
+    </message>
+    <message>
+        <source> H  </source>
+        <translation> W  </translation>
+    </message>
+    <message>
+        <source> C  </source>
+        <translation> M  </translation>
+    </message>
+    <message>
+        <source>Total hens: </source>
+        <translation>Täubinnen: </translation>
+    </message>
+    <message>
+        <source>Total cocks: </source>
+        <translation>Täuber: </translation>
+    </message>
+    <message>
+        <source>Yearlings: </source>
+        <translation>Jährige: </translation>
+    </message>
+    <message>
+        <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <translation>Alle eingesetzten Tauben sind vollständig gegen Paramyxovirose geimpft und </translation>
+    </message>
+    <message>
+        <source>registered in my name.</source>
+        <translation>auf meinen Namen eingetragen.</translation>
+    </message>
+    <message>
+        <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <translation>Unterschrift:          Flieger:          Verein:         Uhr geprüft:        </translation>
+    </message>
+</context>
+<context>
+    <name>RingAssignmentScreen</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Suche...</translation>
+    </message>
+    <message>
+        <source>Unauthorized E-ring!</source>
+        <translation>Chipring nicht freigegeben!</translation>
+    </message>
+    <message>
+        <source>This e-ring is already assigned!</source>
+        <translation>Chipring bereits zugeordnet!</translation>
+    </message>
+    <message>
+        <source>Click &lt;OK&gt; to assign!</source>
+        <translation>&lt;OK&gt; tippen zum Zuordnen!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2935 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CommonResource</name>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM hh:mm:ss</source>
+        <translation>dd/MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Hen</source>
+        <translation>Femelle</translation>
+    </message>
+    <message>
+        <source>Cock</source>
+        <translation>Mâle</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCalibrate</name>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click %1</source>
+        <translation>Clic %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionResource</name>
+    <message>
+        <source>Morlan crc error!</source>
+        <translation>Morlan&#xa0;: erreur CRC&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Commit failed!</source>
+        <translation>Échec de l&apos;écriture en base&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Communication send failed!</source>
+        <translation>Échec de l&apos;envoi de la communication&#xa0;!</translation>
+    </message>
+    <message>
+        <source>create database error!</source>
+        <translation>erreur de création de la base de données&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Response crc error!</source>
+        <translation>Erreur CRC de la réponse&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Morlan response exception!</source>
+        <translation>Morlan&#xa0;: réponse erronée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Morlan no response!</source>
+        <translation>Morlan&#xa0;: pas de réponse&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Morlan response overtime!</source>
+        <translation>Morlan&#xa0;: réponse hors délai&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Loft Number is empty!</source>
+        <translation>Numéro de colombier vide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Save pigeon failed!</source>
+        <translation>Échec de l&apos;enregistrement du pigeon&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Delete pigeon failed!</source>
+        <translation>Échec de la suppression du pigeon&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Update pigeon failed!</source>
+        <translation>Échec de la mise à jour du pigeon&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Pigeon not exists!</source>
+        <translation>Pigeon inexistant&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Index overflow!</source>
+        <translation>Index hors limites&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please insert SD card!</source>
+        <translation>Insérez une carte SD&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Save to sd card failed!</source>
+        <translation>Échec de l&apos;enregistrement sur la carte SD&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Ack file crashed!</source>
+        <translation>Fichier d&apos;accusé corrompu&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Ack file format error!</source>
+        <translation>Format du fichier d&apos;accusé erroné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Ack file dimatch!</source>
+        <translation>Fichier d&apos;accusé non conforme&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Ack file not found!</source>
+        <translation>Fichier d&apos;accusé introuvable&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Semaphore timeout!</source>
+        <translation>Délai du sémaphore dépassé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Gps not exists!</source>
+        <translation>GPS absent&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Gps module open failed!</source>
+        <translation>Échec d&apos;ouverture du module GPS&#xa0;!</translation>
+    </message>
+    <message>
+        <source>GSM open port error!</source>
+        <translation>GSM&#xa0;: erreur d&apos;ouverture du port&#xa0;!</translation>
+    </message>
+    <message>
+        <source>GSM exit!</source>
+        <translation>GSM arrêté&#xa0;!</translation>
+    </message>
+    <message>
+        <source>GSM response timeout!</source>
+        <translation>GSM&#xa0;: délai de réponse dépassé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>GSM response ERROR!</source>
+        <translation>GSM&#xa0;: réponse ERROR&#xa0;!</translation>
+    </message>
+    <message>
+        <source>GSM no OK response!</source>
+        <translation>GSM&#xa0;: pas de réponse OK&#xa0;!</translation>
+    </message>
+    <message>
+        <source>GSM response error!</source>
+        <translation>GSM&#xa0;: réponse erronée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>GSM receive timeout!</source>
+        <translation>GSM&#xa0;: délai de réception dépassé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>GSM response error:</source>
+        <translation>GSM&#xa0;: réponse erronée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>GSM not exists!</source>
+        <translation>GSM absent&#xa0;!</translation>
+    </message>
+    <message>
+        <source>GSM read byte timeout!</source>
+        <translation>GSM&#xa0;: délai de lecture d&apos;octet dépassé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>HTTP protocol error!</source>
+        <translation>Erreur de protocole HTTP&#xa0;!</translation>
+    </message>
+    <message>
+        <source>HTTP post error!</source>
+        <translation>Erreur HTTP POST&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Response format error!</source>
+        <translation>Format de réponse erroné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Send record failed!</source>
+        <translation>Échec de l&apos;envoi de l&apos;enregistrement&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Open port failed!</source>
+        <translation>Échec d&apos;ouverture du port&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Write data error!</source>
+        <translation>Erreur d&apos;écriture des données&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Packet parameters error!</source>
+        <translation>Paramètres de paquet erronés&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Packet format error!</source>
+        <translation>Format de paquet erroné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Nothing received!</source>
+        <translation>Rien reçu&#xa0;!</translation>
+    </message>
+    <message>
+        <source>STB error!</source>
+        <translation>Erreur STB&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Data not received!</source>
+        <translation>Données non reçues&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Data format error!</source>
+        <translation>Format de données erroné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Comm buffer out!</source>
+        <translation>Dépassement du tampon de communication&#xa0;!</translation>
+    </message>
+    <message>
+        <source>RF Port Invalid!</source>
+        <translation>Port RF invalide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>RF Port open failed!</source>
+        <translation>Échec d&apos;ouverture du port RF&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Response packet format error!</source>
+        <translation>Format du paquet de réponse erroné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Response error!</source>
+        <translation>Réponse erronée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Response length error!</source>
+        <translation>Longueur de réponse erronée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Do command error!</source>
+        <translation>Erreur d&apos;exécution de la commande&#xa0;!</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>read fdx error!</source>
+        <translation>erreur de lecture FDX&#xa0;!</translation>
+    </message>
+    <message>
+        <source>read id64 error!</source>
+        <translation>erreur de lecture ID64&#xa0;!</translation>
+    </message>
+    <message>
+        <source>active HitagS error!</source>
+        <translation>erreur d&apos;activation HitagS&#xa0;!</translation>
+    </message>
+    <message>
+        <source>read HitagS page error!</source>
+        <translation>erreur de lecture de page HitagS&#xa0;!</translation>
+    </message>
+    <message>
+        <source>write HitagS page error!</source>
+        <translation>erreur d&apos;écriture de page HitagS&#xa0;!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd received!</source>
+        <translation>commande Morlan erronée reçue&#xa0;!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd!</source>
+        <translation>commande Morlan erronée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Club clock unauthorized!</source>
+        <translation>Constateur non autorisé par le club&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Morlan unknown exception!</source>
+        <translation>Morlan&#xa0;: erreur inconnue&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Set random failed!</source>
+        <translation>Échec du réglage du nombre aléatoire&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Print failed!error=</source>
+        <translation>Échec de l&apos;impression&#xa0;! erreur=</translation>
+    </message>
+    <message>
+        <source>Read time failed!</source>
+        <translation>Échec de lecture de l&apos;heure&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Set time failed!</source>
+        <translation>Échec du réglage de l&apos;heure&#xa0;!</translation>
+    </message>
+    <message>
+        <source>GPRS response error:</source>
+        <translation>GPRS&#xa0;: réponse erronée&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddPigeon</name>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>Ajouter un pigeon</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>N° de bague&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Année&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sexe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Coul.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Some information not complete!</source>
+        <translation>Informations incomplètes&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Pigeon already exists!</source>
+        <translation>Ce pigeon existe déjà&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddRace</name>
+    <message>
+        <source>Add Race</source>
+        <translation>Ajouter un concours</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Code féd.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Code club&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lib Code:</source>
+        <translation>Code lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Lieu lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Print Count:</source>
+        <translation>Nb copies&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PreNom</source>
+        <translation>Désignation</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Heure de lâcher</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Please input assoc code!</source>
+        <translation>Saisissez le code fédération&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please input liber code!</source>
+        <translation>Saisissez le code lâcher&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please input liber site!</source>
+        <translation>Saisissez le lieu de lâcher&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please input club code!</source>
+        <translation>Saisissez le code club&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Race liber time error!</source>
+        <translation>Heure de lâcher erronée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Race already exists!</source>
+        <translation>Ce concours existe déjà&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
+    <name>FormAssigment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Couplage</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>N° de bague&#xa0;:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>N° de puce&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Lecture....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Relancer</translation>
+    </message>
+</context>
+<context>
+    <name>FormClub</name>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Club System not connected!</source>
+        <translation>Système club non connecté&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormCommunication</name>
+    <message>
+        <source>SMS Notify</source>
+        <translation>Avis SMS</translation>
+    </message>
+    <message>
+        <source>Data Upload</source>
+        <translation>Envoi données</translation>
+    </message>
+    <message>
+        <source>Read Association Number</source>
+        <translation>Annoncer le n° de bague</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>SMS Center</source>
+        <translation>Centre SMS</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Connecteur</translation>
+    </message>
+    <message>
+        <source>PrintOptions</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>N° de téléphone</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Device Reset</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Race&amp;Training</source>
+        <translation>Concours&amp;Entr.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>DONNÉES</translation>
+    </message>
+    <message>
+        <source>DATA with Status</source>
+        <translation>DONNÉES + état</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter size</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfig</name>
+    <message>
+        <source>系统初始化</source>
+        <translation>Initialisation du système</translation>
+    </message>
+    <message>
+        <source>0001  使能Close&amp;&amp;Upload按钮</source>
+        <translation>0001  Bouton Clôture&amp;&amp;Envoi</translation>
+    </message>
+    <message>
+        <source>0002  使能串口打印功能</source>
+        <translation>0002  Impression par port série</translation>
+    </message>
+    <message>
+        <source>0004  使能凹槽时钟配置</source>
+        <translation>0004  Réglage de l&apos;heure du club</translation>
+    </message>
+    <message>
+        <source>0008  强制要求凹槽GPS校时</source>
+        <translation>0008  Contrôle GPS de l&apos;heure du club</translation>
+    </message>
+    <message>
+        <source>0010  集鸽时显示凹槽时间差</source>
+        <translation>0010  Écart horaire à l&apos;enlogement</translation>
+    </message>
+    <message>
+        <source>0020  允许用户配置时区</source>
+        <translation>0020  Choix du fuseau horaire</translation>
+    </message>
+    <message>
+        <source>0040  启用电源按钮(无效)</source>
+        <translation>0040  Bouton marche (sans effet)</translation>
+    </message>
+    <message>
+        <source>0080  禁止使用未授权足环</source>
+        <translation>0080  Refuser bagues non autorisées</translation>
+    </message>
+    <message>
+        <source>0100  禁用SMS</source>
+        <translation>0100  Désactiver les SMS</translation>
+    </message>
+    <message>
+        <source>0200  启用批量上传</source>
+        <translation>0200  Envoi groupé</translation>
+    </message>
+    <message>
+        <source>0400  启用prenom</source>
+        <translation>0400  Désignation préalable</translation>
+    </message>
+    <message>
+        <source>4G模块</source>
+        <translation>Module 4G</translation>
+    </message>
+    <message>
+        <source>保存并重启</source>
+        <translation>Enreg.+redém.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Configuration not saved!</source>
+        <translation>Configuration non enregistrée&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormDevelopTest</name>
+    <message>
+        <source>clear</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation>masquer</translation>
+    </message>
+</context>
+<context>
+    <name>FormHome</name>
+    <message>
+        <source>Summary Information</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Loft No:</source>
+        <translation>Colomb.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Fancier name:</source>
+        <translation>Amateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Board connected:</source>
+        <translation>Antennes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total number of pigeons:</source>
+        <translation>Total des pigeons&#xa0;:</translation>
+    </message>
+    <message>
+        <source>GPS cordination:</source>
+        <translation>Position GPS&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Latest pigeon return Information</source>
+        <translation>Dernière arrivée</translation>
+    </message>
+    <message>
+        <source>Assoc num:</source>
+        <translation>N° bague&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arrival time:</source>
+        <translation>Arrivée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Lieu lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Code conc.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lib Code</source>
+        <translation>Code lâcher</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Enlogés</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Arrivés</translation>
+    </message>
+    <message>
+        <source>Go Training</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Go Nomination</source>
+        <translation>Désignation</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Entraîn.</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>FormHomeRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Infos concours</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Code conc.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Lieu lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>ID club&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Total pigeons&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mark :</source>
+        <translation>Enl.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mark upload : </source>
+        <translation>Envoi enl.&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Arrivée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Close&amp;&amp;UL</source>
+        <translation>Clôture&amp;&amp;Envoi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Arrivés</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Non arrivés</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Arrivés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Heure d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Nom:</source>
+        <translation>Dés.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sexe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Année&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Code lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Lieu lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Voulez-vous vraiment supprimer ce concours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM hors ligne, échec de l&apos;envoi&#xa0;!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop and upload this race!</source>
+        <translation> Voulez-vous vraiment clôturer et envoyer ce concours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Pigeons du concours</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Envoi ...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Envoi réussi&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Erreur inconnue&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormKeyBoard</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>FormLcdTest</name>
+    <message>
+        <source>点击</source>
+        <translation>Touchez</translation>
+    </message>
+    <message>
+        <source>Click me!</source>
+        <translation>Touchez ici&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormListAssignment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Couplage</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>N° de bague&#xa0;:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>N° de puce&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Lecture....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Relancer</translation>
+    </message>
+</context>
+<context>
+    <name>FormLogs</name>
+    <message>
+        <source>System Logs</source>
+        <translation>Journal système</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarking</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Infos concours</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Code conc.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>NO.001</source>
+        <translation>NO.001</translation>
+    </message>
+    <message>
+        <source>Liberation Site:</source>
+        <translation>Lieu de lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Liberation Date:</source>
+        <translation>Date de lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>7/11/2014</source>
+        <translation>7/11/2014</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Enlogement</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Assoc Number</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>E-Ring Number</source>
+        <translation>N° de puce</translation>
+    </message>
+    <message>
+        <source>Pigeons...</source>
+        <translation>Pigeons...</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Enable Upload</source>
+        <translation>Activer l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Attente...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Press &lt;Start&gt; to mark!</source>
+        <translation>Touchez &lt;Démarrer&gt; pour enloger&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Pigeon already marked!</source>
+        <translation>Pigeon déjà enlogé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Pigeon is marking...</source>
+        <translation>Enlogement du pigeon...</translation>
+    </message>
+    <message>
+        <source>Pigeon number is invalid!</source>
+        <translation>Numéro de pigeon invalide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Pigeon mark is OK!</source>
+        <translation>Pigeon enlogé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Enlogement</translation>
+    </message>
+    <message>
+        <source>Remark is disabled!</source>
+        <translation>Réenlogement désactivé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Print right now?</source>
+        <translation>Imprimer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Le concours est clôturé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Pigeons du concours</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Impression...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Impression réussie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Printing....</source>
+        <translation>Impression....</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>En-tête de la liste</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Impression...</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Ligne de la liste</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Pied de la liste</translation>
+    </message>
+    <message>
+        <source>Race is running!</source>
+        <translation>Concours en cours&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarkingSelectRace</name>
+    <message>
+        <source>Select Race to Mark</source>
+        <translation>Choisir le concours à enloger</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Code concours</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Lieu lâcher</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Heure de lâcher</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Enlogés</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Le concours est clôturé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Club system is not authed!</source>
+        <translation>Système club non autorisé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>FormMember</name>
+    <message>
+        <source>Fancier Information</source>
+        <translation>Infos amateur</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ville&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Contact&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Association:</source>
+        <translation>Fédération&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Code club&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Loft number:</source>
+        <translation>N° colombier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Loft cordination:</source>
+        <translation>Pos. colombier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pigeon Information</source>
+        <translation>Infos pigeon</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Coul.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sexe:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>An&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Code lâch.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Lieu lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Puce</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to Re-upload!</source>
+        <translation> Voulez-vous vraiment renvoyer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>FormMessage</name>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FormMorlanConnect</name>
+    <message>
+        <source>Tips</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>No club system connected.</source>
+        <translation>Aucun système club connecté.</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Régler l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Connect To PC</source>
+        <translation>Connexion PC</translation>
+    </message>
+    <message>
+        <source>Ring Assignment</source>
+        <translation>Couplage puces</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Enlogement</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Gestion pigeons</translation>
+    </message>
+    <message>
+        <source>Race Manager</source>
+        <translation>Gestion concours</translation>
+    </message>
+    <message>
+        <source>Disconnect from club...</source>
+        <translation>Déconnexion du club...</translation>
+    </message>
+    <message>
+        <source>You have connected to club system.</source>
+        <translation>Connecté au système club.</translation>
+    </message>
+    <message>
+        <source>Authorization passed!</source>
+        <translation>Autorisation accordée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You have connected to Quarvelo club system.</source>
+        <translation>Connecté au système club Quarvelo.</translation>
+    </message>
+    <message>
+        <source>Please present your key
+</source>
+        <translation>Identifiez-vous avec votre clé
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Find some pigeons are racing!</source>
+        <translation>Des pigeons sont en concours&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormNomination</name>
+    <message>
+        <source>Pigeon Nomination</source>
+        <translation>Désignation des pigeons</translation>
+    </message>
+    <message>
+        <source>race:</source>
+        <translation>conc.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Nomination</source>
+        <translation>Désigner</translation>
+    </message>
+    <message>
+        <source>Delete Nomination</source>
+        <translation>Retirer désign.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Dés.</translation>
+    </message>
+    <message>
+        <source>Warining</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Please select pingeon!</source>
+        <translation>Choisissez un pigeon&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormPcConnect</name>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Connexion ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonList</name>
+    <message>
+        <source>Pigeon List</source>
+        <translation>Liste des pigeons</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Puce</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>sexe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>année&#xa0;:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>dernière modif.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Coupler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Désenloger</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Découpler</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Voulez-vous vraiment découpler la puce de ce pigeon&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete this pigeon!</source>
+        <translation>Voulez-vous vraiment supprimer ce pigeon&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unmark this pigeon!</source>
+        <translation>Voulez-vous vraiment désenloger ce pigeon&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonsAssignment</name>
+    <message>
+        <source>Pigeons Assignment</source>
+        <translation>Couplage puces</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Coupler</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Découpler</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Puce</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>sexe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>année&#xa0;:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>dernière modif.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>2015-09-15 12:00:00</source>
+        <translation>2015-09-15 12:00:00</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Voulez-vous vraiment découpler la puce de ce pigeon&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Impression...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Impression réussie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>En-tête de la liste</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Ligne de la liste</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Pied de la liste</translation>
+    </message>
+</context>
+<context>
+    <name>FormRace</name>
+    <message>
+        <source>Race List</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Code concours</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Lieu lâcher</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Heure de lâcher</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>FormRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Infos concours</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Code conc.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Lieu lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>ID club&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Total pigeons&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mark Time:</source>
+        <translation>Enlog.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Arrivée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arrive</source>
+        <translation>Arrivées</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Clôturer</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Arrivés</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Non arrivés</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Arrivés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Heure d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Please confirm arrival process for this race!
+Race Code:</source>
+        <translation>Confirmez le traitement des arrivées&#xa0;!
+Code concours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation>%1
+</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Voulez-vous vraiment supprimer ce concours&#xa0;?</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop this race!
+</source>
+        <translation> Voulez-vous vraiment clôturer ce concours&#xa0;?
+</translation>
+    </message>
+    <message>
+        <source>LoftTime:%1
+ClubTime:%2</source>
+        <translation>Heure colombier&#xa0;:%1
+Heure club&#xa0;:%2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Unknow Exception!</source>
+        <translation>Erreur inconnue&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Pigeons du concours</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Impression...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Impression réussie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Erreur inconnue&#xa0;!</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM hors ligne, échec de l&apos;envoi&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Envoi ...</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Envoi réussi&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormRingTest</name>
+    <message>
+        <source>Ring Test</source>
+        <translation>Test puce</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>N° de puce&#xa0;:</translation>
+    </message>
+    <message>
+        <source>--------</source>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>N° de bague&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Waiting for ring...</source>
+        <translation>En attente de puce...</translation>
+    </message>
+    <message>
+        <source>Check successfully!</source>
+        <translation>Contrôle réussi&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSmsTest</name>
+    <message>
+        <source>Enter Phone Number:</source>
+        <translation>Saisissez le n° de téléphone&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Please input phonecode!</source>
+        <translation>Saisissez un n° de téléphone&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Gsm is not online!</source>
+        <translation>GSM hors ligne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Sms has sent!</source>
+        <translation>SMS envoyé&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSystem</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Infos appareil</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SN#:</source>
+        <translation>N° série&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Mètre</translation>
+    </message>
+    <message>
+        <source>Yard</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <translation>Fuseau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Landing Board Information</source>
+        <translation>Infos antennes</translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation>Journal système</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>Enregistré&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTest</name>
+    <message>
+        <source>  Calibrate</source>
+        <translation>  Étalonnage</translation>
+    </message>
+    <message>
+        <source>  LCD      </source>
+        <translation>  Écran    </translation>
+    </message>
+    <message>
+        <source>  ERing    </source>
+        <translation>  Puce     </translation>
+    </message>
+    <message>
+        <source>  SMS      </source>
+        <translation>  SMS      </translation>
+    </message>
+    <message>
+        <source>  Logs     </source>
+        <translation>  Journal  </translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Initialisation</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to calibrate!</source>
+        <translation> Voulez-vous vraiment étalonner&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Can not remove calibration file!</source>
+        <translation>Impossible de supprimer le fichier d&apos;étalonnage&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTime</name>
+    <message>
+        <source>Club System Time</source>
+        <translation>Heure du système club</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>Manual Set Club System Time</source>
+        <translation>Régler l&apos;heure du club</translation>
+    </message>
+    <message>
+        <source>Synchronize Device Time</source>
+        <translation>Synchroniser l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Date invalide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Set time successfully!</source>
+        <translation>Heure réglée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Can not get time!</source>
+        <translation>Impossible de lire l&apos;heure&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Synchronize successfully!</source>
+        <translation>Synchronisation réussie&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrain</name>
+    <message>
+        <source>Training</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Arrivés</translation>
+    </message>
+    <message>
+        <source>Not Arrived</source>
+        <translation>Non arrivés</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Liber Time:</source>
+        <translation>Lâcher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>Back Time</source>
+        <translation>Heure d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrainStart</name>
+    <message>
+        <source>Start Train</source>
+        <translation>Lancer l&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilomètre</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Mètre</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Heure de lâcher</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>38</source>
+        <translation>38</translation>
+    </message>
+    <message>
+        <source>39</source>
+        <translation>39</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>41</source>
+        <translation>41</translation>
+    </message>
+    <message>
+        <source>42</source>
+        <translation>42</translation>
+    </message>
+    <message>
+        <source>43</source>
+        <translation>43</translation>
+    </message>
+    <message>
+        <source>44</source>
+        <translation>44</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>46</source>
+        <translation>46</translation>
+    </message>
+    <message>
+        <source>47</source>
+        <translation>47</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>49</source>
+        <translation>49</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>51</source>
+        <translation>51</translation>
+    </message>
+    <message>
+        <source>52</source>
+        <translation>52</translation>
+    </message>
+    <message>
+        <source>53</source>
+        <translation>53</translation>
+    </message>
+    <message>
+        <source>54</source>
+        <translation>54</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>57</source>
+        <translation>57</translation>
+    </message>
+    <message>
+        <source>58</source>
+        <translation>58</translation>
+    </message>
+    <message>
+        <source>59</source>
+        <translation>59</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Date invalide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Invalid distance!</source>
+        <translation>Distance invalide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Gps</source>
+        <translation>Gps</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>DC plug out! 
+Device is shutting down ...</source>
+        <translation>Alimentation débranchée&#xa0;! 
+Arrêt de l&apos;appareil ...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Erreur inconnue&#xa0;!</translation>
+    </message>
+    <message>
+        <source>OS version mispatch!</source>
+        <translation>Version du système incompatible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Upgrade to </source>
+        <translation>Mis à jour vers </translation>
+    </message>
+    <message>
+        <source>The services did not start:
+%1</source>
+        <translation>Les services n&apos;ont pas démarré&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held.
+They are kept with their times and
+stored once the database can be written.</source>
+        <translation>Arrivées non enregistrables&#xa0;: %1 en attente.
+Elles sont conservées avec leurs heures
+et enregistrées dès que la base le permet.</translation>
+    </message>
+    <message>
+        <source>Close GUI</source>
+        <translation>Fermeture des écrans</translation>
+    </message>
+    <message>
+        <source>Stop RF Service...</source>
+        <translation>Arrêt du service RF...</translation>
+    </message>
+    <message>
+        <source>Stop GSM Service...</source>
+        <translation>Arrêt du service GSM...</translation>
+    </message>
+    <message>
+        <source>Stop Pigeon Service...</source>
+        <translation>Arrêt du service pigeons...</translation>
+    </message>
+    <message>
+        <source>Stop Sound Service...</source>
+        <translation>Arrêt du service son...</translation>
+    </message>
+    <message>
+        <source>Stop Communication Service...</source>
+        <translation>Arrêt du service communication...</translation>
+    </message>
+    <message>
+        <source>Shutting down...</source>
+        <translation>Arrêt...</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Member Data</source>
+        <translation>Infos amateur</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Gestion pigeons</translation>
+    </message>
+    <message>
+        <source>Training Data</source>
+        <translation>Entraînements</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>Club Manager</source>
+        <translation>Gestion club</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Infos appareil</translation>
+    </message>
+    <message>
+        <source>System Test</source>
+        <translation>Test système</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonBo</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>                      QUARVELO - Assignment Ring List                        </source>
+        <translation>                     QUARVELO - Liste des puces couplées                     </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <translation>N° |      Pigeon       |Coul.|  Puce  |N° |      Pigeon       |Coul.|  Puce  </translation>
+    </message>
+    <message>
+        <source> Signed Member:               Club:                Clock Checked:            </source>
+        <translation> Signature membre :           Club :               Constateur vérifié :      </translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total : </translation>
+    </message>
+    <message>
+        <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <translation>|                      QUARVELO  -  Liste d&apos;enlogement                      |</translation>
+    </message>
+    <message>
+        <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <translation>N° |       Pigeon       |  Puce  |Sexe|Couleur | Jour    Heure  | Dés.       </translation>
+    </message>
+    <message>
+        <source>deleted!</source>
+        <translation>supprimé !</translation>
+    </message>
+    <message>
+        <source>Total Marked: </source>
+        <translation>Enlogés : </translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <translation>|                  QUARVELO  -  Liste du concours en cours                  |</translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <translation>|                 QUARVELO  -  Liste de clôture du concours                 |</translation>
+    </message>
+    <message>
+        <source>TOTAL BASKETED: </source>
+        <translation>TOTAL ENLOGÉS : </translation>
+    </message>
+    <message>
+        <source>TOTAL ARRIVED: </source>
+        <translation>TOTAL ARRIVÉS : </translation>
+    </message>
+    <message>
+        <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <translation>   |                   |        |    |     |    Arrivée    |   |  N° secret  </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <translation>N° |      Pigeon       |  Puce  |Sexe|Coul.| Jour   Heure  |Dés|   Vérifié   </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation>Non OK</translation>
+    </message>
+    <message>
+        <source>CLUB: </source>
+        <translation>CLUB : </translation>
+    </message>
+    <message>
+        <source>CLOCK No: </source>
+        <translation>CONSTAT.: </translation>
+    </message>
+    <message>
+        <source>PRINTED: </source>
+        <translation>IMPRIMÉ : </translation>
+    </message>
+    <message>
+        <source>MEMBER: </source>
+        <translation>AMATEUR : </translation>
+    </message>
+    <message>
+        <source>LOFT No: </source>
+        <translation>COLOMB. : </translation>
+    </message>
+    <message>
+        <source>TELEPHONE: </source>
+        <translation>TÉLÉPHONE : </translation>
+    </message>
+    <message>
+        <source>ADDRESS: </source>
+        <translation>ADRESSE : </translation>
+    </message>
+    <message>
+        <source>TIME SET:       </source>
+        <translation>ENLOGEMENT :    </translation>
+    </message>
+    <message>
+        <source>MEMBER&apos;S CLOCK: </source>
+        <translation>CONSTATEUR :    </translation>
+    </message>
+    <message>
+        <source>STRIKE SET:     </source>
+        <translation>CLÔTURE :       </translation>
+    </message>
+    <message>
+        <source>VERSION:        </source>
+        <translation>VERSION :       </translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC-</source>
+        <translation>FUSEAU HOR. :   UTC-</translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC+</source>
+        <translation>FUSEAU HOR. :   UTC+</translation>
+    </message>
+    <message>
+        <source>ASSOC CODE: </source>
+        <translation>CODE FÉDÉ. : </translation>
+    </message>
+    <message>
+        <source>RACE CODE: </source>
+        <translation>CODE CONC. : </translation>
+    </message>
+    <message>
+        <source>MARKER ID: </source>
+        <translation>ID ENLOGEUR : </translation>
+    </message>
+    <message>
+        <source>KEY CODE: </source>
+        <translation>CODE CLÉ : </translation>
+    </message>
+    <message>
+        <source>LIBER CODE: </source>
+        <translation>CODE LÂCHER : </translation>
+    </message>
+    <message>
+        <source>LIBER SITE: </source>
+        <translation>LIEU LÂCHER : </translation>
+    </message>
+    <message>
+        <source> H  </source>
+        <translation> F  </translation>
+    </message>
+    <message>
+        <source> C  </source>
+        <translation> M  </translation>
+    </message>
+    <message>
+        <source>Total hens: </source>
+        <translation>Femelles : </translation>
+    </message>
+    <message>
+        <source>Total cocks: </source>
+        <translation>Mâles : </translation>
+    </message>
+    <message>
+        <source>Yearlings: </source>
+        <translation>Yearlings : </translation>
+    </message>
+    <message>
+        <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <translation>Tous les pigeons engagés sont vaccinés contre la paramyxovirose et sont </translation>
+    </message>
+    <message>
+        <source>registered in my name.</source>
+        <translation>enregistrés à mon nom.</translation>
+    </message>
+    <message>
+        <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <translation>Signature membre :     Amateur :         Club :          Constateur vérifié :</translation>
+    </message>
+</context>
+<context>
+    <name>RingAssignmentScreen</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Lecture...</translation>
+    </message>
+    <message>
+        <source>Unauthorized E-ring!</source>
+        <translation>Puce non autorisée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This e-ring is already assigned!</source>
+        <translation>Cette puce est déjà couplée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Click &lt;OK&gt; to assign!</source>
+        <translation>Touchez &lt;OK&gt; pour coupler&#xa0;!</translation>
+    </message>
+</context>
+</TS>

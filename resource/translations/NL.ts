@@ -1,0 +1,2935 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>CommonResource</name>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd-MM-yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM hh:mm:ss</source>
+        <translation>dd-MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd-MM-yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd-MM-yyyy</translation>
+    </message>
+    <message>
+        <source>Hen</source>
+        <translation>Duivin</translation>
+    </message>
+    <message>
+        <source>Cock</source>
+        <translation>Doffer</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCalibrate</name>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click %1</source>
+        <translation>Klik %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionResource</name>
+    <message>
+        <source>Morlan crc error!</source>
+        <translation>Morlan: CRC-fout!</translation>
+    </message>
+    <message>
+        <source>Commit failed!</source>
+        <translation>Opslaan in database mislukt!</translation>
+    </message>
+    <message>
+        <source>Communication send failed!</source>
+        <translation>Verzenden communicatie mislukt!</translation>
+    </message>
+    <message>
+        <source>create database error!</source>
+        <translation>fout bij aanmaken database!</translation>
+    </message>
+    <message>
+        <source>Response crc error!</source>
+        <translation>CRC-fout in antwoord!</translation>
+    </message>
+    <message>
+        <source>Morlan response exception!</source>
+        <translation>Morlan: fout antwoord!</translation>
+    </message>
+    <message>
+        <source>Morlan no response!</source>
+        <translation>Morlan: geen antwoord!</translation>
+    </message>
+    <message>
+        <source>Morlan response overtime!</source>
+        <translation>Morlan: antwoord te laat!</translation>
+    </message>
+    <message>
+        <source>Loft Number is empty!</source>
+        <translation>Hoknummer is leeg!</translation>
+    </message>
+    <message>
+        <source>Save pigeon failed!</source>
+        <translation>Duif opslaan mislukt!</translation>
+    </message>
+    <message>
+        <source>Delete pigeon failed!</source>
+        <translation>Duif wissen mislukt!</translation>
+    </message>
+    <message>
+        <source>Update pigeon failed!</source>
+        <translation>Duif bijwerken mislukt!</translation>
+    </message>
+    <message>
+        <source>Pigeon not exists!</source>
+        <translation>Duif bestaat niet!</translation>
+    </message>
+    <message>
+        <source>Index overflow!</source>
+        <translation>Index buiten bereik!</translation>
+    </message>
+    <message>
+        <source>Please insert SD card!</source>
+        <translation>Plaats een SD-kaart!</translation>
+    </message>
+    <message>
+        <source>Save to sd card failed!</source>
+        <translation>Opslaan op SD-kaart mislukt!</translation>
+    </message>
+    <message>
+        <source>Ack file crashed!</source>
+        <translation>Bevestigingsbestand beschadigd!</translation>
+    </message>
+    <message>
+        <source>Ack file format error!</source>
+        <translation>Formaatfout in bevestigingsbestand!</translation>
+    </message>
+    <message>
+        <source>Ack file dimatch!</source>
+        <translation>Bevestigingsbestand komt niet overeen!</translation>
+    </message>
+    <message>
+        <source>Ack file not found!</source>
+        <translation>Bevestigingsbestand niet gevonden!</translation>
+    </message>
+    <message>
+        <source>Semaphore timeout!</source>
+        <translation>Time-out semafoor!</translation>
+    </message>
+    <message>
+        <source>Gps not exists!</source>
+        <translation>Geen GPS aanwezig!</translation>
+    </message>
+    <message>
+        <source>Gps module open failed!</source>
+        <translation>Openen GPS-module mislukt!</translation>
+    </message>
+    <message>
+        <source>GSM open port error!</source>
+        <translation>GSM: fout bij openen poort!</translation>
+    </message>
+    <message>
+        <source>GSM exit!</source>
+        <translation>GSM beëindigd!</translation>
+    </message>
+    <message>
+        <source>GSM response timeout!</source>
+        <translation>GSM: time-out antwoord!</translation>
+    </message>
+    <message>
+        <source>GSM response ERROR!</source>
+        <translation>GSM: antwoord ERROR!</translation>
+    </message>
+    <message>
+        <source>GSM no OK response!</source>
+        <translation>GSM: geen OK-antwoord!</translation>
+    </message>
+    <message>
+        <source>GSM response error!</source>
+        <translation>GSM: fout antwoord!</translation>
+    </message>
+    <message>
+        <source>GSM receive timeout!</source>
+        <translation>GSM: time-out ontvangst!</translation>
+    </message>
+    <message>
+        <source>GSM response error:</source>
+        <translation>GSM: fout antwoord:</translation>
+    </message>
+    <message>
+        <source>GSM not exists!</source>
+        <translation>Geen GSM aanwezig!</translation>
+    </message>
+    <message>
+        <source>GSM read byte timeout!</source>
+        <translation>GSM: time-out bij lezen byte!</translation>
+    </message>
+    <message>
+        <source>HTTP protocol error!</source>
+        <translation>HTTP-protocolfout!</translation>
+    </message>
+    <message>
+        <source>HTTP post error!</source>
+        <translation>HTTP POST-fout!</translation>
+    </message>
+    <message>
+        <source>Response format error!</source>
+        <translation>Formaatfout in antwoord!</translation>
+    </message>
+    <message>
+        <source>Send record failed!</source>
+        <translation>Verzenden record mislukt!</translation>
+    </message>
+    <message>
+        <source>Open port failed!</source>
+        <translation>Openen poort mislukt!</translation>
+    </message>
+    <message>
+        <source>Write data error!</source>
+        <translation>Fout bij schrijven data!</translation>
+    </message>
+    <message>
+        <source>Packet parameters error!</source>
+        <translation>Fout in pakketparameters!</translation>
+    </message>
+    <message>
+        <source>Packet format error!</source>
+        <translation>Formaatfout in pakket!</translation>
+    </message>
+    <message>
+        <source>Nothing received!</source>
+        <translation>Niets ontvangen!</translation>
+    </message>
+    <message>
+        <source>STB error!</source>
+        <translation>STB-fout!</translation>
+    </message>
+    <message>
+        <source>Data not received!</source>
+        <translation>Geen data ontvangen!</translation>
+    </message>
+    <message>
+        <source>Data format error!</source>
+        <translation>Formaatfout in data!</translation>
+    </message>
+    <message>
+        <source>Comm buffer out!</source>
+        <translation>Communicatiebuffer vol!</translation>
+    </message>
+    <message>
+        <source>RF Port Invalid!</source>
+        <translation>Ongeldige RF-poort!</translation>
+    </message>
+    <message>
+        <source>RF Port open failed!</source>
+        <translation>Openen RF-poort mislukt!</translation>
+    </message>
+    <message>
+        <source>Response packet format error!</source>
+        <translation>Formaatfout in antwoordpakket!</translation>
+    </message>
+    <message>
+        <source>Response error!</source>
+        <translation>Fout antwoord!</translation>
+    </message>
+    <message>
+        <source>Response length error!</source>
+        <translation>Fout in antwoordlengte!</translation>
+    </message>
+    <message>
+        <source>Do command error!</source>
+        <translation>Fout bij uitvoeren opdracht!</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>onbekende fout</translation>
+    </message>
+    <message>
+        <source>read fdx error!</source>
+        <translation>fout bij lezen FDX!</translation>
+    </message>
+    <message>
+        <source>read id64 error!</source>
+        <translation>fout bij lezen ID64!</translation>
+    </message>
+    <message>
+        <source>active HitagS error!</source>
+        <translation>fout bij activeren HitagS!</translation>
+    </message>
+    <message>
+        <source>read HitagS page error!</source>
+        <translation>fout bij lezen HitagS-pagina!</translation>
+    </message>
+    <message>
+        <source>write HitagS page error!</source>
+        <translation>fout bij schrijven HitagS-pagina!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd received!</source>
+        <translation>foute Morlan-opdracht ontvangen!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd!</source>
+        <translation>foute Morlan-opdracht!</translation>
+    </message>
+    <message>
+        <source>Club clock unauthorized!</source>
+        <translation>Klok niet geautoriseerd door club!</translation>
+    </message>
+    <message>
+        <source>Morlan unknown exception!</source>
+        <translation>Morlan: onbekende fout!</translation>
+    </message>
+    <message>
+        <source>Set random failed!</source>
+        <translation>Instellen willekeurig getal mislukt!</translation>
+    </message>
+    <message>
+        <source>Print failed!error=</source>
+        <translation>Afdrukken mislukt! fout=</translation>
+    </message>
+    <message>
+        <source>Read time failed!</source>
+        <translation>Tijd lezen mislukt!</translation>
+    </message>
+    <message>
+        <source>Set time failed!</source>
+        <translation>Tijd instellen mislukt!</translation>
+    </message>
+    <message>
+        <source>GPRS response error:</source>
+        <translation>GPRS: fout antwoord:</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddPigeon</name>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>Duif toevoegen</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Ringnummer:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jaar:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Gesl.:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Kleur:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Some information not complete!</source>
+        <translation>Niet alle gegevens zijn ingevuld!</translation>
+    </message>
+    <message>
+        <source>Pigeon already exists!</source>
+        <translation>Duif bestaat al!</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddRace</name>
+    <message>
+        <source>Add Race</source>
+        <translation>Vlucht toevoegen</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Bondscode:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Clubcode:</translation>
+    </message>
+    <message>
+        <source>Lib Code:</source>
+        <translation>Loscode:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Losplaats:</translation>
+    </message>
+    <message>
+        <source>Print Count:</source>
+        <translation>Afdrukken:</translation>
+    </message>
+    <message>
+        <source>PreNom</source>
+        <translation>Vooraf tekenen</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Lostijd</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Maand</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Uur</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuut</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Please input assoc code!</source>
+        <translation>Voer de bondscode in!</translation>
+    </message>
+    <message>
+        <source>Please input liber code!</source>
+        <translation>Voer de loscode in!</translation>
+    </message>
+    <message>
+        <source>Please input liber site!</source>
+        <translation>Voer de losplaats in!</translation>
+    </message>
+    <message>
+        <source>Please input club code!</source>
+        <translation>Voer de clubcode in!</translation>
+    </message>
+    <message>
+        <source>Race liber time error!</source>
+        <translation>Foute lostijd van de vlucht!</translation>
+    </message>
+    <message>
+        <source>Race already exists!</source>
+        <translation>Vlucht bestaat al!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+</context>
+<context>
+    <name>FormAssigment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Koppelen</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Ringnummer:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Chipringnummer:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Scannen....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Opnieuw</translation>
+    </message>
+</context>
+<context>
+    <name>FormClub</name>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Club System not connected!</source>
+        <translation>Clubsysteem niet verbonden!</translation>
+    </message>
+</context>
+<context>
+    <name>FormCommunication</name>
+    <message>
+        <source>SMS Notify</source>
+        <translation>SMS-melding</translation>
+    </message>
+    <message>
+        <source>Data Upload</source>
+        <translation>Verzending</translation>
+    </message>
+    <message>
+        <source>Read Association Number</source>
+        <translation>Ringnummer voorlezen</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>SMS Center</source>
+        <translation>SMS-centrale</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Connector</translation>
+    </message>
+    <message>
+        <source>PrintOptions</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefoonnummer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Device Reset</source>
+        <translation>Herstarten</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Africhting</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Vlucht</translation>
+    </message>
+    <message>
+        <source>Race&amp;Training</source>
+        <translation>Vlucht&amp;Africht.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>DATA</translation>
+    </message>
+    <message>
+        <source>DATA with Status</source>
+        <translation>DATA met status</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Kanaal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Kanaal 2</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter size</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Snel</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langzaam</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfig</name>
+    <message>
+        <source>系统初始化</source>
+        <translation>Systeeminitialisatie</translation>
+    </message>
+    <message>
+        <source>0001  使能Close&amp;&amp;Upload按钮</source>
+        <translation>0001  Knop Afslaan&amp;&amp;Verz. aan</translation>
+    </message>
+    <message>
+        <source>0002  使能串口打印功能</source>
+        <translation>0002  Afdrukken via seriële poort</translation>
+    </message>
+    <message>
+        <source>0004  使能凹槽时钟配置</source>
+        <translation>0004  Clubtijd instellen toestaan</translation>
+    </message>
+    <message>
+        <source>0008  强制要求凹槽GPS校时</source>
+        <translation>0008  GPS-tijdcontrole club verplicht</translation>
+    </message>
+    <message>
+        <source>0010  集鸽时显示凹槽时间差</source>
+        <translation>0010  Tijdverschil tonen bij inkorven</translation>
+    </message>
+    <message>
+        <source>0020  允许用户配置时区</source>
+        <translation>0020  Tijdzone instellen toestaan</translation>
+    </message>
+    <message>
+        <source>0040  启用电源按钮(无效)</source>
+        <translation>0040  Aan/uit-knop (zonder effect)</translation>
+    </message>
+    <message>
+        <source>0080  禁止使用未授权足环</source>
+        <translation>0080  Geen ongeautoriseerde ringen</translation>
+    </message>
+    <message>
+        <source>0100  禁用SMS</source>
+        <translation>0100  SMS uitschakelen</translation>
+    </message>
+    <message>
+        <source>0200  启用批量上传</source>
+        <translation>0200  Verzenden in bulk</translation>
+    </message>
+    <message>
+        <source>0400  启用prenom</source>
+        <translation>0400  Vooraf tekenen aan</translation>
+    </message>
+    <message>
+        <source>4G模块</source>
+        <translation>4G-module</translation>
+    </message>
+    <message>
+        <source>保存并重启</source>
+        <translation>Bewaren+start</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Configuration not saved!</source>
+        <translation>Configuratie niet opgeslagen!</translation>
+    </message>
+</context>
+<context>
+    <name>FormDevelopTest</name>
+    <message>
+        <source>clear</source>
+        <translation>wissen</translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation>verbergen</translation>
+    </message>
+</context>
+<context>
+    <name>FormHome</name>
+    <message>
+        <source>Summary Information</source>
+        <translation>Overzicht</translation>
+    </message>
+    <message>
+        <source>Loft No:</source>
+        <translation>Hoknr.:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Fancier name:</source>
+        <translation>Liefhebber:</translation>
+    </message>
+    <message>
+        <source>Board connected:</source>
+        <translation>Antennes:</translation>
+    </message>
+    <message>
+        <source>Total number of pigeons:</source>
+        <translation>Totaal aantal duiven:</translation>
+    </message>
+    <message>
+        <source>GPS cordination:</source>
+        <translation>GPS-positie:</translation>
+    </message>
+    <message>
+        <source>Latest pigeon return Information</source>
+        <translation>Laatst aangekomen duif</translation>
+    </message>
+    <message>
+        <source>Assoc num:</source>
+        <translation>Ringnr.:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Soort:</translation>
+    </message>
+    <message>
+        <source>Arrival time:</source>
+        <translation>Aankomst:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Losplaats:</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Vluchtcode:</translation>
+    </message>
+    <message>
+        <source>Lib Code</source>
+        <translation>Loscode</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Losplaats</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Ingek.</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Aangek.</translation>
+    </message>
+    <message>
+        <source>Go Training</source>
+        <translation>Naar africhting</translation>
+    </message>
+    <message>
+        <source>Go Nomination</source>
+        <translation>Duiven tekenen</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Africhting</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Vlucht</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>Storing</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+</context>
+<context>
+    <name>FormHomeRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Vluchtgegevens</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Vluchtcode:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Losplaats:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Lostijd:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>Club-ID:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Aantal duiven:</translation>
+    </message>
+    <message>
+        <source>Mark :</source>
+        <translation>Ink.:</translation>
+    </message>
+    <message>
+        <source>Mark upload : </source>
+        <translation>Ink. verz.: </translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Aankomsttijd:</translation>
+    </message>
+    <message>
+        <source>Close&amp;&amp;UL</source>
+        <translation>Afslaan&amp;&amp;Verz.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Aangekomen</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Ontbrekend</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Aangek.:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Aankomsttijd</translation>
+    </message>
+    <message>
+        <source>Nom:</source>
+        <translation>Get.:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Gesl.:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jaar:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Loscode:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Losplaats:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Wilt u deze vlucht echt wissen?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM is offline, verzenden mislukt!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop and upload this race!</source>
+        <translation> Wilt u deze vlucht echt afslaan en verzenden?</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Duiven in vlucht</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Verzenden ...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gelukt</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Verzonden!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Onbekende fout!</translation>
+    </message>
+</context>
+<context>
+    <name>FormKeyBoard</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>FormLcdTest</name>
+    <message>
+        <source>点击</source>
+        <translation>Aanraken</translation>
+    </message>
+    <message>
+        <source>Click me!</source>
+        <translation>Klik hier!</translation>
+    </message>
+</context>
+<context>
+    <name>FormListAssignment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Koppelen</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Ringnummer:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Chipringnummer:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Scannen....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Opnieuw</translation>
+    </message>
+</context>
+<context>
+    <name>FormLogs</name>
+    <message>
+        <source>System Logs</source>
+        <translation>Systeemlogboek</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Soort</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarking</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Vluchtgegevens</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Vluchtcode:</translation>
+    </message>
+    <message>
+        <source>NO.001</source>
+        <translation>NO.001</translation>
+    </message>
+    <message>
+        <source>Liberation Site:</source>
+        <translation>Losplaats:</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Liberation Date:</source>
+        <translation>Losdatum:</translation>
+    </message>
+    <message>
+        <source>7/11/2014</source>
+        <translation>7/11/2014</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Inkorven</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Assoc Number</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geslacht</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>E-Ring Number</source>
+        <translation>Chipringnummer</translation>
+    </message>
+    <message>
+        <source>Pigeons...</source>
+        <translation>Duiven...</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Enable Upload</source>
+        <translation>Verzenden aan</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Wachten...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Press &lt;Start&gt; to mark!</source>
+        <translation>Druk op &lt;Start&gt; om in te korven!</translation>
+    </message>
+    <message>
+        <source>Pigeon already marked!</source>
+        <translation>Duif is al ingekorfd!</translation>
+    </message>
+    <message>
+        <source>Pigeon is marking...</source>
+        <translation>Duif wordt ingekorfd...</translation>
+    </message>
+    <message>
+        <source>Pigeon number is invalid!</source>
+        <translation>Ongeldig duifnummer!</translation>
+    </message>
+    <message>
+        <source>Pigeon mark is OK!</source>
+        <translation>Duif ingekorfd!</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Inkorven</translation>
+    </message>
+    <message>
+        <source>Remark is disabled!</source>
+        <translation>Opnieuw inkorven is uitgeschakeld!</translation>
+    </message>
+    <message>
+        <source>Print right now?</source>
+        <translation>Nu afdrukken?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Vlucht is gesloten!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Duiven in vlucht</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gelukt</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Afgedrukt!</translation>
+    </message>
+    <message>
+        <source>Printing....</source>
+        <translation>Afdrukken....</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Kop van de lijst</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Regel van de lijst</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Voet van de lijst</translation>
+    </message>
+    <message>
+        <source>Race is running!</source>
+        <translation>Vlucht is bezig!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarkingSelectRace</name>
+    <message>
+        <source>Select Race to Mark</source>
+        <translation>Kies vlucht om in te korven</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Vluchtcode</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Losplaats</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Lostijd</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Ingek.</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Vlucht is gesloten!</translation>
+    </message>
+    <message>
+        <source>Club system is not authed!</source>
+        <translation>Clubsysteem is niet geautoriseerd!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+</context>
+<context>
+    <name>FormMember</name>
+    <message>
+        <source>Fancier Information</source>
+        <translation>Gegevens liefhebber</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Plaats:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Contact:</translation>
+    </message>
+    <message>
+        <source>Association:</source>
+        <translation>Bond:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Clubcode:</translation>
+    </message>
+    <message>
+        <source>Loft number:</source>
+        <translation>Hoknummer:</translation>
+    </message>
+    <message>
+        <source>Loft cordination:</source>
+        <translation>Hokpositie:</translation>
+    </message>
+    <message>
+        <source>Pigeon Information</source>
+        <translation>Gegevens duif</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Kleur:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Gesl.:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jaar:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Loscode:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dat.:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Losplaats:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Chipring</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to Re-upload!</source>
+        <translation> Wilt u echt opnieuw verzenden?</translation>
+    </message>
+</context>
+<context>
+    <name>FormMessage</name>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>FormMorlanConnect</name>
+    <message>
+        <source>Tips</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>No club system connected.</source>
+        <translation>Geen clubsysteem verbonden.</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Tijd instellen</translation>
+    </message>
+    <message>
+        <source>Connect To PC</source>
+        <translation>Pc-verbinding</translation>
+    </message>
+    <message>
+        <source>Ring Assignment</source>
+        <translation>Ringen koppelen</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Inkorven</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Duivenbeheer</translation>
+    </message>
+    <message>
+        <source>Race Manager</source>
+        <translation>Vluchtbeheer</translation>
+    </message>
+    <message>
+        <source>Disconnect from club...</source>
+        <translation>Verbinding met club verbreken...</translation>
+    </message>
+    <message>
+        <source>You have connected to club system.</source>
+        <translation>U bent verbonden met het clubsysteem.</translation>
+    </message>
+    <message>
+        <source>Authorization passed!</source>
+        <translation>Autorisatie geslaagd!</translation>
+    </message>
+    <message>
+        <source>You have connected to Quarvelo club system.</source>
+        <translation>U bent verbonden met het Quarvelo-clubsysteem.</translation>
+    </message>
+    <message>
+        <source>Please present your key
+</source>
+        <translation>Meld u aan met uw sleutel
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Find some pigeons are racing!</source>
+        <translation>Er zijn duiven in vlucht!</translation>
+    </message>
+</context>
+<context>
+    <name>FormNomination</name>
+    <message>
+        <source>Pigeon Nomination</source>
+        <translation>Duiven tekenen</translation>
+    </message>
+    <message>
+        <source>race:</source>
+        <translation>vlucht:</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Nomination</source>
+        <translation>Tekenen</translation>
+    </message>
+    <message>
+        <source>Delete Nomination</source>
+        <translation>Tekening wissen</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Vlucht</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Get.</translation>
+    </message>
+    <message>
+        <source>Warining</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Please select pingeon!</source>
+        <translation>Kies een duif!</translation>
+    </message>
+</context>
+<context>
+    <name>FormPcConnect</name>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Verbinden ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonList</name>
+    <message>
+        <source>Pigeon List</source>
+        <translation>Duivenlijst</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Chipring</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>kleur:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>gesl.:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>jaar:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>laatst gewijzigd:</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Koppelen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Inkorving wissen</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Ontkoppel</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Wilt u de chipring van deze duif echt ontkoppelen?</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete this pigeon!</source>
+        <translation>Wilt u deze duif echt wissen?</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unmark this pigeon!</source>
+        <translation>Wilt u de inkorving van deze duif echt wissen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonsAssignment</name>
+    <message>
+        <source>Pigeons Assignment</source>
+        <translation>Ringen koppelen</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Koppelen</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Ontkoppel</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Chipring</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>kleur:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>gesl.:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>jaar:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>laatst gewijzigd:</translation>
+    </message>
+    <message>
+        <source>2015-09-15 12:00:00</source>
+        <translation>2015-09-15 12:00:00</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Wilt u de chipring van deze duif echt ontkoppelen?</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gelukt</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Afgedrukt!</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Kop van de lijst</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Regel van de lijst</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Voet van de lijst</translation>
+    </message>
+</context>
+<context>
+    <name>FormRace</name>
+    <message>
+        <source>Race List</source>
+        <translation>Vluchten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Vluchtcode</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Losplaats</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Lostijd</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+</context>
+<context>
+    <name>FormRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Vluchtgegevens</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Vluchtcode:</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Losplaats:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Lostijd:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>Club-ID:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Aantal duiven:</translation>
+    </message>
+    <message>
+        <source>Mark Time:</source>
+        <translation>Inkorftijd:</translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Aankomsttijd:</translation>
+    </message>
+    <message>
+        <source>Arrive</source>
+        <translation>Aankomst</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Afslaan</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Aangekomen</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Ontbrekend</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Aangek.:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Aankomsttijd</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Please confirm arrival process for this race!
+Race Code:</source>
+        <translation>Bevestig de verwerking van de aankomsten!
+Vluchtcode:</translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation>%1
+</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Wilt u deze vlucht echt wissen?</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop this race!
+</source>
+        <translation> Wilt u deze vlucht echt afslaan?
+</translation>
+    </message>
+    <message>
+        <source>LoftTime:%1
+ClubTime:%2</source>
+        <translation>Hoktijd:%1
+Clubtijd:%2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Unknow Exception!</source>
+        <translation>Onbekende fout!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Duiven in vlucht</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gelukt</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Afgedrukt!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Onbekende fout!</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM is offline, verzenden mislukt!</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Verzenden ...</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Verzonden!</translation>
+    </message>
+</context>
+<context>
+    <name>FormRingTest</name>
+    <message>
+        <source>Ring Test</source>
+        <translation>Chipringtest</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Chipringnummer:</translation>
+    </message>
+    <message>
+        <source>--------</source>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Ringnummer:</translation>
+    </message>
+    <message>
+        <source>Waiting for ring...</source>
+        <translation>Wachten op chipring...</translation>
+    </message>
+    <message>
+        <source>Check successfully!</source>
+        <translation>Controle geslaagd!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSmsTest</name>
+    <message>
+        <source>Enter Phone Number:</source>
+        <translation>Voer telefoonnummer in:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Please input phonecode!</source>
+        <translation>Voer een telefoonnummer in!</translation>
+    </message>
+    <message>
+        <source>Gsm is not online!</source>
+        <translation>GSM is niet online!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gelukt</translation>
+    </message>
+    <message>
+        <source>Sms has sent!</source>
+        <translation>SMS is verzonden!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSystem</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Apparaatgegevens</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>SN#:</source>
+        <translation>Serienr.:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Taal:</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Yard</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <translation>Tijdzone:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Landing Board Information</source>
+        <translation>Gegevens antennes</translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation>Systeemlogboek</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FOUT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>Opgeslagen!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTest</name>
+    <message>
+        <source>  Calibrate</source>
+        <translation>  Kalibreren</translation>
+    </message>
+    <message>
+        <source>  LCD      </source>
+        <translation>  Scherm   </translation>
+    </message>
+    <message>
+        <source>  ERing    </source>
+        <translation>  Chipring </translation>
+    </message>
+    <message>
+        <source>  SMS      </source>
+        <translation>  SMS      </translation>
+    </message>
+    <message>
+        <source>  Logs     </source>
+        <translation>  Logboek  </translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Initialiseren</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to calibrate!</source>
+        <translation> Wilt u echt kalibreren?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Can not remove calibration file!</source>
+        <translation>Kan kalibratiebestand niet verwijderen!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTime</name>
+    <message>
+        <source>Club System Time</source>
+        <translation>Tijd clubsysteem</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Maand</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Uur</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuut</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>Manual Set Club System Time</source>
+        <translation>Clubtijd handmatig instellen</translation>
+    </message>
+    <message>
+        <source>Synchronize Device Time</source>
+        <translation>Apparaattijd synchroniseren</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Ongeldige datum!</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Gelukt</translation>
+    </message>
+    <message>
+        <source>Set time successfully!</source>
+        <translation>Tijd ingesteld!</translation>
+    </message>
+    <message>
+        <source>Can not get time!</source>
+        <translation>Kan tijd niet lezen!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gelukt</translation>
+    </message>
+    <message>
+        <source>Synchronize successfully!</source>
+        <translation>Synchronisatie geslaagd!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrain</name>
+    <message>
+        <source>Training</source>
+        <translation>Africhting</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Aangekomen</translation>
+    </message>
+    <message>
+        <source>Not Arrived</source>
+        <translation>Ontbrekend</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totaal:</translation>
+    </message>
+    <message>
+        <source>Liber Time:</source>
+        <translation>Lostijd:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Back Time</source>
+        <translation>Aankomsttijd</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrainStart</name>
+    <message>
+        <source>Start Train</source>
+        <translation>Africhting starten</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Losplaats</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Afstand:</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Lostijd</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Maand</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Uur</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuut</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>38</source>
+        <translation>38</translation>
+    </message>
+    <message>
+        <source>39</source>
+        <translation>39</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>41</source>
+        <translation>41</translation>
+    </message>
+    <message>
+        <source>42</source>
+        <translation>42</translation>
+    </message>
+    <message>
+        <source>43</source>
+        <translation>43</translation>
+    </message>
+    <message>
+        <source>44</source>
+        <translation>44</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>46</source>
+        <translation>46</translation>
+    </message>
+    <message>
+        <source>47</source>
+        <translation>47</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>49</source>
+        <translation>49</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>51</source>
+        <translation>51</translation>
+    </message>
+    <message>
+        <source>52</source>
+        <translation>52</translation>
+    </message>
+    <message>
+        <source>53</source>
+        <translation>53</translation>
+    </message>
+    <message>
+        <source>54</source>
+        <translation>54</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>57</source>
+        <translation>57</translation>
+    </message>
+    <message>
+        <source>58</source>
+        <translation>58</translation>
+    </message>
+    <message>
+        <source>59</source>
+        <translation>59</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Mijl</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Ongeldige datum!</translation>
+    </message>
+    <message>
+        <source>Invalid distance!</source>
+        <translation>Ongeldige afstand!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Gps</source>
+        <translation>Gps</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>DC plug out! 
+Device is shutting down ...</source>
+        <translation>Voeding losgekoppeld! 
+Apparaat wordt uitgeschakeld ...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Onbekende fout!</translation>
+    </message>
+    <message>
+        <source>OS version mispatch!</source>
+        <translation>OS-versie komt niet overeen!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gelukt</translation>
+    </message>
+    <message>
+        <source>Upgrade to </source>
+        <translation>Bijgewerkt naar </translation>
+    </message>
+    <message>
+        <source>The services did not start:
+%1</source>
+        <translation>De diensten zijn niet gestart:
+%1</translation>
+    </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held.
+They are kept with their times and
+stored once the database can be written.</source>
+        <translation>Aankomsten niet op te slaan: %1 wachtend.
+Ze blijven met hun tijden bewaard en
+worden opgeslagen zodra de database kan.</translation>
+    </message>
+    <message>
+        <source>Close GUI</source>
+        <translation>Schermen sluiten</translation>
+    </message>
+    <message>
+        <source>Stop RF Service...</source>
+        <translation>RF-dienst stoppen...</translation>
+    </message>
+    <message>
+        <source>Stop GSM Service...</source>
+        <translation>GSM-dienst stoppen...</translation>
+    </message>
+    <message>
+        <source>Stop Pigeon Service...</source>
+        <translation>Duivendienst stoppen...</translation>
+    </message>
+    <message>
+        <source>Stop Sound Service...</source>
+        <translation>Geluidsdienst stoppen...</translation>
+    </message>
+    <message>
+        <source>Stop Communication Service...</source>
+        <translation>Communicatiedienst stoppen...</translation>
+    </message>
+    <message>
+        <source>Shutting down...</source>
+        <translation>Uitschakelen...</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>Overzicht</translation>
+    </message>
+    <message>
+        <source>Member Data</source>
+        <translation>Liefhebber</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Duivenbeheer</translation>
+    </message>
+    <message>
+        <source>Training Data</source>
+        <translation>Africhtingen</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Communicatie</translation>
+    </message>
+    <message>
+        <source>Club Manager</source>
+        <translation>Clubbeheer</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Apparaatinfo</translation>
+    </message>
+    <message>
+        <source>System Test</source>
+        <translation>Systeemtest</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonBo</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>                      QUARVELO - Assignment Ring List                        </source>
+        <translation>                   QUARVELO - Lijst gekoppelde chipringen                    </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <translation>Nr.|       Duif        |Kleur|Chipring|Nr.|       Duif        |Kleur|Chipring</translation>
+    </message>
+    <message>
+        <source> Signed Member:               Club:                Clock Checked:            </source>
+        <translation> Handtekening lid:            Club:                Klok gecontroleerd:       </translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Totaal: </translation>
+    </message>
+    <message>
+        <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <translation>|                         QUARVELO  -  Inkorflijst                          |</translation>
+    </message>
+    <message>
+        <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <translation>Nr.|        Duif        |Chipring|D/Dv| Kleur  | Dag     Tijd   | Get.       </translation>
+    </message>
+    <message>
+        <source>deleted!</source>
+        <translation>verwijderd!</translation>
+    </message>
+    <message>
+        <source>Total Marked: </source>
+        <translation>Ingekorfd: </translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <translation>|                     QUARVELO  -  Lijst lopende vlucht                     |</translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <translation>|                         QUARVELO  -  Afslaglijst                          |</translation>
+    </message>
+    <message>
+        <source>TOTAL BASKETED: </source>
+        <translation>INGEKORFD: </translation>
+    </message>
+    <message>
+        <source>TOTAL ARRIVED: </source>
+        <translation>AANGEKOMEN: </translation>
+    </message>
+    <message>
+        <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <translation>   |                   |        |    |     |   Aankomst    |   | Geheim nr.  </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <translation>Nr.|       Duif        |Chipring|D/Dv|Kleur| Dag    Tijd   |Get|  Controle   </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation>Niet OK</translation>
+    </message>
+    <message>
+        <source>CLUB: </source>
+        <translation>CLUB: </translation>
+    </message>
+    <message>
+        <source>CLOCK No: </source>
+        <translation>KLOKNR.: </translation>
+    </message>
+    <message>
+        <source>PRINTED: </source>
+        <translation>GEDRUKT: </translation>
+    </message>
+    <message>
+        <source>MEMBER: </source>
+        <translation>LID: </translation>
+    </message>
+    <message>
+        <source>LOFT No: </source>
+        <translation>HOKNR.: </translation>
+    </message>
+    <message>
+        <source>TELEPHONE: </source>
+        <translation>TELEFOON: </translation>
+    </message>
+    <message>
+        <source>ADDRESS: </source>
+        <translation>ADRES: </translation>
+    </message>
+    <message>
+        <source>TIME SET:       </source>
+        <translation>INKORVEN:       </translation>
+    </message>
+    <message>
+        <source>MEMBER&apos;S CLOCK: </source>
+        <translation>KLOK LID:       </translation>
+    </message>
+    <message>
+        <source>STRIKE SET:     </source>
+        <translation>AFSLAAN:        </translation>
+    </message>
+    <message>
+        <source>VERSION:        </source>
+        <translation>VERSIE:         </translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC-</source>
+        <translation>TIJDZONE:       UTC-</translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC+</source>
+        <translation>TIJDZONE:       UTC+</translation>
+    </message>
+    <message>
+        <source>ASSOC CODE: </source>
+        <translation>BONDSCODE: </translation>
+    </message>
+    <message>
+        <source>RACE CODE: </source>
+        <translation>VLUCHTCODE: </translation>
+    </message>
+    <message>
+        <source>MARKER ID: </source>
+        <translation>INKORF-ID: </translation>
+    </message>
+    <message>
+        <source>KEY CODE: </source>
+        <translation>SLEUTELCODE: </translation>
+    </message>
+    <message>
+        <source>LIBER CODE: </source>
+        <translation>LOSCODE: </translation>
+    </message>
+    <message>
+        <source>LIBER SITE: </source>
+        <translation>LOSPLAATS: </translation>
+    </message>
+    <message>
+        <source> H  </source>
+        <translation> Dv </translation>
+    </message>
+    <message>
+        <source> C  </source>
+        <translation> D  </translation>
+    </message>
+    <message>
+        <source>Total hens: </source>
+        <translation>Duivinnen: </translation>
+    </message>
+    <message>
+        <source>Total cocks: </source>
+        <translation>Doffers: </translation>
+    </message>
+    <message>
+        <source>Yearlings: </source>
+        <translation>Jaarlingen: </translation>
+    </message>
+    <message>
+        <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <translation>Alle ingekorfde duiven zijn volledig ingeënt tegen paramyxo en staan </translation>
+    </message>
+    <message>
+        <source>registered in my name.</source>
+        <translation>op mijn naam geregistreerd.</translation>
+    </message>
+    <message>
+        <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <translation>Handtekening lid:      Liefhebber:       Club:           Klok gecontroleerd: </translation>
+    </message>
+</context>
+<context>
+    <name>RingAssignmentScreen</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Scannen...</translation>
+    </message>
+    <message>
+        <source>Unauthorized E-ring!</source>
+        <translation>Niet-geautoriseerde chipring!</translation>
+    </message>
+    <message>
+        <source>This e-ring is already assigned!</source>
+        <translation>Deze chipring is al gekoppeld!</translation>
+    </message>
+    <message>
+        <source>Click &lt;OK&gt; to assign!</source>
+        <translation>Druk op &lt;OK&gt; om te koppelen!</translation>
+    </message>
+</context>
+</TS>

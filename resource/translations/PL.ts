@@ -1,0 +1,2935 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>CommonResource</name>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM hh:mm:ss</source>
+        <translation>dd.MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd.MM.yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Hen</source>
+        <translation>Samica</translation>
+    </message>
+    <message>
+        <source>Cock</source>
+        <translation>Samiec</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznana</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCalibrate</name>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click %1</source>
+        <translation>Dotyk %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionResource</name>
+    <message>
+        <source>Morlan crc error!</source>
+        <translation>Morlan: błąd CRC!</translation>
+    </message>
+    <message>
+        <source>Commit failed!</source>
+        <translation>Zapis do bazy danych nie powiódł się!</translation>
+    </message>
+    <message>
+        <source>Communication send failed!</source>
+        <translation>Błąd wysyłania komunikacji!</translation>
+    </message>
+    <message>
+        <source>create database error!</source>
+        <translation>błąd tworzenia bazy danych!</translation>
+    </message>
+    <message>
+        <source>Response crc error!</source>
+        <translation>Błąd CRC odpowiedzi!</translation>
+    </message>
+    <message>
+        <source>Morlan response exception!</source>
+        <translation>Morlan: błędna odpowiedź!</translation>
+    </message>
+    <message>
+        <source>Morlan no response!</source>
+        <translation>Morlan: brak odpowiedzi!</translation>
+    </message>
+    <message>
+        <source>Morlan response overtime!</source>
+        <translation>Morlan: przekroczono czas odpowiedzi!</translation>
+    </message>
+    <message>
+        <source>Loft Number is empty!</source>
+        <translation>Brak numeru gołębnika!</translation>
+    </message>
+    <message>
+        <source>Save pigeon failed!</source>
+        <translation>Nie udało się zapisać gołębia!</translation>
+    </message>
+    <message>
+        <source>Delete pigeon failed!</source>
+        <translation>Nie udało się usunąć gołębia!</translation>
+    </message>
+    <message>
+        <source>Update pigeon failed!</source>
+        <translation>Nie udało się zaktualizować gołębia!</translation>
+    </message>
+    <message>
+        <source>Pigeon not exists!</source>
+        <translation>Gołąb nie istnieje!</translation>
+    </message>
+    <message>
+        <source>Index overflow!</source>
+        <translation>Indeks poza zakresem!</translation>
+    </message>
+    <message>
+        <source>Please insert SD card!</source>
+        <translation>Włóż kartę SD!</translation>
+    </message>
+    <message>
+        <source>Save to sd card failed!</source>
+        <translation>Zapis na kartę SD nie powiódł się!</translation>
+    </message>
+    <message>
+        <source>Ack file crashed!</source>
+        <translation>Plik potwierdzenia jest uszkodzony!</translation>
+    </message>
+    <message>
+        <source>Ack file format error!</source>
+        <translation>Błędny format pliku potwierdzenia!</translation>
+    </message>
+    <message>
+        <source>Ack file dimatch!</source>
+        <translation>Plik potwierdzenia jest niezgodny!</translation>
+    </message>
+    <message>
+        <source>Ack file not found!</source>
+        <translation>Nie znaleziono pliku potwierdzenia!</translation>
+    </message>
+    <message>
+        <source>Semaphore timeout!</source>
+        <translation>Przekroczono czas semafora!</translation>
+    </message>
+    <message>
+        <source>Gps not exists!</source>
+        <translation>Brak modułu GPS!</translation>
+    </message>
+    <message>
+        <source>Gps module open failed!</source>
+        <translation>Nie udało się otworzyć modułu GPS!</translation>
+    </message>
+    <message>
+        <source>GSM open port error!</source>
+        <translation>GSM: błąd otwarcia portu!</translation>
+    </message>
+    <message>
+        <source>GSM exit!</source>
+        <translation>GSM zakończony!</translation>
+    </message>
+    <message>
+        <source>GSM response timeout!</source>
+        <translation>GSM: przekroczono czas odpowiedzi!</translation>
+    </message>
+    <message>
+        <source>GSM response ERROR!</source>
+        <translation>GSM: odpowiedź ERROR!</translation>
+    </message>
+    <message>
+        <source>GSM no OK response!</source>
+        <translation>GSM: brak odpowiedzi OK!</translation>
+    </message>
+    <message>
+        <source>GSM response error!</source>
+        <translation>GSM: błędna odpowiedź!</translation>
+    </message>
+    <message>
+        <source>GSM receive timeout!</source>
+        <translation>GSM: przekroczono czas odbioru!</translation>
+    </message>
+    <message>
+        <source>GSM response error:</source>
+        <translation>GSM: błędna odpowiedź:</translation>
+    </message>
+    <message>
+        <source>GSM not exists!</source>
+        <translation>Brak modułu GSM!</translation>
+    </message>
+    <message>
+        <source>GSM read byte timeout!</source>
+        <translation>GSM: przekroczono czas odczytu bajtu!</translation>
+    </message>
+    <message>
+        <source>HTTP protocol error!</source>
+        <translation>Błąd protokołu HTTP!</translation>
+    </message>
+    <message>
+        <source>HTTP post error!</source>
+        <translation>Błąd HTTP POST!</translation>
+    </message>
+    <message>
+        <source>Response format error!</source>
+        <translation>Błędny format odpowiedzi!</translation>
+    </message>
+    <message>
+        <source>Send record failed!</source>
+        <translation>Nie udało się wysłać rekordu!</translation>
+    </message>
+    <message>
+        <source>Open port failed!</source>
+        <translation>Nie udało się otworzyć portu!</translation>
+    </message>
+    <message>
+        <source>Write data error!</source>
+        <translation>Błąd zapisu danych!</translation>
+    </message>
+    <message>
+        <source>Packet parameters error!</source>
+        <translation>Błędne parametry pakietu!</translation>
+    </message>
+    <message>
+        <source>Packet format error!</source>
+        <translation>Błędny format pakietu!</translation>
+    </message>
+    <message>
+        <source>Nothing received!</source>
+        <translation>Nic nie odebrano!</translation>
+    </message>
+    <message>
+        <source>STB error!</source>
+        <translation>Błąd STB!</translation>
+    </message>
+    <message>
+        <source>Data not received!</source>
+        <translation>Nie odebrano danych!</translation>
+    </message>
+    <message>
+        <source>Data format error!</source>
+        <translation>Błędny format danych!</translation>
+    </message>
+    <message>
+        <source>Comm buffer out!</source>
+        <translation>Przepełnienie bufora komunikacji!</translation>
+    </message>
+    <message>
+        <source>RF Port Invalid!</source>
+        <translation>Nieprawidłowy port RF!</translation>
+    </message>
+    <message>
+        <source>RF Port open failed!</source>
+        <translation>Nie udało się otworzyć portu RF!</translation>
+    </message>
+    <message>
+        <source>Response packet format error!</source>
+        <translation>Błędny format pakietu odpowiedzi!</translation>
+    </message>
+    <message>
+        <source>Response error!</source>
+        <translation>Błędna odpowiedź!</translation>
+    </message>
+    <message>
+        <source>Response length error!</source>
+        <translation>Błędna długość odpowiedzi!</translation>
+    </message>
+    <message>
+        <source>Do command error!</source>
+        <translation>Błąd wykonania polecenia!</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>read fdx error!</source>
+        <translation>błąd odczytu FDX!</translation>
+    </message>
+    <message>
+        <source>read id64 error!</source>
+        <translation>błąd odczytu ID64!</translation>
+    </message>
+    <message>
+        <source>active HitagS error!</source>
+        <translation>błąd aktywacji HitagS!</translation>
+    </message>
+    <message>
+        <source>read HitagS page error!</source>
+        <translation>błąd odczytu strony HitagS!</translation>
+    </message>
+    <message>
+        <source>write HitagS page error!</source>
+        <translation>błąd zapisu strony HitagS!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd received!</source>
+        <translation>odebrano błędne polecenie Morlan!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd!</source>
+        <translation>błędne polecenie Morlan!</translation>
+    </message>
+    <message>
+        <source>Club clock unauthorized!</source>
+        <translation>Zegar nieautoryzowany w oddziale!</translation>
+    </message>
+    <message>
+        <source>Morlan unknown exception!</source>
+        <translation>Morlan: nieznany błąd!</translation>
+    </message>
+    <message>
+        <source>Set random failed!</source>
+        <translation>Nie udało się ustawić liczby losowej!</translation>
+    </message>
+    <message>
+        <source>Print failed!error=</source>
+        <translation>Błąd drukowania! błąd=</translation>
+    </message>
+    <message>
+        <source>Read time failed!</source>
+        <translation>Nie udało się odczytać czasu!</translation>
+    </message>
+    <message>
+        <source>Set time failed!</source>
+        <translation>Nie udało się ustawić czasu!</translation>
+    </message>
+    <message>
+        <source>GPRS response error:</source>
+        <translation>GPRS: błędna odpowiedź:</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddPigeon</name>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>Dodaj gołębia</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Nr obrączki:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Rok:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Płeć:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Kolor:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Some information not complete!</source>
+        <translation>Nie wszystkie dane są uzupełnione!</translation>
+    </message>
+    <message>
+        <source>Pigeon already exists!</source>
+        <translation>Gołąb już istnieje!</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddRace</name>
+    <message>
+        <source>Add Race</source>
+        <translation>Dodaj lot</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Kod związku:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Kod oddz.:</translation>
+    </message>
+    <message>
+        <source>Lib Code:</source>
+        <translation>Kod odlotu:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Miejsce odl.:</translation>
+    </message>
+    <message>
+        <source>Print Count:</source>
+        <translation>Liczba kopii:</translation>
+    </message>
+    <message>
+        <source>PreNom</source>
+        <translation>Typowanie</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Czas odlotu</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Miesiąc</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuta</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunda</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Please input assoc code!</source>
+        <translation>Wpisz kod związku!</translation>
+    </message>
+    <message>
+        <source>Please input liber code!</source>
+        <translation>Wpisz kod odlotu!</translation>
+    </message>
+    <message>
+        <source>Please input liber site!</source>
+        <translation>Wpisz miejsce odlotu!</translation>
+    </message>
+    <message>
+        <source>Please input club code!</source>
+        <translation>Wpisz kod oddziału!</translation>
+    </message>
+    <message>
+        <source>Race liber time error!</source>
+        <translation>Błędny czas odlotu!</translation>
+    </message>
+    <message>
+        <source>Race already exists!</source>
+        <translation>Lot już istnieje!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+</context>
+<context>
+    <name>FormAssigment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Przypisanie</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Nr obrączki:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Nr chipa:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Skanowanie....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Ponów</translation>
+    </message>
+</context>
+<context>
+    <name>FormClub</name>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Club System not connected!</source>
+        <translation>System oddziału nie jest podłączony!</translation>
+    </message>
+</context>
+<context>
+    <name>FormCommunication</name>
+    <message>
+        <source>SMS Notify</source>
+        <translation>Powiad. SMS</translation>
+    </message>
+    <message>
+        <source>Data Upload</source>
+        <translation>Wysyłanie</translation>
+    </message>
+    <message>
+        <source>Read Association Number</source>
+        <translation>Odczytuj głosowo nr obrączki</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>SMS Center</source>
+        <translation>Centrum SMS</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Serwer</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Złącze</translation>
+    </message>
+    <message>
+        <source>PrintOptions</source>
+        <translation>Drukowanie</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numer telefonu</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Device Reset</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Trening</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Race&amp;Training</source>
+        <translation>Lot&amp;Trening</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Każde</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>DANE</translation>
+    </message>
+    <message>
+        <source>DATA with Status</source>
+        <translation>DANE ze statusem</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Kanał 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Kanał 2</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter size</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Szybko</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnio</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Wolno</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfig</name>
+    <message>
+        <source>系统初始化</source>
+        <translation>Inicjalizacja systemu</translation>
+    </message>
+    <message>
+        <source>0001  使能Close&amp;&amp;Upload按钮</source>
+        <translation>0001  Przycisk Stop&amp;&amp;Wyślij</translation>
+    </message>
+    <message>
+        <source>0002  使能串口打印功能</source>
+        <translation>0002  Druk przez port szeregowy</translation>
+    </message>
+    <message>
+        <source>0004  使能凹槽时钟配置</source>
+        <translation>0004  Ustawianie czasu oddziału</translation>
+    </message>
+    <message>
+        <source>0008  强制要求凹槽GPS校时</source>
+        <translation>0008  Wymagaj czasu GPS oddziału</translation>
+    </message>
+    <message>
+        <source>0010  集鸽时显示凹槽时间差</source>
+        <translation>0010  Różnica czasu przy koszowaniu</translation>
+    </message>
+    <message>
+        <source>0020  允许用户配置时区</source>
+        <translation>0020  Zmiana strefy czasowej</translation>
+    </message>
+    <message>
+        <source>0040  启用电源按钮(无效)</source>
+        <translation>0040  Przycisk zasilania (bez efektu)</translation>
+    </message>
+    <message>
+        <source>0080  禁止使用未授权足环</source>
+        <translation>0080  Blokuj nieautoryz. obrączki</translation>
+    </message>
+    <message>
+        <source>0100  禁用SMS</source>
+        <translation>0100  Wyłącz SMS</translation>
+    </message>
+    <message>
+        <source>0200  启用批量上传</source>
+        <translation>0200  Wysyłanie zbiorcze</translation>
+    </message>
+    <message>
+        <source>0400  启用prenom</source>
+        <translation>0400  Typowanie wstępne</translation>
+    </message>
+    <message>
+        <source>4G模块</source>
+        <translation>Moduł 4G</translation>
+    </message>
+    <message>
+        <source>保存并重启</source>
+        <translation>Zapisz i restart</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Configuration not saved!</source>
+        <translation>Konfiguracja nie została zapisana!</translation>
+    </message>
+</context>
+<context>
+    <name>FormDevelopTest</name>
+    <message>
+        <source>clear</source>
+        <translation>wyczyść</translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation>ukryj</translation>
+    </message>
+</context>
+<context>
+    <name>FormHome</name>
+    <message>
+        <source>Summary Information</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Loft No:</source>
+        <translation>Gołębnik:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Fancier name:</source>
+        <translation>Hodowca:</translation>
+    </message>
+    <message>
+        <source>Board connected:</source>
+        <translation>Anteny:</translation>
+    </message>
+    <message>
+        <source>Total number of pigeons:</source>
+        <translation>Liczba gołębi:</translation>
+    </message>
+    <message>
+        <source>GPS cordination:</source>
+        <translation>Pozycja GPS:</translation>
+    </message>
+    <message>
+        <source>Latest pigeon return Information</source>
+        <translation>Ostatni przylot gołębia</translation>
+    </message>
+    <message>
+        <source>Assoc num:</source>
+        <translation>Nr obrączki:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Rodzaj:</translation>
+    </message>
+    <message>
+        <source>Arrival time:</source>
+        <translation>Przylot:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Miejsce odl.:</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Kod lotu:</translation>
+    </message>
+    <message>
+        <source>Lib Code</source>
+        <translation>Kod odlotu</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Miejsce odlotu</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Zakosz.</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Przyloty</translation>
+    </message>
+    <message>
+        <source>Go Training</source>
+        <translation>Do treningu</translation>
+    </message>
+    <message>
+        <source>Go Nomination</source>
+        <translation>Do typowania</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Trening</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>Niesprawne</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Sprawne</translation>
+    </message>
+</context>
+<context>
+    <name>FormHomeRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Informacje o locie</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Kod lotu:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Miejsce odl.:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Czas odlotu:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>ID oddziału:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Gołębi razem:</translation>
+    </message>
+    <message>
+        <source>Mark :</source>
+        <translation>Kosz.:</translation>
+    </message>
+    <message>
+        <source>Mark upload : </source>
+        <translation>Wysł. kosz.: </translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Czas przylotu:</translation>
+    </message>
+    <message>
+        <source>Close&amp;&amp;UL</source>
+        <translation>Stop&amp;&amp;Wyślij</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Przyleciały</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Brakujące</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Przyleciało:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>Nr obrączki</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Czas przylotu</translation>
+    </message>
+    <message>
+        <source>Nom:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Płeć:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Rok:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Kod odlotu:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Miejsce odl.:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Czy na pewno usunąć ten lot?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM offline, wysyłanie nie powiodło się!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop and upload this race!</source>
+        <translation> Czy na pewno zakończyć i wysłać ten lot?</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Gołębie w locie</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Wysyłanie ...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Sukces</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Wysłano!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Nieznany błąd!</translation>
+    </message>
+</context>
+<context>
+    <name>FormKeyBoard</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>FormLcdTest</name>
+    <message>
+        <source>点击</source>
+        <translation>Dotknij</translation>
+    </message>
+    <message>
+        <source>Click me!</source>
+        <translation>Dotknij tutaj!</translation>
+    </message>
+</context>
+<context>
+    <name>FormListAssignment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Przypisanie</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Nr obrączki:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Nr chipa:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Skanowanie....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Ponów</translation>
+    </message>
+</context>
+<context>
+    <name>FormLogs</name>
+    <message>
+        <source>System Logs</source>
+        <translation>Dziennik systemu</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Rodzaj</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarking</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Informacje o locie</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Kod lotu:</translation>
+    </message>
+    <message>
+        <source>NO.001</source>
+        <translation>NO.001</translation>
+    </message>
+    <message>
+        <source>Liberation Site:</source>
+        <translation>Miejsce odlotu:</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Liberation Date:</source>
+        <translation>Data odlotu:</translation>
+    </message>
+    <message>
+        <source>7/11/2014</source>
+        <translation>7/11/2014</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Koszowanie</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Razem</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Assoc Number</source>
+        <translation>Nr obrączki</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Płeć</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>E-Ring Number</source>
+        <translation>Nr chipa</translation>
+    </message>
+    <message>
+        <source>Pigeons...</source>
+        <translation>Gołębie...</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Enable Upload</source>
+        <translation>Włącz wysyłanie</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Czekanie...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Press &lt;Start&gt; to mark!</source>
+        <translation>Naciśnij &lt;Start&gt;, aby koszować!</translation>
+    </message>
+    <message>
+        <source>Pigeon already marked!</source>
+        <translation>Gołąb już zakoszowany!</translation>
+    </message>
+    <message>
+        <source>Pigeon is marking...</source>
+        <translation>Koszowanie gołębia...</translation>
+    </message>
+    <message>
+        <source>Pigeon number is invalid!</source>
+        <translation>Nieprawidłowy numer gołębia!</translation>
+    </message>
+    <message>
+        <source>Pigeon mark is OK!</source>
+        <translation>Gołąb zakoszowany!</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Koszowanie</translation>
+    </message>
+    <message>
+        <source>Remark is disabled!</source>
+        <translation>Ponowne koszowanie jest zablokowane!</translation>
+    </message>
+    <message>
+        <source>Print right now?</source>
+        <translation>Drukować teraz?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Lot jest zamknięty!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Gołębie w locie</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Drukowanie...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Sukces</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Wydrukowano!</translation>
+    </message>
+    <message>
+        <source>Printing....</source>
+        <translation>Drukowanie....</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Nagłówek raportu</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drukowanie...</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Pozycja raportu</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Stopka raportu</translation>
+    </message>
+    <message>
+        <source>Race is running!</source>
+        <translation>Lot w toku!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarkingSelectRace</name>
+    <message>
+        <source>Select Race to Mark</source>
+        <translation>Wybierz lot do koszowania</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Kod lotu</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Miejsce odl.</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Czas odlotu</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Zakosz.</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Lot jest zamknięty!</translation>
+    </message>
+    <message>
+        <source>Club system is not authed!</source>
+        <translation>System oddziału nie jest autoryzowany!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>FormMember</name>
+    <message>
+        <source>Fancier Information</source>
+        <translation>Dane hodowcy</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwisko:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Miasto:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Kontakt:</translation>
+    </message>
+    <message>
+        <source>Association:</source>
+        <translation>Związek:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Kod oddz.:</translation>
+    </message>
+    <message>
+        <source>Loft number:</source>
+        <translation>Nr gołębnika:</translation>
+    </message>
+    <message>
+        <source>Loft cordination:</source>
+        <translation>Poł. gołębnika:</translation>
+    </message>
+    <message>
+        <source>Pigeon Information</source>
+        <translation>Dane gołębia</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Kolor:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Płeć:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Rok:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Kod odlotu:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Miejsce odl.:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Nr obrączki</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to Re-upload!</source>
+        <translation> Czy na pewno wysłać ponownie?</translation>
+    </message>
+</context>
+<context>
+    <name>FormMessage</name>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>FormMorlanConnect</name>
+    <message>
+        <source>Tips</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>No club system connected.</source>
+        <translation>Brak połączenia z systemem oddziału.</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Ustaw czas</translation>
+    </message>
+    <message>
+        <source>Connect To PC</source>
+        <translation>Połącz z PC</translation>
+    </message>
+    <message>
+        <source>Ring Assignment</source>
+        <translation>Przypisz chipy</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Koszowanie</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Lista gołębi</translation>
+    </message>
+    <message>
+        <source>Race Manager</source>
+        <translation>Lista lotów</translation>
+    </message>
+    <message>
+        <source>Disconnect from club...</source>
+        <translation>Rozłączanie z oddziałem...</translation>
+    </message>
+    <message>
+        <source>You have connected to club system.</source>
+        <translation>Połączono z systemem oddziału.</translation>
+    </message>
+    <message>
+        <source>Authorization passed!</source>
+        <translation>Autoryzacja pomyślna!</translation>
+    </message>
+    <message>
+        <source>You have connected to Quarvelo club system.</source>
+        <translation>Połączono z systemem oddziału Quarvelo.</translation>
+    </message>
+    <message>
+        <source>Please present your key
+</source>
+        <translation>Zaloguj się swoim kluczem
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Find some pigeons are racing!</source>
+        <translation>Niektóre gołębie są w locie!</translation>
+    </message>
+</context>
+<context>
+    <name>FormNomination</name>
+    <message>
+        <source>Pigeon Nomination</source>
+        <translation>Typowanie gołębi</translation>
+    </message>
+    <message>
+        <source>race:</source>
+        <translation>lot:</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Nomination</source>
+        <translation>Typuj</translation>
+    </message>
+    <message>
+        <source>Delete Nomination</source>
+        <translation>Usuń typ</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Nr obrączki</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Warining</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Please select pingeon!</source>
+        <translation>Wybierz gołębia!</translation>
+    </message>
+</context>
+<context>
+    <name>FormPcConnect</name>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Łączenie ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonList</name>
+    <message>
+        <source>Pigeon List</source>
+        <translation>Lista gołębi</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Nr obrączki</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>kolor:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>płeć:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>rok:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>ostatnia zmiana:</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Przypisz</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Cofnij koszowanie</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Odłącz chip</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Czy na pewno odłączyć chip od tego gołębia?</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete this pigeon!</source>
+        <translation>Czy na pewno usunąć tego gołębia?</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unmark this pigeon!</source>
+        <translation>Czy na pewno cofnąć koszowanie tego gołębia?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonsAssignment</name>
+    <message>
+        <source>Pigeons Assignment</source>
+        <translation>Przypisanie chipów</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Przypisz</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Odłącz chip</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Nr obrączki</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>kolor:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>płeć:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>rok:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>ostatnia zmiana:</translation>
+    </message>
+    <message>
+        <source>2015-09-15 12:00:00</source>
+        <translation>2015-09-15 12:00:00</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Czy na pewno odłączyć chip od tego gołębia?</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Drukowanie...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Sukces</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Wydrukowano!</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Nagłówek raportu</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Pozycja raportu</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Stopka raportu</translation>
+    </message>
+</context>
+<context>
+    <name>FormRace</name>
+    <message>
+        <source>Race List</source>
+        <translation>Lista lotów</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Kod lotu</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Miejsce odl.</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Czas odlotu</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Razem</translation>
+    </message>
+</context>
+<context>
+    <name>FormRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Informacje o locie</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Kod lotu:</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Miejsce odl.:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Czas odlotu:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>ID oddziału:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Gołębi razem:</translation>
+    </message>
+    <message>
+        <source>Mark Time:</source>
+        <translation>Czas kosz.:</translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Czas przylotu:</translation>
+    </message>
+    <message>
+        <source>Arrive</source>
+        <translation>Przyloty</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Przyleciały</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Brakujące</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Przyleciało:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>Nr obrączki</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Czas przylotu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Please confirm arrival process for this race!
+Race Code:</source>
+        <translation>Potwierdź przetwarzanie przylotów tego lotu!
+Kod lotu:</translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation>%1
+</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Czy na pewno usunąć ten lot?</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop this race!
+</source>
+        <translation> Czy na pewno zakończyć ten lot?
+</translation>
+    </message>
+    <message>
+        <source>LoftTime:%1
+ClubTime:%2</source>
+        <translation>Czas gołębnika:%1
+Czas oddziału:%2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Unknow Exception!</source>
+        <translation>Nieznany błąd!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Gołębie w locie</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Drukowanie...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Sukces</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Wydrukowano!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Nieznany błąd!</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM offline, wysyłanie nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Wysyłanie ...</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Wysłano!</translation>
+    </message>
+</context>
+<context>
+    <name>FormRingTest</name>
+    <message>
+        <source>Ring Test</source>
+        <translation>Test chipa</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Nr chipa:</translation>
+    </message>
+    <message>
+        <source>--------</source>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Nr obrączki:</translation>
+    </message>
+    <message>
+        <source>Waiting for ring...</source>
+        <translation>Oczekiwanie na chip...</translation>
+    </message>
+    <message>
+        <source>Check successfully!</source>
+        <translation>Sprawdzono pomyślnie!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSmsTest</name>
+    <message>
+        <source>Enter Phone Number:</source>
+        <translation>Wpisz numer telefonu:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Please input phonecode!</source>
+        <translation>Wpisz numer telefonu!</translation>
+    </message>
+    <message>
+        <source>Gsm is not online!</source>
+        <translation>GSM nie jest online!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Sukces</translation>
+    </message>
+    <message>
+        <source>Sms has sent!</source>
+        <translation>SMS wysłany!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSystem</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Wersja:</translation>
+    </message>
+    <message>
+        <source>SN#:</source>
+        <translation>Nr ser.:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Język:</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Metr</translation>
+    </message>
+    <message>
+        <source>Yard</source>
+        <translation>Jard</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <translation>Strefa czas.:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Landing Board Information</source>
+        <translation>Informacje o antenach</translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation>Dziennik systemu</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>Nr seryjny</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>BŁĄD</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>Zapisano!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTest</name>
+    <message>
+        <source>  Calibrate</source>
+        <translation>  Kalibracja</translation>
+    </message>
+    <message>
+        <source>  LCD      </source>
+        <translation>  Ekran    </translation>
+    </message>
+    <message>
+        <source>  ERing    </source>
+        <translation>  Chip     </translation>
+    </message>
+    <message>
+        <source>  SMS      </source>
+        <translation>  SMS      </translation>
+    </message>
+    <message>
+        <source>  Logs     </source>
+        <translation>  Dziennik </translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Inicjalizacja</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to calibrate!</source>
+        <translation> Czy na pewno kalibrować?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Can not remove calibration file!</source>
+        <translation>Nie można usunąć pliku kalibracji!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTime</name>
+    <message>
+        <source>Club System Time</source>
+        <translation>Czas systemu oddziału</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Miesiąc</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuta</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunda</translation>
+    </message>
+    <message>
+        <source>Manual Set Club System Time</source>
+        <translation>Ustaw ręcznie czas oddziału</translation>
+    </message>
+    <message>
+        <source>Synchronize Device Time</source>
+        <translation>Synchronizuj czas urządzenia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Nieprawidłowa data!</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Sukces</translation>
+    </message>
+    <message>
+        <source>Set time successfully!</source>
+        <translation>Czas ustawiony!</translation>
+    </message>
+    <message>
+        <source>Can not get time!</source>
+        <translation>Nie można odczytać czasu!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Sukces</translation>
+    </message>
+    <message>
+        <source>Synchronize successfully!</source>
+        <translation>Synchronizacja zakończona!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrain</name>
+    <message>
+        <source>Training</source>
+        <translation>Trening</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zeruj</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Przyleciały</translation>
+    </message>
+    <message>
+        <source>Not Arrived</source>
+        <translation>Brakujące</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Suma:</translation>
+    </message>
+    <message>
+        <source>Liber Time:</source>
+        <translation>Czas odlotu:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Nr obrączki</translation>
+    </message>
+    <message>
+        <source>Back Time</source>
+        <translation>Czas przylotu</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrainStart</name>
+    <message>
+        <source>Start Train</source>
+        <translation>Start treningu</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Miejsce odlotu</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Odległość:</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilometr</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Metr</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Czas odlotu</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Miesiąc</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuta</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunda</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>38</source>
+        <translation>38</translation>
+    </message>
+    <message>
+        <source>39</source>
+        <translation>39</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>41</source>
+        <translation>41</translation>
+    </message>
+    <message>
+        <source>42</source>
+        <translation>42</translation>
+    </message>
+    <message>
+        <source>43</source>
+        <translation>43</translation>
+    </message>
+    <message>
+        <source>44</source>
+        <translation>44</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>46</source>
+        <translation>46</translation>
+    </message>
+    <message>
+        <source>47</source>
+        <translation>47</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>49</source>
+        <translation>49</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>51</source>
+        <translation>51</translation>
+    </message>
+    <message>
+        <source>52</source>
+        <translation>52</translation>
+    </message>
+    <message>
+        <source>53</source>
+        <translation>53</translation>
+    </message>
+    <message>
+        <source>54</source>
+        <translation>54</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>57</source>
+        <translation>57</translation>
+    </message>
+    <message>
+        <source>58</source>
+        <translation>58</translation>
+    </message>
+    <message>
+        <source>59</source>
+        <translation>59</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Mile</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Jardy</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Nieprawidłowa data!</translation>
+    </message>
+    <message>
+        <source>Invalid distance!</source>
+        <translation>Nieprawidłowa odległość!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Gps</source>
+        <translation>Gps</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>DC plug out! 
+Device is shutting down ...</source>
+        <translation>Odłączono zasilanie! 
+Urządzenie wyłącza się ...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Nieznany błąd!</translation>
+    </message>
+    <message>
+        <source>OS version mispatch!</source>
+        <translation>Niezgodna wersja systemu!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Sukces</translation>
+    </message>
+    <message>
+        <source>Upgrade to </source>
+        <translation>Zaktualizowano do </translation>
+    </message>
+    <message>
+        <source>The services did not start:
+%1</source>
+        <translation>Usługi nie uruchomiły się:
+%1</translation>
+    </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held.
+They are kept with their times and
+stored once the database can be written.</source>
+        <translation>Nie można zapisać przylotów: %1 oczekuje.
+Są zachowane wraz z czasami i zostaną
+zapisane, gdy zapis do bazy będzie możliwy.</translation>
+    </message>
+    <message>
+        <source>Close GUI</source>
+        <translation>Zamykanie ekranów</translation>
+    </message>
+    <message>
+        <source>Stop RF Service...</source>
+        <translation>Zatrzymywanie usługi RF...</translation>
+    </message>
+    <message>
+        <source>Stop GSM Service...</source>
+        <translation>Zatrzymywanie usługi GSM...</translation>
+    </message>
+    <message>
+        <source>Stop Pigeon Service...</source>
+        <translation>Zatrzymywanie usługi gołębi...</translation>
+    </message>
+    <message>
+        <source>Stop Sound Service...</source>
+        <translation>Zatrzymywanie usługi dźwięku...</translation>
+    </message>
+    <message>
+        <source>Stop Communication Service...</source>
+        <translation>Zatrzymywanie usługi komunikacji...</translation>
+    </message>
+    <message>
+        <source>Shutting down...</source>
+        <translation>Wyłączanie...</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>Ekran główny</translation>
+    </message>
+    <message>
+        <source>Member Data</source>
+        <translation>Dane hodowcy</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Lista gołębi</translation>
+    </message>
+    <message>
+        <source>Training Data</source>
+        <translation>Treningi</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Komunikacja</translation>
+    </message>
+    <message>
+        <source>Club Manager</source>
+        <translation>Oddział</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>O urządzeniu</translation>
+    </message>
+    <message>
+        <source>System Test</source>
+        <translation>Test systemu</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonBo</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>                      QUARVELO - Assignment Ring List                        </source>
+        <translation>                    QUARVELO - Lista przypisanych chipów                     </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <translation>Nr |       Gołąb       |Kolor|  Chip  |Nr |       Gołąb       |Kolor|  Chip  </translation>
+    </message>
+    <message>
+        <source> Signed Member:               Club:                Clock Checked:            </source>
+        <translation> Podpis członka:              Oddział:             Zegar sprawdził:          </translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Razem: </translation>
+    </message>
+    <message>
+        <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <translation>|                       QUARVELO  -  Lista koszowania                       |</translation>
+    </message>
+    <message>
+        <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <translation>Nr |       Gołąb        |  Chip  |Płeć| Kolor  | Dzień   Czas   | Typ        </translation>
+    </message>
+    <message>
+        <source>deleted!</source>
+        <translation>usunięty!</translation>
+    </message>
+    <message>
+        <source>Total Marked: </source>
+        <translation>Zakoszowano: </translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <translation>|                      QUARVELO  -  Lista lotu w toku                       |</translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <translation>|                      QUARVELO  -  Lista końcowa lotu                      |</translation>
+    </message>
+    <message>
+        <source>TOTAL BASKETED: </source>
+        <translation>ZAKOSZOWANO: </translation>
+    </message>
+    <message>
+        <source>TOTAL ARRIVED: </source>
+        <translation>PRZYLECIAŁO: </translation>
+    </message>
+    <message>
+        <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <translation>   |                   |        |    |     |    Przylot    |   |  Nr tajny   </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <translation>Nr |       Gołąb       |  Chip  |Płeć|Kolor| Dzień  Czas   |Typ| Sprawdzenie </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>CLUB: </source>
+        <translation>ODDZIAŁ: </translation>
+    </message>
+    <message>
+        <source>CLOCK No: </source>
+        <translation>ZEGAR NR: </translation>
+    </message>
+    <message>
+        <source>PRINTED: </source>
+        <translation>WYDRUK: </translation>
+    </message>
+    <message>
+        <source>MEMBER: </source>
+        <translation>HODOWCA: </translation>
+    </message>
+    <message>
+        <source>LOFT No: </source>
+        <translation>GOŁĘBNIK: </translation>
+    </message>
+    <message>
+        <source>TELEPHONE: </source>
+        <translation>TELEFON: </translation>
+    </message>
+    <message>
+        <source>ADDRESS: </source>
+        <translation>ADRES: </translation>
+    </message>
+    <message>
+        <source>TIME SET:       </source>
+        <translation>KOSZOWANIE:     </translation>
+    </message>
+    <message>
+        <source>MEMBER&apos;S CLOCK: </source>
+        <translation>ZEGAR HODOWCY:  </translation>
+    </message>
+    <message>
+        <source>STRIKE SET:     </source>
+        <translation>ZAKOŃCZENIE:    </translation>
+    </message>
+    <message>
+        <source>VERSION:        </source>
+        <translation>WERSJA:         </translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC-</source>
+        <translation>STREFA CZAS.:   UTC-</translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC+</source>
+        <translation>STREFA CZAS.:   UTC+</translation>
+    </message>
+    <message>
+        <source>ASSOC CODE: </source>
+        <translation>KOD ZWIĄZKU: </translation>
+    </message>
+    <message>
+        <source>RACE CODE: </source>
+        <translation>KOD LOTU: </translation>
+    </message>
+    <message>
+        <source>MARKER ID: </source>
+        <translation>ID CZYTNIKA: </translation>
+    </message>
+    <message>
+        <source>KEY CODE: </source>
+        <translation>KOD KLUCZA: </translation>
+    </message>
+    <message>
+        <source>LIBER CODE: </source>
+        <translation>KOD ODLOTU: </translation>
+    </message>
+    <message>
+        <source>LIBER SITE: </source>
+        <translation>MIEJSCE ODLOTU: </translation>
+    </message>
+    <message>
+        <source> H  </source>
+        <translation> Sa </translation>
+    </message>
+    <message>
+        <source> C  </source>
+        <translation> Sc </translation>
+    </message>
+    <message>
+        <source>Total hens: </source>
+        <translation>Razem samic: </translation>
+    </message>
+    <message>
+        <source>Total cocks: </source>
+        <translation>Razem samców: </translation>
+    </message>
+    <message>
+        <source>Yearlings: </source>
+        <translation>Roczniaki: </translation>
+    </message>
+    <message>
+        <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <translation>Wszystkie zgłoszone gołębie są zaszczepione przeciw paramyksowirozie i są </translation>
+    </message>
+    <message>
+        <source>registered in my name.</source>
+        <translation>zarejestrowane na moje nazwisko.</translation>
+    </message>
+    <message>
+        <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <translation>Podpis członka:        Hodowca:          Oddział:        Zegar sprawdził:    </translation>
+    </message>
+</context>
+<context>
+    <name>RingAssignmentScreen</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Skanowanie...</translation>
+    </message>
+    <message>
+        <source>Unauthorized E-ring!</source>
+        <translation>Nieautoryzowany chip!</translation>
+    </message>
+    <message>
+        <source>This e-ring is already assigned!</source>
+        <translation>Ten chip jest już przypisany!</translation>
+    </message>
+    <message>
+        <source>Click &lt;OK&gt; to assign!</source>
+        <translation>Naciśnij &lt;OK&gt;, aby przypisać!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2935 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro" sourcelanguage="en">
+<context>
+    <name>CommonResource</name>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM hh:mm:ss</source>
+        <translation>dd.MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd.MM.yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Hen</source>
+        <translation>Femelă</translation>
+    </message>
+    <message>
+        <source>Cock</source>
+        <translation>Mascul</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Necunoscut</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCalibrate</name>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click %1</source>
+        <translation>Atingeți %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionResource</name>
+    <message>
+        <source>Morlan crc error!</source>
+        <translation>Morlan: eroare CRC!</translation>
+    </message>
+    <message>
+        <source>Commit failed!</source>
+        <translation>Salvarea datelor a eșuat!</translation>
+    </message>
+    <message>
+        <source>Communication send failed!</source>
+        <translation>Trimiterea comunicației a eșuat!</translation>
+    </message>
+    <message>
+        <source>create database error!</source>
+        <translation>Eroare la crearea bazei de date!</translation>
+    </message>
+    <message>
+        <source>Response crc error!</source>
+        <translation>Eroare CRC în răspuns!</translation>
+    </message>
+    <message>
+        <source>Morlan response exception!</source>
+        <translation>Morlan: răspuns cu eroare!</translation>
+    </message>
+    <message>
+        <source>Morlan no response!</source>
+        <translation>Morlan: niciun răspuns!</translation>
+    </message>
+    <message>
+        <source>Morlan response overtime!</source>
+        <translation>Morlan: timpul de răspuns a expirat!</translation>
+    </message>
+    <message>
+        <source>Loft Number is empty!</source>
+        <translation>Numărul porumbarului lipsește!</translation>
+    </message>
+    <message>
+        <source>Save pigeon failed!</source>
+        <translation>Salvarea porumbelului a eșuat!</translation>
+    </message>
+    <message>
+        <source>Delete pigeon failed!</source>
+        <translation>Ștergerea porumbelului a eșuat!</translation>
+    </message>
+    <message>
+        <source>Update pigeon failed!</source>
+        <translation>Actualizarea porumbelului a eșuat!</translation>
+    </message>
+    <message>
+        <source>Pigeon not exists!</source>
+        <translation>Porumbelul nu există!</translation>
+    </message>
+    <message>
+        <source>Index overflow!</source>
+        <translation>Index în afara limitelor!</translation>
+    </message>
+    <message>
+        <source>Please insert SD card!</source>
+        <translation>Introduceți cardul SD!</translation>
+    </message>
+    <message>
+        <source>Save to sd card failed!</source>
+        <translation>Salvarea pe cardul SD a eșuat!</translation>
+    </message>
+    <message>
+        <source>Ack file crashed!</source>
+        <translation>Fișierul de confirmare este deteriorat!</translation>
+    </message>
+    <message>
+        <source>Ack file format error!</source>
+        <translation>Eroare de format în fișierul de confirmare!</translation>
+    </message>
+    <message>
+        <source>Ack file dimatch!</source>
+        <translation>Fișierul de confirmare nu corespunde!</translation>
+    </message>
+    <message>
+        <source>Ack file not found!</source>
+        <translation>Fișierul de confirmare nu a fost găsit!</translation>
+    </message>
+    <message>
+        <source>Semaphore timeout!</source>
+        <translation>Timpul de așteptare al semaforului a expirat!</translation>
+    </message>
+    <message>
+        <source>Gps not exists!</source>
+        <translation>GPS inexistent!</translation>
+    </message>
+    <message>
+        <source>Gps module open failed!</source>
+        <translation>Deschiderea modulului GPS a eșuat!</translation>
+    </message>
+    <message>
+        <source>GSM open port error!</source>
+        <translation>GSM: eroare la deschiderea portului!</translation>
+    </message>
+    <message>
+        <source>GSM exit!</source>
+        <translation>GSM oprit!</translation>
+    </message>
+    <message>
+        <source>GSM response timeout!</source>
+        <translation>GSM: timpul de răspuns a expirat!</translation>
+    </message>
+    <message>
+        <source>GSM response ERROR!</source>
+        <translation>GSM: răspuns ERROR!</translation>
+    </message>
+    <message>
+        <source>GSM no OK response!</source>
+        <translation>GSM: niciun răspuns OK!</translation>
+    </message>
+    <message>
+        <source>GSM response error!</source>
+        <translation>GSM: eroare în răspuns!</translation>
+    </message>
+    <message>
+        <source>GSM receive timeout!</source>
+        <translation>GSM: timpul de recepție a expirat!</translation>
+    </message>
+    <message>
+        <source>GSM response error:</source>
+        <translation>GSM: eroare în răspuns:</translation>
+    </message>
+    <message>
+        <source>GSM not exists!</source>
+        <translation>GSM inexistent!</translation>
+    </message>
+    <message>
+        <source>GSM read byte timeout!</source>
+        <translation>GSM: timpul de citire a expirat!</translation>
+    </message>
+    <message>
+        <source>HTTP protocol error!</source>
+        <translation>Eroare de protocol HTTP!</translation>
+    </message>
+    <message>
+        <source>HTTP post error!</source>
+        <translation>Eroare la trimiterea HTTP (POST)!</translation>
+    </message>
+    <message>
+        <source>Response format error!</source>
+        <translation>Eroare de format în răspuns!</translation>
+    </message>
+    <message>
+        <source>Send record failed!</source>
+        <translation>Trimiterea înregistrării a eșuat!</translation>
+    </message>
+    <message>
+        <source>Open port failed!</source>
+        <translation>Deschiderea portului a eșuat!</translation>
+    </message>
+    <message>
+        <source>Write data error!</source>
+        <translation>Eroare la scrierea datelor!</translation>
+    </message>
+    <message>
+        <source>Packet parameters error!</source>
+        <translation>Eroare în parametrii pachetului!</translation>
+    </message>
+    <message>
+        <source>Packet format error!</source>
+        <translation>Eroare de format a pachetului!</translation>
+    </message>
+    <message>
+        <source>Nothing received!</source>
+        <translation>Nu s-a primit nimic!</translation>
+    </message>
+    <message>
+        <source>STB error!</source>
+        <translation>Eroare la octetul de start (STB)!</translation>
+    </message>
+    <message>
+        <source>Data not received!</source>
+        <translation>Datele nu au fost primite!</translation>
+    </message>
+    <message>
+        <source>Data format error!</source>
+        <translation>Eroare de format a datelor!</translation>
+    </message>
+    <message>
+        <source>Comm buffer out!</source>
+        <translation>Bufferul de comunicație este plin!</translation>
+    </message>
+    <message>
+        <source>RF Port Invalid!</source>
+        <translation>Port RF invalid!</translation>
+    </message>
+    <message>
+        <source>RF Port open failed!</source>
+        <translation>Deschiderea portului RF a eșuat!</translation>
+    </message>
+    <message>
+        <source>Response packet format error!</source>
+        <translation>Eroare de format a pachetului de răspuns!</translation>
+    </message>
+    <message>
+        <source>Response error!</source>
+        <translation>Eroare în răspuns!</translation>
+    </message>
+    <message>
+        <source>Response length error!</source>
+        <translation>Eroare de lungime a răspunsului!</translation>
+    </message>
+    <message>
+        <source>Do command error!</source>
+        <translation>Eroare la executarea comenzii!</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>eroare necunoscută</translation>
+    </message>
+    <message>
+        <source>read fdx error!</source>
+        <translation>Eroare la citirea FDX!</translation>
+    </message>
+    <message>
+        <source>read id64 error!</source>
+        <translation>Eroare la citirea ID64!</translation>
+    </message>
+    <message>
+        <source>active HitagS error!</source>
+        <translation>Eroare la activarea HitagS!</translation>
+    </message>
+    <message>
+        <source>read HitagS page error!</source>
+        <translation>Eroare la citirea paginii HitagS!</translation>
+    </message>
+    <message>
+        <source>write HitagS page error!</source>
+        <translation>Eroare la scrierea paginii HitagS!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd received!</source>
+        <translation>S-a primit o comandă Morlan greșită!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd!</source>
+        <translation>Comandă Morlan greșită!</translation>
+    </message>
+    <message>
+        <source>Club clock unauthorized!</source>
+        <translation>Ceas neautorizat de club!</translation>
+    </message>
+    <message>
+        <source>Morlan unknown exception!</source>
+        <translation>Morlan: eroare necunoscută!</translation>
+    </message>
+    <message>
+        <source>Set random failed!</source>
+        <translation>Setarea codului aleatoriu a eșuat!</translation>
+    </message>
+    <message>
+        <source>Print failed!error=</source>
+        <translation>Tipărirea a eșuat! eroare=</translation>
+    </message>
+    <message>
+        <source>Read time failed!</source>
+        <translation>Citirea orei a eșuat!</translation>
+    </message>
+    <message>
+        <source>Set time failed!</source>
+        <translation>Setarea orei a eșuat!</translation>
+    </message>
+    <message>
+        <source>GPRS response error:</source>
+        <translation>GPRS: eroare în răspuns:</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddPigeon</name>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>Adăugare porumbel</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Nr. inel:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sex:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Culoare:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adaugă</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atenție</translation>
+    </message>
+    <message>
+        <source>Some information not complete!</source>
+        <translation>Unele date sunt incomplete!</translation>
+    </message>
+    <message>
+        <source>Pigeon already exists!</source>
+        <translation>Porumbelul există deja!</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddRace</name>
+    <message>
+        <source>Add Race</source>
+        <translation>Adăugare concurs</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Cod asoc.:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Cod club:</translation>
+    </message>
+    <message>
+        <source>Lib Code:</source>
+        <translation>Cod lansare:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Loc lansare:</translation>
+    </message>
+    <message>
+        <source>Print Count:</source>
+        <translation>Nr. copii:</translation>
+    </message>
+    <message>
+        <source>PreNom</source>
+        <translation>Pre-nom.</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Ora lansării</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Zi</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Lună</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Oră</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minut</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Secundă</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adaugă</translation>
+    </message>
+    <message>
+        <source>Please input assoc code!</source>
+        <translation>Introduceți codul asociației!</translation>
+    </message>
+    <message>
+        <source>Please input liber code!</source>
+        <translation>Introduceți codul de lansare!</translation>
+    </message>
+    <message>
+        <source>Please input liber site!</source>
+        <translation>Introduceți locul de lansare!</translation>
+    </message>
+    <message>
+        <source>Please input club code!</source>
+        <translation>Introduceți codul clubului!</translation>
+    </message>
+    <message>
+        <source>Race liber time error!</source>
+        <translation>Ora de lansare a concursului este greșită!</translation>
+    </message>
+    <message>
+        <source>Race already exists!</source>
+        <translation>Concursul există deja!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atenție</translation>
+    </message>
+</context>
+<context>
+    <name>FormAssigment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Asociere</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Nr. inel:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Nr. inel electronic:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Citire....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reluare</translation>
+    </message>
+</context>
+<context>
+    <name>FormClub</name>
+    <message>
+        <source>Warning</source>
+        <translation>Atenție</translation>
+    </message>
+    <message>
+        <source>Club System not connected!</source>
+        <translation>Sistemul clubului nu este conectat!</translation>
+    </message>
+</context>
+<context>
+    <name>FormCommunication</name>
+    <message>
+        <source>SMS Notify</source>
+        <translation>Anunț SMS</translation>
+    </message>
+    <message>
+        <source>Data Upload</source>
+        <translation>Trimitere date</translation>
+    </message>
+    <message>
+        <source>Read Association Number</source>
+        <translation>Citire vocală nr. inel</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>SMS Center</source>
+        <translation>Centru SMS</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Conector</translation>
+    </message>
+    <message>
+        <source>PrintOptions</source>
+        <translation>Tipărire</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Număr de telefon</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Device Reset</source>
+        <translation>Repornire</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Dezactivat</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Antrenament</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concurs</translation>
+    </message>
+    <message>
+        <source>Race&amp;Training</source>
+        <translation>Conc.&amp;Antren.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toate</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>DATA with Status</source>
+        <translation>DATE cu stare</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter size</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapidă</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medie</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lentă</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfig</name>
+    <message>
+        <source>系统初始化</source>
+        <translation>Inițializarea sistemului</translation>
+    </message>
+    <message>
+        <source>0001  使能Close&amp;&amp;Upload按钮</source>
+        <translation>0001  Buton Închide&amp;&amp;Trimite</translation>
+    </message>
+    <message>
+        <source>0002  使能串口打印功能</source>
+        <translation>0002  Tipărire pe portul serial</translation>
+    </message>
+    <message>
+        <source>0004  使能凹槽时钟配置</source>
+        <translation>0004  Setarea orei clubului</translation>
+    </message>
+    <message>
+        <source>0008  强制要求凹槽GPS校时</source>
+        <translation>0008  Ora GPS obligatorie la club</translation>
+    </message>
+    <message>
+        <source>0010  集鸽时显示凹槽时间差</source>
+        <translation>0010  Afișează diferența de oră</translation>
+    </message>
+    <message>
+        <source>0020  允许用户配置时区</source>
+        <translation>0020  Permite schimbarea fusului orar</translation>
+    </message>
+    <message>
+        <source>0040  启用电源按钮(无效)</source>
+        <translation>0040  Buton pornire (fără efect)</translation>
+    </message>
+    <message>
+        <source>0080  禁止使用未授权足环</source>
+        <translation>0080  Interzice inelele neautorizate</translation>
+    </message>
+    <message>
+        <source>0100  禁用SMS</source>
+        <translation>0100  Dezactivează SMS</translation>
+    </message>
+    <message>
+        <source>0200  启用批量上传</source>
+        <translation>0200  Activează trimiterea în lot</translation>
+    </message>
+    <message>
+        <source>0400  启用prenom</source>
+        <translation>0400  Activează prenominalizarea</translation>
+    </message>
+    <message>
+        <source>4G模块</source>
+        <translation>Modul 4G</translation>
+    </message>
+    <message>
+        <source>保存并重启</source>
+        <translation>Salv.+repornire</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Configuration not saved!</source>
+        <translation>Configurația nu a fost salvată!</translation>
+    </message>
+</context>
+<context>
+    <name>FormDevelopTest</name>
+    <message>
+        <source>clear</source>
+        <translation>golește</translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation>ascunde</translation>
+    </message>
+</context>
+<context>
+    <name>FormHome</name>
+    <message>
+        <source>Summary Information</source>
+        <translation>Rezumat</translation>
+    </message>
+    <message>
+        <source>Loft No:</source>
+        <translation>Porumbar:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Fancier name:</source>
+        <translation>Columbofil:</translation>
+    </message>
+    <message>
+        <source>Board connected:</source>
+        <translation>Antene:</translation>
+    </message>
+    <message>
+        <source>Total number of pigeons:</source>
+        <translation>Total porumbei:</translation>
+    </message>
+    <message>
+        <source>GPS cordination:</source>
+        <translation>Coordonate GPS:</translation>
+    </message>
+    <message>
+        <source>Latest pigeon return Information</source>
+        <translation>Ultima sosire</translation>
+    </message>
+    <message>
+        <source>Assoc num:</source>
+        <translation>Nr. inel:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tip:</translation>
+    </message>
+    <message>
+        <source>Arrival time:</source>
+        <translation>Ora sosirii:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Loc lansare:</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Concurs:</translation>
+    </message>
+    <message>
+        <source>Lib Code</source>
+        <translation>Cod lansare</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Loc lansare</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Îmbarc.</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Sosiți</translation>
+    </message>
+    <message>
+        <source>Go Training</source>
+        <translation>Spre antrenament</translation>
+    </message>
+    <message>
+        <source>Go Nomination</source>
+        <translation>Spre nominalizare</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Antren.</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concurs</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>Defecte</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+</context>
+<context>
+    <name>FormHomeRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Date concurs</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Concurs:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Loc lansare:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Ora lansării:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>ID club:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Total porumbei:</translation>
+    </message>
+    <message>
+        <source>Mark :</source>
+        <translation>Îmb.:</translation>
+    </message>
+    <message>
+        <source>Mark upload : </source>
+        <translation>Trimis îmb.: </translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Ora sosirii:</translation>
+    </message>
+    <message>
+        <source>Close&amp;&amp;UL</source>
+        <translation>Înch.&amp;&amp;Trim.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Sosiți</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Nesosiți</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Sosiți:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>Nr. inel</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Ora sosirii</translation>
+    </message>
+    <message>
+        <source>Nom:</source>
+        <translation>Nom.:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sex:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Cod lansare:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Loc lansare:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atenție</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Confirmați ștergerea acestui concurs!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM deconectat, trimiterea a eșuat!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop and upload this race!</source>
+        <translation> Confirmați închiderea și trimiterea acestui concurs!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Porumbeii concursului</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Se trimite ...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Reușit</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Trimis cu succes!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Eroare necunoscută!</translation>
+    </message>
+</context>
+<context>
+    <name>FormKeyBoard</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>FormLcdTest</name>
+    <message>
+        <source>点击</source>
+        <translation>Atingeți</translation>
+    </message>
+    <message>
+        <source>Click me!</source>
+        <translation>Atingeți aici!</translation>
+    </message>
+</context>
+<context>
+    <name>FormListAssignment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Asociere</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Nr. inel:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Nr. inel electronic:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Citire....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reluare</translation>
+    </message>
+</context>
+<context>
+    <name>FormLogs</name>
+    <message>
+        <source>System Logs</source>
+        <translation>Jurnal sistem</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarking</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Date concurs</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Concurs:</translation>
+    </message>
+    <message>
+        <source>NO.001</source>
+        <translation>NO.001</translation>
+    </message>
+    <message>
+        <source>Liberation Site:</source>
+        <translation>Locul lansării:</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Liberation Date:</source>
+        <translation>Data lansării:</translation>
+    </message>
+    <message>
+        <source>7/11/2014</source>
+        <translation>7/11/2014</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Îmbarcare</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Assoc Number</source>
+        <translation>Nr. inel</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Culoare</translation>
+    </message>
+    <message>
+        <source>E-Ring Number</source>
+        <translation>Nr. inel electronic</translation>
+    </message>
+    <message>
+        <source>Pigeons...</source>
+        <translation>Porumbei...</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Enable Upload</source>
+        <translation>Permite trimiterea</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tipărește</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Așteptare...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Press &lt;Start&gt; to mark!</source>
+        <translation>Apăsați &lt;Start&gt; pentru îmbarcare!</translation>
+    </message>
+    <message>
+        <source>Pigeon already marked!</source>
+        <translation>Porumbel deja îmbarcat!</translation>
+    </message>
+    <message>
+        <source>Pigeon is marking...</source>
+        <translation>Se îmbarcă porumbelul...</translation>
+    </message>
+    <message>
+        <source>Pigeon number is invalid!</source>
+        <translation>Numărul porumbelului este invalid!</translation>
+    </message>
+    <message>
+        <source>Pigeon mark is OK!</source>
+        <translation>Porumbel îmbarcat!</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Îmbarcare</translation>
+    </message>
+    <message>
+        <source>Remark is disabled!</source>
+        <translation>Reîmbarcarea nu este permisă!</translation>
+    </message>
+    <message>
+        <source>Print right now?</source>
+        <translation>Tipăriți acum?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Concursul este închis!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Porumbeii concursului</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Se tipărește...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Reușit</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Tipărit cu succes!</translation>
+    </message>
+    <message>
+        <source>Printing....</source>
+        <translation>Se tipărește....</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Antet</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Tipărire...</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Rând</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Subsol</translation>
+    </message>
+    <message>
+        <source>Race is running!</source>
+        <translation>Concursul este în desfășurare!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarkingSelectRace</name>
+    <message>
+        <source>Select Race to Mark</source>
+        <translation>Concurs pentru îmbarcare</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Concurs</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Loc lansare</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Ora lansării</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Îmbarc.</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Concursul este închis!</translation>
+    </message>
+    <message>
+        <source>Club system is not authed!</source>
+        <translation>Sistemul clubului nu este autorizat!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+</context>
+<context>
+    <name>FormMember</name>
+    <message>
+        <source>Fancier Information</source>
+        <translation>Date columbofil</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nume:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemplu</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Localitate:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Contact:</translation>
+    </message>
+    <message>
+        <source>Association:</source>
+        <translation>Asociație:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Cod club:</translation>
+    </message>
+    <message>
+        <source>Loft number:</source>
+        <translation>Nr. porumbar:</translation>
+    </message>
+    <message>
+        <source>Loft cordination:</source>
+        <translation>Coord. porumbar:</translation>
+    </message>
+    <message>
+        <source>Pigeon Information</source>
+        <translation>Date porumbel</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Cul.:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sex:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Cod lansare:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Loc lansare:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Trimite</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Exportă</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Nr. inel</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Inel el.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stare</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atenție</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to Re-upload!</source>
+        <translation> Confirmați retrimiterea!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMessage</name>
+    <message>
+        <source>Warning</source>
+        <translation>Atenție</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+</context>
+<context>
+    <name>FormMorlanConnect</name>
+    <message>
+        <source>Tips</source>
+        <translation>Informații</translation>
+    </message>
+    <message>
+        <source>No club system connected.</source>
+        <translation>Niciun sistem de club conectat.</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Setare oră</translation>
+    </message>
+    <message>
+        <source>Connect To PC</source>
+        <translation>Conectare la PC</translation>
+    </message>
+    <message>
+        <source>Ring Assignment</source>
+        <translation>Asociere inele</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Îmbarcare</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Porumbei</translation>
+    </message>
+    <message>
+        <source>Race Manager</source>
+        <translation>Concursuri</translation>
+    </message>
+    <message>
+        <source>Disconnect from club...</source>
+        <translation>Deconectare de la club...</translation>
+    </message>
+    <message>
+        <source>You have connected to club system.</source>
+        <translation>V-ați conectat la sistemul clubului.</translation>
+    </message>
+    <message>
+        <source>Authorization passed!</source>
+        <translation>Autorizare reușită!</translation>
+    </message>
+    <message>
+        <source>You have connected to Quarvelo club system.</source>
+        <translation>V-ați conectat la sistemul de club Quarvelo.</translation>
+    </message>
+    <message>
+        <source>Please present your key
+</source>
+        <translation>Prezentați cheia
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Find some pigeons are racing!</source>
+        <translation>Unii porumbei sunt în concurs!</translation>
+    </message>
+</context>
+<context>
+    <name>FormNomination</name>
+    <message>
+        <source>Pigeon Nomination</source>
+        <translation>Nominalizare porumbei</translation>
+    </message>
+    <message>
+        <source>race:</source>
+        <translation>conc.:</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Nomination</source>
+        <translation>Nominalizează</translation>
+    </message>
+    <message>
+        <source>Delete Nomination</source>
+        <translation>Anulează nomin.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Nr. inel</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concurs</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nom.</translation>
+    </message>
+    <message>
+        <source>Warining</source>
+        <translation>Atenție</translation>
+    </message>
+    <message>
+        <source>Please select pingeon!</source>
+        <translation>Selectați un porumbel!</translation>
+    </message>
+</context>
+<context>
+    <name>FormPcConnect</name>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectare ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonList</name>
+    <message>
+        <source>Pigeon List</source>
+        <translation>Listă porumbei</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adaugă</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Nr. inel</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Inel el.</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>culoare:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>sex:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>an:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>ultima modificare:</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Asociază</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Anulare îmbarcare</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Disociază</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Confirmați scoaterea inelului electronic!</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete this pigeon!</source>
+        <translation>Confirmați ștergerea acestui porumbel!</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unmark this pigeon!</source>
+        <translation>Confirmați anularea îmbarcării acestui porumbel!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atenție</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonsAssignment</name>
+    <message>
+        <source>Pigeons Assignment</source>
+        <translation>Asociere inele</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Asociază</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Disociază</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tipărește</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Nr. inel</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Inel el.</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>culoare:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>sex:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>an:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>ultima modificare:</translation>
+    </message>
+    <message>
+        <source>2015-09-15 12:00:00</source>
+        <translation>2015-09-15 12:00:00</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atenție</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Confirmați scoaterea inelului electronic!</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Se tipărește...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Reușit</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Tipărit cu succes!</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Antet</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Rând</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Subsol</translation>
+    </message>
+</context>
+<context>
+    <name>FormRace</name>
+    <message>
+        <source>Race List</source>
+        <translation>Concursuri</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adaugă</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Concurs</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Loc lansare</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Ora lansării</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>FormRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Date concurs</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Concurs:</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Loc lansare:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Ora lansării:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>ID club:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Total porumbei:</translation>
+    </message>
+    <message>
+        <source>Mark Time:</source>
+        <translation>Ora îmbarc.:</translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Ora sosirii:</translation>
+    </message>
+    <message>
+        <source>Arrive</source>
+        <translation>Sosiri</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tipărește</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Trimite</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Sosiți</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Nesosiți</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Sosiți:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>Nr. inel</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Ora sosirii</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atenție</translation>
+    </message>
+    <message>
+        <source>Please confirm arrival process for this race!
+Race Code:</source>
+        <translation>Confirmați începerea sosirilor pentru acest concurs!
+Concurs:</translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation>%1
+</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Confirmați ștergerea acestui concurs!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop this race!
+</source>
+        <translation> Confirmați închiderea acestui concurs!
+</translation>
+    </message>
+    <message>
+        <source>LoftTime:%1
+ClubTime:%2</source>
+        <translation>Ora porumbar:%1
+Ora club:%2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Unknow Exception!</source>
+        <translation>Eroare necunoscută!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Porumbeii concursului</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Se tipărește...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Reușit</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Tipărit cu succes!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Eroare necunoscută!</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM deconectat, trimiterea a eșuat!</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Se trimite ...</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Trimis cu succes!</translation>
+    </message>
+</context>
+<context>
+    <name>FormRingTest</name>
+    <message>
+        <source>Ring Test</source>
+        <translation>Test inel</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Nr. inel electronic:</translation>
+    </message>
+    <message>
+        <source>--------</source>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Nr. inel:</translation>
+    </message>
+    <message>
+        <source>Waiting for ring...</source>
+        <translation>Se așteaptă inelul...</translation>
+    </message>
+    <message>
+        <source>Check successfully!</source>
+        <translation>Citire reușită!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSmsTest</name>
+    <message>
+        <source>Enter Phone Number:</source>
+        <translation>Introduceți numărul de telefon:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Trimite</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Please input phonecode!</source>
+        <translation>Introduceți numărul de telefon!</translation>
+    </message>
+    <message>
+        <source>Gsm is not online!</source>
+        <translation>GSM deconectat!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Reușit</translation>
+    </message>
+    <message>
+        <source>Sms has sent!</source>
+        <translation>SMS trimis!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSystem</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Informații sistem</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versiune:</translation>
+    </message>
+    <message>
+        <source>SN#:</source>
+        <translation>Nr. serie:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Limbă:</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Metru</translation>
+    </message>
+    <message>
+        <source>Yard</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <translation>Fus orar:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Landing Board Information</source>
+        <translation>Antene</translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation>Jurnal sistem</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stare</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>Nr. serie</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>EROARE</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>Salvat!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTest</name>
+    <message>
+        <source>  Calibrate</source>
+        <translation>  Calibrare</translation>
+    </message>
+    <message>
+        <source>  LCD      </source>
+        <translation>  LCD      </translation>
+    </message>
+    <message>
+        <source>  ERing    </source>
+        <translation>  Inel el.    </translation>
+    </message>
+    <message>
+        <source>  SMS      </source>
+        <translation>  SMS      </translation>
+    </message>
+    <message>
+        <source>  Logs     </source>
+        <translation>  Jurnal     </translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Inițializare</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atenție</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to calibrate!</source>
+        <translation> Confirmați calibrarea!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Can not remove calibration file!</source>
+        <translation>Fișierul de calibrare nu poate fi șters!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTime</name>
+    <message>
+        <source>Club System Time</source>
+        <translation>Ora sistemului clubului</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Zi</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Lună</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Oră</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minut</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Secundă</translation>
+    </message>
+    <message>
+        <source>Manual Set Club System Time</source>
+        <translation>Setare manuală oră club</translation>
+    </message>
+    <message>
+        <source>Synchronize Device Time</source>
+        <translation>Sincronizare oră dispozitiv</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Dată invalidă!</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Reușit</translation>
+    </message>
+    <message>
+        <source>Set time successfully!</source>
+        <translation>Ora a fost setată!</translation>
+    </message>
+    <message>
+        <source>Can not get time!</source>
+        <translation>Ora nu poate fi citită!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Reușit</translation>
+    </message>
+    <message>
+        <source>Synchronize successfully!</source>
+        <translation>Sincronizare reușită!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrain</name>
+    <message>
+        <source>Training</source>
+        <translation>Antrenamente</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetare</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Sosiți</translation>
+    </message>
+    <message>
+        <source>Not Arrived</source>
+        <translation>Nesosiți</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Liber Time:</source>
+        <translation>Ora lansării:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Nr. inel</translation>
+    </message>
+    <message>
+        <source>Back Time</source>
+        <translation>Ora sosirii</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Viteză</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrainStart</name>
+    <message>
+        <source>Start Train</source>
+        <translation>Start antrenament</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Loc lansare</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distanță:</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilometru</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Metru</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Ora lansării</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Zi</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Lună</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Oră</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minut</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Secundă</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>38</source>
+        <translation>38</translation>
+    </message>
+    <message>
+        <source>39</source>
+        <translation>39</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>41</source>
+        <translation>41</translation>
+    </message>
+    <message>
+        <source>42</source>
+        <translation>42</translation>
+    </message>
+    <message>
+        <source>43</source>
+        <translation>43</translation>
+    </message>
+    <message>
+        <source>44</source>
+        <translation>44</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>46</source>
+        <translation>46</translation>
+    </message>
+    <message>
+        <source>47</source>
+        <translation>47</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>49</source>
+        <translation>49</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>51</source>
+        <translation>51</translation>
+    </message>
+    <message>
+        <source>52</source>
+        <translation>52</translation>
+    </message>
+    <message>
+        <source>53</source>
+        <translation>53</translation>
+    </message>
+    <message>
+        <source>54</source>
+        <translation>54</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>57</source>
+        <translation>57</translation>
+    </message>
+    <message>
+        <source>58</source>
+        <translation>58</translation>
+    </message>
+    <message>
+        <source>59</source>
+        <translation>59</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Mile</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yarzi</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Dată invalidă!</translation>
+    </message>
+    <message>
+        <source>Invalid distance!</source>
+        <translation>Distanță invalidă!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Gps</source>
+        <translation>Gps</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>DC plug out! 
+Device is shutting down ...</source>
+        <translation>Alimentare deconectată! 
+Dispozitivul se oprește ...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Eroare necunoscută!</translation>
+    </message>
+    <message>
+        <source>OS version mispatch!</source>
+        <translation>Versiune incompatibilă a sistemului de operare!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Reușit</translation>
+    </message>
+    <message>
+        <source>Upgrade to </source>
+        <translation>Actualizat la </translation>
+    </message>
+    <message>
+        <source>The services did not start:
+%1</source>
+        <translation>Serviciile nu au pornit:
+%1</translation>
+    </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held.
+They are kept with their times and
+stored once the database can be written.</source>
+        <translation>Sosirile nu pot fi salvate: %1 în așteptare.
+Sunt păstrate cu orele lor și
+salvate când baza de date poate fi scrisă.</translation>
+    </message>
+    <message>
+        <source>Close GUI</source>
+        <translation>Închidere interfață</translation>
+    </message>
+    <message>
+        <source>Stop RF Service...</source>
+        <translation>Oprire serviciu RF...</translation>
+    </message>
+    <message>
+        <source>Stop GSM Service...</source>
+        <translation>Oprire serviciu GSM...</translation>
+    </message>
+    <message>
+        <source>Stop Pigeon Service...</source>
+        <translation>Oprire serviciu porumbei...</translation>
+    </message>
+    <message>
+        <source>Stop Sound Service...</source>
+        <translation>Oprire serviciu sunet...</translation>
+    </message>
+    <message>
+        <source>Stop Communication Service...</source>
+        <translation>Oprire serviciu comunicație...</translation>
+    </message>
+    <message>
+        <source>Shutting down...</source>
+        <translation>Oprire...</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>Acasă</translation>
+    </message>
+    <message>
+        <source>Member Data</source>
+        <translation>Columbofil</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Porumbei</translation>
+    </message>
+    <message>
+        <source>Training Data</source>
+        <translation>Antrenamente</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Comunicație</translation>
+    </message>
+    <message>
+        <source>Club Manager</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Info sistem</translation>
+    </message>
+    <message>
+        <source>System Test</source>
+        <translation>Test sistem</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonBo</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>                      QUARVELO - Assignment Ring List                        </source>
+        <translation>                     QUARVELO - Lista Asocierii Inelelor                     </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <translation>Nr.|      Porumbel     | Cul.|Inel el |Nr.|      Porumbel     | Cul.|Inel el </translation>
+    </message>
+    <message>
+        <source> Signed Member:               Club:                Clock Checked:            </source>
+        <translation> Semnatura membru:            Club:                Ceas verificat:           </translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <translation>|                      QUARVELO  -  Lista de Imbarcare                      |</translation>
+    </message>
+    <message>
+        <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <translation>Nr.|      Porumbel      |Inel el |Sex | Culoare| Zi      Ora    | Nom.       </translation>
+    </message>
+    <message>
+        <source>deleted!</source>
+        <translation>sters!</translation>
+    </message>
+    <message>
+        <source>Total Marked: </source>
+        <translation>Imbarcati: </translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <translation>|               QUARVELO  -  Lista Concursului in Desfasurare               |</translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <translation>|                  QUARVELO  -  Lista Finala a Concursului                  |</translation>
+    </message>
+    <message>
+        <source>TOTAL BASKETED: </source>
+        <translation>TOTAL IMBARCATI: </translation>
+    </message>
+    <message>
+        <source>TOTAL ARRIVED: </source>
+        <translation>TOTAL SOSITI: </translation>
+    </message>
+    <message>
+        <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <translation>   |                   |        |    |     |     Sosire    |   |  Cod secret </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <translation>Nr.|      Porumbel     |Inel el |Sex | Cul.| Zi     Ora    |Nom|  Verificat  </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation>Eronat</translation>
+    </message>
+    <message>
+        <source>CLUB: </source>
+        <translation>CLUB: </translation>
+    </message>
+    <message>
+        <source>CLOCK No: </source>
+        <translation>CEAS NR.: </translation>
+    </message>
+    <message>
+        <source>PRINTED: </source>
+        <translation>TIPARIT: </translation>
+    </message>
+    <message>
+        <source>MEMBER: </source>
+        <translation>MEMBRU: </translation>
+    </message>
+    <message>
+        <source>LOFT No: </source>
+        <translation>PORUMBAR NR.: </translation>
+    </message>
+    <message>
+        <source>TELEPHONE: </source>
+        <translation>TELEFON: </translation>
+    </message>
+    <message>
+        <source>ADDRESS: </source>
+        <translation>ADRESA: </translation>
+    </message>
+    <message>
+        <source>TIME SET:       </source>
+        <translation>ORA SETATA:     </translation>
+    </message>
+    <message>
+        <source>MEMBER&apos;S CLOCK: </source>
+        <translation>CEAS MEMBRU:    </translation>
+    </message>
+    <message>
+        <source>STRIKE SET:     </source>
+        <translation>INCHIDERE:      </translation>
+    </message>
+    <message>
+        <source>VERSION:        </source>
+        <translation>VERSIUNE:       </translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC-</source>
+        <translation>FUS ORAR:       UTC-</translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC+</source>
+        <translation>FUS ORAR:       UTC+</translation>
+    </message>
+    <message>
+        <source>ASSOC CODE: </source>
+        <translation>COD ASOC.: </translation>
+    </message>
+    <message>
+        <source>RACE CODE: </source>
+        <translation>COD CONCURS: </translation>
+    </message>
+    <message>
+        <source>MARKER ID: </source>
+        <translation>ID IMBARCARE: </translation>
+    </message>
+    <message>
+        <source>KEY CODE: </source>
+        <translation>COD CHEIE: </translation>
+    </message>
+    <message>
+        <source>LIBER CODE: </source>
+        <translation>COD LANSARE: </translation>
+    </message>
+    <message>
+        <source>LIBER SITE: </source>
+        <translation>LOC LANSARE: </translation>
+    </message>
+    <message>
+        <source> H  </source>
+        <translation> F  </translation>
+    </message>
+    <message>
+        <source> C  </source>
+        <translation> M  </translation>
+    </message>
+    <message>
+        <source>Total hens: </source>
+        <translation>Femele: </translation>
+    </message>
+    <message>
+        <source>Total cocks: </source>
+        <translation>Masculi: </translation>
+    </message>
+    <message>
+        <source>Yearlings: </source>
+        <translation>De 1 an: </translation>
+    </message>
+    <message>
+        <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <translation>Toti porumbeii inscrisi sunt vaccinati complet impotriva paramixovirozei si  </translation>
+    </message>
+    <message>
+        <source>registered in my name.</source>
+        <translation>sunt inregistrati pe numele meu.</translation>
+    </message>
+    <message>
+        <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <translation>Semnatura membru:      Columbofil:       Club:           Ceas verificat:     </translation>
+    </message>
+</context>
+<context>
+    <name>RingAssignmentScreen</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Citire...</translation>
+    </message>
+    <message>
+        <source>Unauthorized E-ring!</source>
+        <translation>Inel electronic neautorizat!</translation>
+    </message>
+    <message>
+        <source>This e-ring is already assigned!</source>
+        <translation>Inel el. deja asociat!</translation>
+    </message>
+    <message>
+        <source>Click &lt;OK&gt; to assign!</source>
+        <translation>Atingeți &lt;OK&gt; pentru asociere!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2935 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>CommonResource</name>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM hh:mm:ss</source>
+        <translation>dd.MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd.MM.yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Hen</source>
+        <translation>Самка</translation>
+    </message>
+    <message>
+        <source>Cock</source>
+        <translation>Самец</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCalibrate</name>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click %1</source>
+        <translation>Нажмите %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionResource</name>
+    <message>
+        <source>Morlan crc error!</source>
+        <translation>Morlan: ошибка CRC!</translation>
+    </message>
+    <message>
+        <source>Commit failed!</source>
+        <translation>Не удалось сохранить данные!</translation>
+    </message>
+    <message>
+        <source>Communication send failed!</source>
+        <translation>Не удалось отправить сообщение!</translation>
+    </message>
+    <message>
+        <source>create database error!</source>
+        <translation>Ошибка создания базы данных!</translation>
+    </message>
+    <message>
+        <source>Response crc error!</source>
+        <translation>Ошибка CRC в ответе!</translation>
+    </message>
+    <message>
+        <source>Morlan response exception!</source>
+        <translation>Morlan: ответ с ошибкой!</translation>
+    </message>
+    <message>
+        <source>Morlan no response!</source>
+        <translation>Morlan: нет ответа!</translation>
+    </message>
+    <message>
+        <source>Morlan response overtime!</source>
+        <translation>Morlan: время ответа истекло!</translation>
+    </message>
+    <message>
+        <source>Loft Number is empty!</source>
+        <translation>Не указан номер голубятни!</translation>
+    </message>
+    <message>
+        <source>Save pigeon failed!</source>
+        <translation>Не удалось сохранить голубя!</translation>
+    </message>
+    <message>
+        <source>Delete pigeon failed!</source>
+        <translation>Не удалось удалить голубя!</translation>
+    </message>
+    <message>
+        <source>Update pigeon failed!</source>
+        <translation>Не удалось обновить голубя!</translation>
+    </message>
+    <message>
+        <source>Pigeon not exists!</source>
+        <translation>Голубь не найден!</translation>
+    </message>
+    <message>
+        <source>Index overflow!</source>
+        <translation>Индекс вне допустимых пределов!</translation>
+    </message>
+    <message>
+        <source>Please insert SD card!</source>
+        <translation>Вставьте SD-карту!</translation>
+    </message>
+    <message>
+        <source>Save to sd card failed!</source>
+        <translation>Не удалось записать на SD-карту!</translation>
+    </message>
+    <message>
+        <source>Ack file crashed!</source>
+        <translation>Файл подтверждения повреждён!</translation>
+    </message>
+    <message>
+        <source>Ack file format error!</source>
+        <translation>Ошибка формата файла подтверждения!</translation>
+    </message>
+    <message>
+        <source>Ack file dimatch!</source>
+        <translation>Файл подтверждения не совпадает!</translation>
+    </message>
+    <message>
+        <source>Ack file not found!</source>
+        <translation>Файл подтверждения не найден!</translation>
+    </message>
+    <message>
+        <source>Semaphore timeout!</source>
+        <translation>Истекло время ожидания семафора!</translation>
+    </message>
+    <message>
+        <source>Gps not exists!</source>
+        <translation>GPS отсутствует!</translation>
+    </message>
+    <message>
+        <source>Gps module open failed!</source>
+        <translation>Не удалось открыть модуль GPS!</translation>
+    </message>
+    <message>
+        <source>GSM open port error!</source>
+        <translation>GSM: ошибка открытия порта!</translation>
+    </message>
+    <message>
+        <source>GSM exit!</source>
+        <translation>GSM завершён!</translation>
+    </message>
+    <message>
+        <source>GSM response timeout!</source>
+        <translation>GSM: время ответа истекло!</translation>
+    </message>
+    <message>
+        <source>GSM response ERROR!</source>
+        <translation>GSM: ответ ERROR!</translation>
+    </message>
+    <message>
+        <source>GSM no OK response!</source>
+        <translation>GSM: нет ответа OK!</translation>
+    </message>
+    <message>
+        <source>GSM response error!</source>
+        <translation>GSM: ошибка в ответе!</translation>
+    </message>
+    <message>
+        <source>GSM receive timeout!</source>
+        <translation>GSM: время приёма истекло!</translation>
+    </message>
+    <message>
+        <source>GSM response error:</source>
+        <translation>GSM: ошибка в ответе:</translation>
+    </message>
+    <message>
+        <source>GSM not exists!</source>
+        <translation>GSM отсутствует!</translation>
+    </message>
+    <message>
+        <source>GSM read byte timeout!</source>
+        <translation>GSM: время чтения истекло!</translation>
+    </message>
+    <message>
+        <source>HTTP protocol error!</source>
+        <translation>Ошибка протокола HTTP!</translation>
+    </message>
+    <message>
+        <source>HTTP post error!</source>
+        <translation>Ошибка отправки HTTP (POST)!</translation>
+    </message>
+    <message>
+        <source>Response format error!</source>
+        <translation>Ошибка формата ответа!</translation>
+    </message>
+    <message>
+        <source>Send record failed!</source>
+        <translation>Не удалось отправить запись!</translation>
+    </message>
+    <message>
+        <source>Open port failed!</source>
+        <translation>Не удалось открыть порт!</translation>
+    </message>
+    <message>
+        <source>Write data error!</source>
+        <translation>Ошибка записи данных!</translation>
+    </message>
+    <message>
+        <source>Packet parameters error!</source>
+        <translation>Ошибка параметров пакета!</translation>
+    </message>
+    <message>
+        <source>Packet format error!</source>
+        <translation>Ошибка формата пакета!</translation>
+    </message>
+    <message>
+        <source>Nothing received!</source>
+        <translation>Ничего не получено!</translation>
+    </message>
+    <message>
+        <source>STB error!</source>
+        <translation>Ошибка стартового байта (STB)!</translation>
+    </message>
+    <message>
+        <source>Data not received!</source>
+        <translation>Данные не получены!</translation>
+    </message>
+    <message>
+        <source>Data format error!</source>
+        <translation>Ошибка формата данных!</translation>
+    </message>
+    <message>
+        <source>Comm buffer out!</source>
+        <translation>Буфер связи переполнен!</translation>
+    </message>
+    <message>
+        <source>RF Port Invalid!</source>
+        <translation>Недопустимый порт RF!</translation>
+    </message>
+    <message>
+        <source>RF Port open failed!</source>
+        <translation>Не удалось открыть порт RF!</translation>
+    </message>
+    <message>
+        <source>Response packet format error!</source>
+        <translation>Ошибка формата пакета ответа!</translation>
+    </message>
+    <message>
+        <source>Response error!</source>
+        <translation>Ошибка ответа!</translation>
+    </message>
+    <message>
+        <source>Response length error!</source>
+        <translation>Ошибка длины ответа!</translation>
+    </message>
+    <message>
+        <source>Do command error!</source>
+        <translation>Ошибка выполнения команды!</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>read fdx error!</source>
+        <translation>Ошибка чтения FDX!</translation>
+    </message>
+    <message>
+        <source>read id64 error!</source>
+        <translation>Ошибка чтения ID64!</translation>
+    </message>
+    <message>
+        <source>active HitagS error!</source>
+        <translation>Ошибка активации HitagS!</translation>
+    </message>
+    <message>
+        <source>read HitagS page error!</source>
+        <translation>Ошибка чтения страницы HitagS!</translation>
+    </message>
+    <message>
+        <source>write HitagS page error!</source>
+        <translation>Ошибка записи страницы HitagS!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd received!</source>
+        <translation>Получена неверная команда Morlan!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd!</source>
+        <translation>Неверная команда Morlan!</translation>
+    </message>
+    <message>
+        <source>Club clock unauthorized!</source>
+        <translation>Часы не авторизованы в клубе!</translation>
+    </message>
+    <message>
+        <source>Morlan unknown exception!</source>
+        <translation>Morlan: неизвестная ошибка!</translation>
+    </message>
+    <message>
+        <source>Set random failed!</source>
+        <translation>Не удалось задать случайный код!</translation>
+    </message>
+    <message>
+        <source>Print failed!error=</source>
+        <translation>Ошибка печати! код=</translation>
+    </message>
+    <message>
+        <source>Read time failed!</source>
+        <translation>Не удалось прочитать время!</translation>
+    </message>
+    <message>
+        <source>Set time failed!</source>
+        <translation>Не удалось установить время!</translation>
+    </message>
+    <message>
+        <source>GPRS response error:</source>
+        <translation>GPRS: ошибка в ответе:</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddPigeon</name>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>Добавить голубя</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>№ кольца:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Год:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Окрас:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Some information not complete!</source>
+        <translation>Заполнены не все данные!</translation>
+    </message>
+    <message>
+        <source>Pigeon already exists!</source>
+        <translation>Голубь уже существует!</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddRace</name>
+    <message>
+        <source>Add Race</source>
+        <translation>Новое соревнование</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Код союза:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Код клуба:</translation>
+    </message>
+    <message>
+        <source>Lib Code:</source>
+        <translation>Код вып.:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Место вып.:</translation>
+    </message>
+    <message>
+        <source>Print Count:</source>
+        <translation>Копий:</translation>
+    </message>
+    <message>
+        <source>PreNom</source>
+        <translation>Предном.</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Время выпуска</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Минута</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Секунда</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Please input assoc code!</source>
+        <translation>Введите код союза!</translation>
+    </message>
+    <message>
+        <source>Please input liber code!</source>
+        <translation>Введите код выпуска!</translation>
+    </message>
+    <message>
+        <source>Please input liber site!</source>
+        <translation>Введите место выпуска!</translation>
+    </message>
+    <message>
+        <source>Please input club code!</source>
+        <translation>Введите код клуба!</translation>
+    </message>
+    <message>
+        <source>Race liber time error!</source>
+        <translation>Неверное время выпуска!</translation>
+    </message>
+    <message>
+        <source>Race already exists!</source>
+        <translation>Соревнование уже существует!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+</context>
+<context>
+    <name>FormAssigment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Привязка</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Номер кольца:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Номер эл. кольца:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Считывание....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Заново</translation>
+    </message>
+</context>
+<context>
+    <name>FormClub</name>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Club System not connected!</source>
+        <translation>Клубная система не подключена!</translation>
+    </message>
+</context>
+<context>
+    <name>FormCommunication</name>
+    <message>
+        <source>SMS Notify</source>
+        <translation>Оповещ. SMS</translation>
+    </message>
+    <message>
+        <source>Data Upload</source>
+        <translation>Отпр. данных</translation>
+    </message>
+    <message>
+        <source>Read Association Number</source>
+        <translation>Озвучивать номер кольца</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>SMS Center</source>
+        <translation>SMS-центр</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Разъём</translation>
+    </message>
+    <message>
+        <source>PrintOptions</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Номер телефона</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Device Reset</source>
+        <translation>Перезапуск</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Тренировка</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Соревнование</translation>
+    </message>
+    <message>
+        <source>Race&amp;Training</source>
+        <translation>Сорев.&amp;Трен.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>ДАННЫЕ</translation>
+    </message>
+    <message>
+        <source>DATA with Status</source>
+        <translation>ДАННЫЕ и статус</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Канал 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Канал 2</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter size</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средне</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfig</name>
+    <message>
+        <source>系统初始化</source>
+        <translation>Инициализация системы</translation>
+    </message>
+    <message>
+        <source>0001  使能Close&amp;&amp;Upload按钮</source>
+        <translation>0001  Кнопка Закрыть&amp;&amp;Отправить</translation>
+    </message>
+    <message>
+        <source>0002  使能串口打印功能</source>
+        <translation>0002  Печать через COM-порт</translation>
+    </message>
+    <message>
+        <source>0004  使能凹槽时钟配置</source>
+        <translation>0004  Установка времени клуба</translation>
+    </message>
+    <message>
+        <source>0008  强制要求凹槽GPS校时</source>
+        <translation>0008  Время клуба только по GPS</translation>
+    </message>
+    <message>
+        <source>0010  集鸽时显示凹槽时间差</source>
+        <translation>0010  Показывать разницу времени</translation>
+    </message>
+    <message>
+        <source>0020  允许用户配置时区</source>
+        <translation>0020  Разрешить смену час. пояса</translation>
+    </message>
+    <message>
+        <source>0040  启用电源按钮(无效)</source>
+        <translation>0040  Кнопка питания (не исп.)</translation>
+    </message>
+    <message>
+        <source>0080  禁止使用未授权足环</source>
+        <translation>0080  Запрет неавториз. колец</translation>
+    </message>
+    <message>
+        <source>0100  禁用SMS</source>
+        <translation>0100  Отключить SMS</translation>
+    </message>
+    <message>
+        <source>0200  启用批量上传</source>
+        <translation>0200  Пакетная отправка</translation>
+    </message>
+    <message>
+        <source>0400  启用prenom</source>
+        <translation>0400  Предноминация</translation>
+    </message>
+    <message>
+        <source>4G模块</source>
+        <translation>Модуль 4G</translation>
+    </message>
+    <message>
+        <source>保存并重启</source>
+        <translation>Сохр.+рестарт</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Configuration not saved!</source>
+        <translation>Настройки не сохранены!</translation>
+    </message>
+</context>
+<context>
+    <name>FormDevelopTest</name>
+    <message>
+        <source>clear</source>
+        <translation>очистить</translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation>скрыть</translation>
+    </message>
+</context>
+<context>
+    <name>FormHome</name>
+    <message>
+        <source>Summary Information</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Loft No:</source>
+        <translation>Голубятня:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Fancier name:</source>
+        <translation>Голубевод:</translation>
+    </message>
+    <message>
+        <source>Board connected:</source>
+        <translation>Антенны:</translation>
+    </message>
+    <message>
+        <source>Total number of pigeons:</source>
+        <translation>Всего голубей:</translation>
+    </message>
+    <message>
+        <source>GPS cordination:</source>
+        <translation>Коорд. GPS:</translation>
+    </message>
+    <message>
+        <source>Latest pigeon return Information</source>
+        <translation>Последний прилёт</translation>
+    </message>
+    <message>
+        <source>Assoc num:</source>
+        <translation>№ кольца:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Arrival time:</source>
+        <translation>Прилёт:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Место вып.:</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Соревн.:</translation>
+    </message>
+    <message>
+        <source>Lib Code</source>
+        <translation>Код вып.</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Место вып.</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Корзин.</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Прилёт</translation>
+    </message>
+    <message>
+        <source>Go Training</source>
+        <translation>К тренировке</translation>
+    </message>
+    <message>
+        <source>Go Nomination</source>
+        <translation>К номинации</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Тренир.</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Соревн.</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>Сбой</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Норма</translation>
+    </message>
+</context>
+<context>
+    <name>FormHomeRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Данные соревнования</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Соревн.:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Место вып.:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Выпуск:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>ID клуба:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Всего голубей:</translation>
+    </message>
+    <message>
+        <source>Mark :</source>
+        <translation>Корз.:</translation>
+    </message>
+    <message>
+        <source>Mark upload : </source>
+        <translation>Отпр. корз.: </translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Прилёт:</translation>
+    </message>
+    <message>
+        <source>Close&amp;&amp;UL</source>
+        <translation>Закр.&amp;&amp;Отпр.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Прилетели</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>В пути</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Прилетели:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>№ кольца</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Время прилёта</translation>
+    </message>
+    <message>
+        <source>Nom:</source>
+        <translation>Ном.:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Год:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Код вып.:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Место вып.:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Подтвердите удаление этого соревнования!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM не в сети, отправка не удалась!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop and upload this race!</source>
+        <translation> Подтвердите закрытие и отправку!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Голуби соревнования</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Отправка ...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Отправлено!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Неизвестная ошибка!</translation>
+    </message>
+</context>
+<context>
+    <name>FormKeyBoard</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>FormLcdTest</name>
+    <message>
+        <source>点击</source>
+        <translation>Нажмите</translation>
+    </message>
+    <message>
+        <source>Click me!</source>
+        <translation>Нажмите сюда!</translation>
+    </message>
+</context>
+<context>
+    <name>FormListAssignment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Привязка</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Номер кольца:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Номер эл. кольца:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Считывание....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Заново</translation>
+    </message>
+</context>
+<context>
+    <name>FormLogs</name>
+    <message>
+        <source>System Logs</source>
+        <translation>Системный журнал</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarking</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Данные соревнования</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Соревн.:</translation>
+    </message>
+    <message>
+        <source>NO.001</source>
+        <translation>NO.001</translation>
+    </message>
+    <message>
+        <source>Liberation Site:</source>
+        <translation>Место выпуска:</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Liberation Date:</source>
+        <translation>Дата выпуска:</translation>
+    </message>
+    <message>
+        <source>7/11/2014</source>
+        <translation>7/11/2014</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Корзинование</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Assoc Number</source>
+        <translation>№ кольца</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Окрас</translation>
+    </message>
+    <message>
+        <source>E-Ring Number</source>
+        <translation>№ эл. кольца</translation>
+    </message>
+    <message>
+        <source>Pigeons...</source>
+        <translation>Голуби...</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Enable Upload</source>
+        <translation>Разрешить отправку</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Ожидание...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Press &lt;Start&gt; to mark!</source>
+        <translation>Нажмите &lt;Старт&gt; для корзинования!</translation>
+    </message>
+    <message>
+        <source>Pigeon already marked!</source>
+        <translation>Голубь уже закорзинован!</translation>
+    </message>
+    <message>
+        <source>Pigeon is marking...</source>
+        <translation>Корзинование голубя...</translation>
+    </message>
+    <message>
+        <source>Pigeon number is invalid!</source>
+        <translation>Неверный номер голубя!</translation>
+    </message>
+    <message>
+        <source>Pigeon mark is OK!</source>
+        <translation>Голубь закорзинован!</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Корзинование</translation>
+    </message>
+    <message>
+        <source>Remark is disabled!</source>
+        <translation>Повторное корзинование запрещено!</translation>
+    </message>
+    <message>
+        <source>Print right now?</source>
+        <translation>Печатать сейчас?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Соревнование закрыто!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Голуби соревнования</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Печать...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Напечатано!</translation>
+    </message>
+    <message>
+        <source>Printing....</source>
+        <translation>Печать....</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Печать...</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Итоги</translation>
+    </message>
+    <message>
+        <source>Race is running!</source>
+        <translation>Соревнование идёт!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarkingSelectRace</name>
+    <message>
+        <source>Select Race to Mark</source>
+        <translation>Выбор соревнования</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Код соревн.</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Место вып.</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Время выпуска</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Корз.</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Соревнование закрыто!</translation>
+    </message>
+    <message>
+        <source>Club system is not authed!</source>
+        <translation>Клубная система не авторизована!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>FormMember</name>
+    <message>
+        <source>Fancier Information</source>
+        <translation>Данные голубевода</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Пример</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Город:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Контакт:</translation>
+    </message>
+    <message>
+        <source>Association:</source>
+        <translation>Союз:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Код клуба:</translation>
+    </message>
+    <message>
+        <source>Loft number:</source>
+        <translation>№ голубятни:</translation>
+    </message>
+    <message>
+        <source>Loft cordination:</source>
+        <translation>Координаты:</translation>
+    </message>
+    <message>
+        <source>Pigeon Information</source>
+        <translation>Данные голубя</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Окрас:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Пол:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Год:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Код вып.:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Место вып.:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>№ кольца</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Эл.кольцо</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to Re-upload!</source>
+        <translation> Подтвердите повторную отправку!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMessage</name>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>FormMorlanConnect</name>
+    <message>
+        <source>Tips</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>No club system connected.</source>
+        <translation>Клубная система не подключена.</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Время клуба</translation>
+    </message>
+    <message>
+        <source>Connect To PC</source>
+        <translation>Связь с ПК</translation>
+    </message>
+    <message>
+        <source>Ring Assignment</source>
+        <translation>Привязка колец</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Корзинование</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Голуби</translation>
+    </message>
+    <message>
+        <source>Race Manager</source>
+        <translation>Соревнования</translation>
+    </message>
+    <message>
+        <source>Disconnect from club...</source>
+        <translation>Отключение от клуба...</translation>
+    </message>
+    <message>
+        <source>You have connected to club system.</source>
+        <translation>Подключено к клубной системе.</translation>
+    </message>
+    <message>
+        <source>Authorization passed!</source>
+        <translation>Авторизация пройдена!</translation>
+    </message>
+    <message>
+        <source>You have connected to Quarvelo club system.</source>
+        <translation>Подключено к клубной системе Quarvelo.</translation>
+    </message>
+    <message>
+        <source>Please present your key
+</source>
+        <translation>Приложите ключ
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Find some pigeons are racing!</source>
+        <translation>Есть голуби в соревновании!</translation>
+    </message>
+</context>
+<context>
+    <name>FormNomination</name>
+    <message>
+        <source>Pigeon Nomination</source>
+        <translation>Номинация голубей</translation>
+    </message>
+    <message>
+        <source>race:</source>
+        <translation>сорев.:</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Nomination</source>
+        <translation>Номинировать</translation>
+    </message>
+    <message>
+        <source>Delete Nomination</source>
+        <translation>Снять номин.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>№ кольца</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Соревн.</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Ном.</translation>
+    </message>
+    <message>
+        <source>Warining</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Please select pingeon!</source>
+        <translation>Выберите голубя!</translation>
+    </message>
+</context>
+<context>
+    <name>FormPcConnect</name>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Подключение ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonList</name>
+    <message>
+        <source>Pigeon List</source>
+        <translation>Список голубей</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>№ кольца</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Эл.кольцо</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>окрас:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>пол:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>год:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>изменён:</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Привязать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Отменить корз.</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Отвязать</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Подтвердите отвязку эл. кольца!</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete this pigeon!</source>
+        <translation>Подтвердите удаление этого голубя!</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unmark this pigeon!</source>
+        <translation>Подтвердите отмену корзинования!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonsAssignment</name>
+    <message>
+        <source>Pigeons Assignment</source>
+        <translation>Привязка колец</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Привязать</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Отвязать</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>№ кольца</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Эл.кольцо</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>окрас:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>пол:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>год:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>изменён:</translation>
+    </message>
+    <message>
+        <source>2015-09-15 12:00:00</source>
+        <translation>2015-09-15 12:00:00</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Подтвердите отвязку эл. кольца!</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Печать...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Напечатано!</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Итоги</translation>
+    </message>
+</context>
+<context>
+    <name>FormRace</name>
+    <message>
+        <source>Race List</source>
+        <translation>Соревн.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Код соревн.</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Место вып.</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Время выпуска</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+</context>
+<context>
+    <name>FormRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Данные соревнования</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Соревн.:</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Место вып.:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Выпуск:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>ID клуба:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Всего голубей:</translation>
+    </message>
+    <message>
+        <source>Mark Time:</source>
+        <translation>Корзин.:</translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Прилёт:</translation>
+    </message>
+    <message>
+        <source>Arrive</source>
+        <translation>Прилёт</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Прилетели</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>В пути</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Прилетели:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>№ кольца</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Время прилёта</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Please confirm arrival process for this race!
+Race Code:</source>
+        <translation>Подтвердите начало приёма прилётов!
+Код соревн.:</translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation>%1
+</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Подтвердите удаление этого соревнования!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop this race!
+</source>
+        <translation> Подтвердите закрытие этого соревнования!
+</translation>
+    </message>
+    <message>
+        <source>LoftTime:%1
+ClubTime:%2</source>
+        <translation>Время голубятни:%1
+Время клуба:%2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Unknow Exception!</source>
+        <translation>Неизвестная ошибка!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Голуби соревнования</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Печать...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Напечатано!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Неизвестная ошибка!</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM не в сети, отправка не удалась!</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Отправка ...</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Отправлено!</translation>
+    </message>
+</context>
+<context>
+    <name>FormRingTest</name>
+    <message>
+        <source>Ring Test</source>
+        <translation>Тест кольца</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Номер эл. кольца:</translation>
+    </message>
+    <message>
+        <source>--------</source>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>№ кольца:</translation>
+    </message>
+    <message>
+        <source>Waiting for ring...</source>
+        <translation>Ожидание кольца...</translation>
+    </message>
+    <message>
+        <source>Check successfully!</source>
+        <translation>Проверка пройдена!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSmsTest</name>
+    <message>
+        <source>Enter Phone Number:</source>
+        <translation>Введите номер телефона:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Please input phonecode!</source>
+        <translation>Введите номер телефона!</translation>
+    </message>
+    <message>
+        <source>Gsm is not online!</source>
+        <translation>GSM не в сети!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Sms has sent!</source>
+        <translation>SMS отправлено!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSystem</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Сведения о системе</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>SN#:</source>
+        <translation>Зав. №:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Метр</translation>
+    </message>
+    <message>
+        <source>Yard</source>
+        <translation>Ярд</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <translation>Час. пояс:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Landing Board Information</source>
+        <translation>Антенны</translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation>Системный журнал</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>Серийный №</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ОШИБКА</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>Сохранено!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTest</name>
+    <message>
+        <source>  Calibrate</source>
+        <translation>  Калибровка</translation>
+    </message>
+    <message>
+        <source>  LCD      </source>
+        <translation>  LCD      </translation>
+    </message>
+    <message>
+        <source>  ERing    </source>
+        <translation>  Эл. кольцо    </translation>
+    </message>
+    <message>
+        <source>  SMS      </source>
+        <translation>  SMS      </translation>
+    </message>
+    <message>
+        <source>  Logs     </source>
+        <translation>  Журнал     </translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Инициализация</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to calibrate!</source>
+        <translation> Подтвердите калибровку!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Can not remove calibration file!</source>
+        <translation>Не удаётся удалить файл калибровки!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTime</name>
+    <message>
+        <source>Club System Time</source>
+        <translation>Время клубной системы</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Минута</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Секунда</translation>
+    </message>
+    <message>
+        <source>Manual Set Club System Time</source>
+        <translation>Установить время клуба вручную</translation>
+    </message>
+    <message>
+        <source>Synchronize Device Time</source>
+        <translation>Синхронизировать время</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Неверная дата!</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Set time successfully!</source>
+        <translation>Время установлено!</translation>
+    </message>
+    <message>
+        <source>Can not get time!</source>
+        <translation>Не удаётся получить время!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Synchronize successfully!</source>
+        <translation>Синхронизировано!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrain</name>
+    <message>
+        <source>Training</source>
+        <translation>Тренировки</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Прилетели</translation>
+    </message>
+    <message>
+        <source>Not Arrived</source>
+        <translation>В пути</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>Liber Time:</source>
+        <translation>Выпуск:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>№ кольца</translation>
+    </message>
+    <message>
+        <source>Back Time</source>
+        <translation>Время прилёта</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrainStart</name>
+    <message>
+        <source>Start Train</source>
+        <translation>Старт тренировки</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Место вып.</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Дистанция:</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Километр</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Метр</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Время выпуска</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Минута</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Секунда</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>38</source>
+        <translation>38</translation>
+    </message>
+    <message>
+        <source>39</source>
+        <translation>39</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>41</source>
+        <translation>41</translation>
+    </message>
+    <message>
+        <source>42</source>
+        <translation>42</translation>
+    </message>
+    <message>
+        <source>43</source>
+        <translation>43</translation>
+    </message>
+    <message>
+        <source>44</source>
+        <translation>44</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>46</source>
+        <translation>46</translation>
+    </message>
+    <message>
+        <source>47</source>
+        <translation>47</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>49</source>
+        <translation>49</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>51</source>
+        <translation>51</translation>
+    </message>
+    <message>
+        <source>52</source>
+        <translation>52</translation>
+    </message>
+    <message>
+        <source>53</source>
+        <translation>53</translation>
+    </message>
+    <message>
+        <source>54</source>
+        <translation>54</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>57</source>
+        <translation>57</translation>
+    </message>
+    <message>
+        <source>58</source>
+        <translation>58</translation>
+    </message>
+    <message>
+        <source>59</source>
+        <translation>59</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Мили</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Ярды</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Неверная дата!</translation>
+    </message>
+    <message>
+        <source>Invalid distance!</source>
+        <translation>Неверное расстояние!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Gps</source>
+        <translation>Gps</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>DC plug out! 
+Device is shutting down ...</source>
+        <translation>Питание отключено! 
+Устройство выключается ...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Неизвестная ошибка!</translation>
+    </message>
+    <message>
+        <source>OS version mispatch!</source>
+        <translation>Несовместимая версия ОС!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Upgrade to </source>
+        <translation>Обновлено до </translation>
+    </message>
+    <message>
+        <source>The services did not start:
+%1</source>
+        <translation>Службы не запустились:
+%1</translation>
+    </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held.
+They are kept with their times and
+stored once the database can be written.</source>
+        <translation>Нельзя сохранить прилёты: задержано %1.
+Они хранятся вместе со временем и
+будут записаны, когда БД станет доступна.</translation>
+    </message>
+    <message>
+        <source>Close GUI</source>
+        <translation>Закрытие интерфейса</translation>
+    </message>
+    <message>
+        <source>Stop RF Service...</source>
+        <translation>Остановка службы RF...</translation>
+    </message>
+    <message>
+        <source>Stop GSM Service...</source>
+        <translation>Остановка службы GSM...</translation>
+    </message>
+    <message>
+        <source>Stop Pigeon Service...</source>
+        <translation>Остановка службы голубей...</translation>
+    </message>
+    <message>
+        <source>Stop Sound Service...</source>
+        <translation>Остановка службы звука...</translation>
+    </message>
+    <message>
+        <source>Stop Communication Service...</source>
+        <translation>Остановка службы связи...</translation>
+    </message>
+    <message>
+        <source>Shutting down...</source>
+        <translation>Выключение...</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Member Data</source>
+        <translation>Голубевод</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Голуби</translation>
+    </message>
+    <message>
+        <source>Training Data</source>
+        <translation>Тренировки</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Связь</translation>
+    </message>
+    <message>
+        <source>Club Manager</source>
+        <translation>Клуб</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>О системе</translation>
+    </message>
+    <message>
+        <source>System Test</source>
+        <translation>Тест системы</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonBo</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>                      QUARVELO - Assignment Ring List                        </source>
+        <translation>                      QUARVELO - Spisok privyazki kolets                     </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <translation>N  |      Golub&apos;       |Okras|El.kol. |N  |      Golub&apos;       |Okras|El.kol. </translation>
+    </message>
+    <message>
+        <source> Signed Member:               Club:                Clock Checked:            </source>
+        <translation> Podpis&apos; chlena kluba:        Klub:                Chasy provereny:          </translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Vsego: </translation>
+    </message>
+    <message>
+        <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <translation>|                     QUARVELO  -  Spisok korzinovaniya                     |</translation>
+    </message>
+    <message>
+        <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <translation>N  |      Golub&apos;        |El.kol. |Pol | Okras  | Den&apos;    Vremya | Nom.       </translation>
+    </message>
+    <message>
+        <source>deleted!</source>
+        <translation>udalen!</translation>
+    </message>
+    <message>
+        <source>Total Marked: </source>
+        <translation>Zakorzinovano: </translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <translation>|                   QUARVELO  -  Spisok: sorevnovanie idet                  |</translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <translation>|                 QUARVELO  -  Itogovyy spisok sorevnovaniya                |</translation>
+    </message>
+    <message>
+        <source>TOTAL BASKETED: </source>
+        <translation>VSEGO ZAKORZINOVANO: </translation>
+    </message>
+    <message>
+        <source>TOTAL ARRIVED: </source>
+        <translation>VSEGO PRILETELO: </translation>
+    </message>
+    <message>
+        <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <translation>   |                   |        |    |     |     Prilet    |   |  Sekr. kod  </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <translation>N  |      Golub&apos;       |El.kol. |Pol |Okras| Den&apos;   Vremya |Nom|   Proverka  </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation>Ne OK</translation>
+    </message>
+    <message>
+        <source>CLUB: </source>
+        <translation>KLUB: </translation>
+    </message>
+    <message>
+        <source>CLOCK No: </source>
+        <translation>CHASY N: </translation>
+    </message>
+    <message>
+        <source>PRINTED: </source>
+        <translation>NAPECHATANO: </translation>
+    </message>
+    <message>
+        <source>MEMBER: </source>
+        <translation>GOLUBEVOD: </translation>
+    </message>
+    <message>
+        <source>LOFT No: </source>
+        <translation>GOLUBYATNYA N: </translation>
+    </message>
+    <message>
+        <source>TELEPHONE: </source>
+        <translation>TELEFON: </translation>
+    </message>
+    <message>
+        <source>ADDRESS: </source>
+        <translation>ADRES: </translation>
+    </message>
+    <message>
+        <source>TIME SET:       </source>
+        <translation>VREMYA KLUBA:   </translation>
+    </message>
+    <message>
+        <source>MEMBER&apos;S CLOCK: </source>
+        <translation>CHASY CHLENA:   </translation>
+    </message>
+    <message>
+        <source>STRIKE SET:     </source>
+        <translation>ZAKRYTIE:       </translation>
+    </message>
+    <message>
+        <source>VERSION:        </source>
+        <translation>VERSIYA:        </translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC-</source>
+        <translation>CHAS. POYAS:    UTC-</translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC+</source>
+        <translation>CHAS. POYAS:    UTC+</translation>
+    </message>
+    <message>
+        <source>ASSOC CODE: </source>
+        <translation>KOD SOYUZA: </translation>
+    </message>
+    <message>
+        <source>RACE CODE: </source>
+        <translation>KOD SOREVN.: </translation>
+    </message>
+    <message>
+        <source>MARKER ID: </source>
+        <translation>ID KORZIN.: </translation>
+    </message>
+    <message>
+        <source>KEY CODE: </source>
+        <translation>KOD KLYUCHA: </translation>
+    </message>
+    <message>
+        <source>LIBER CODE: </source>
+        <translation>KOD VYPUSKA: </translation>
+    </message>
+    <message>
+        <source>LIBER SITE: </source>
+        <translation>MESTO VYPUSKA: </translation>
+    </message>
+    <message>
+        <source> H  </source>
+        <translation>0,1 </translation>
+    </message>
+    <message>
+        <source> C  </source>
+        <translation>1,0 </translation>
+    </message>
+    <message>
+        <source>Total hens: </source>
+        <translation>Samok: </translation>
+    </message>
+    <message>
+        <source>Total cocks: </source>
+        <translation>Samtsov: </translation>
+    </message>
+    <message>
+        <source>Yearlings: </source>
+        <translation>Godovikov: </translation>
+    </message>
+    <message>
+        <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <translation>Vse zayavlennye golubi polnost&apos;yu privity ot paramiksovirusa i               </translation>
+    </message>
+    <message>
+        <source>registered in my name.</source>
+        <translation>zaregistrirovany na moe imya.</translation>
+    </message>
+    <message>
+        <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <translation>Podpis&apos; chlena kluba:  Golubevod:        Klub:           Chasy provereny:    </translation>
+    </message>
+</context>
+<context>
+    <name>RingAssignmentScreen</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Считывание...</translation>
+    </message>
+    <message>
+        <source>Unauthorized E-ring!</source>
+        <translation>Эл. кольцо не авторизовано!</translation>
+    </message>
+    <message>
+        <source>This e-ring is already assigned!</source>
+        <translation>Эл. кольцо уже привязано!</translation>
+    </message>
+    <message>
+        <source>Click &lt;OK&gt; to assign!</source>
+        <translation>Нажмите &lt;OK&gt; для привязки!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2935 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk" sourcelanguage="en">
+<context>
+    <name>CommonResource</name>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM hh:mm:ss</source>
+        <translation>dd.MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd.MM.yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Hen</source>
+        <translation>Samica</translation>
+    </message>
+    <message>
+        <source>Cock</source>
+        <translation>Samec</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Neznáme</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCalibrate</name>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click %1</source>
+        <translation>Stlačte %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionResource</name>
+    <message>
+        <source>Morlan crc error!</source>
+        <translation>Morlan: chyba CRC!</translation>
+    </message>
+    <message>
+        <source>Commit failed!</source>
+        <translation>Uloženie údajov zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Communication send failed!</source>
+        <translation>Odoslanie správy zlyhalo!</translation>
+    </message>
+    <message>
+        <source>create database error!</source>
+        <translation>Chyba pri vytváraní databázy!</translation>
+    </message>
+    <message>
+        <source>Response crc error!</source>
+        <translation>Chyba CRC v odpovedi!</translation>
+    </message>
+    <message>
+        <source>Morlan response exception!</source>
+        <translation>Morlan: odpoveď s chybou!</translation>
+    </message>
+    <message>
+        <source>Morlan no response!</source>
+        <translation>Morlan: žiadna odpoveď!</translation>
+    </message>
+    <message>
+        <source>Morlan response overtime!</source>
+        <translation>Morlan: čas na odpoveď vypršal!</translation>
+    </message>
+    <message>
+        <source>Loft Number is empty!</source>
+        <translation>Chýba číslo holubníka!</translation>
+    </message>
+    <message>
+        <source>Save pigeon failed!</source>
+        <translation>Uloženie holuba zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Delete pigeon failed!</source>
+        <translation>Odstránenie holuba zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Update pigeon failed!</source>
+        <translation>Aktualizácia holuba zlyhala!</translation>
+    </message>
+    <message>
+        <source>Pigeon not exists!</source>
+        <translation>Holub neexistuje!</translation>
+    </message>
+    <message>
+        <source>Index overflow!</source>
+        <translation>Index mimo rozsahu!</translation>
+    </message>
+    <message>
+        <source>Please insert SD card!</source>
+        <translation>Vložte SD kartu!</translation>
+    </message>
+    <message>
+        <source>Save to sd card failed!</source>
+        <translation>Uloženie na SD kartu zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Ack file crashed!</source>
+        <translation>Potvrdzovací súbor je poškodený!</translation>
+    </message>
+    <message>
+        <source>Ack file format error!</source>
+        <translation>Chyba formátu potvrdzovacieho súboru!</translation>
+    </message>
+    <message>
+        <source>Ack file dimatch!</source>
+        <translation>Potvrdzovací súbor nesúhlasí!</translation>
+    </message>
+    <message>
+        <source>Ack file not found!</source>
+        <translation>Potvrdzovací súbor sa nenašiel!</translation>
+    </message>
+    <message>
+        <source>Semaphore timeout!</source>
+        <translation>Čas čakania na semafor vypršal!</translation>
+    </message>
+    <message>
+        <source>Gps not exists!</source>
+        <translation>GPS nie je k dispozícii!</translation>
+    </message>
+    <message>
+        <source>Gps module open failed!</source>
+        <translation>Otvorenie modulu GPS zlyhalo!</translation>
+    </message>
+    <message>
+        <source>GSM open port error!</source>
+        <translation>GSM: chyba pri otváraní portu!</translation>
+    </message>
+    <message>
+        <source>GSM exit!</source>
+        <translation>GSM ukončené!</translation>
+    </message>
+    <message>
+        <source>GSM response timeout!</source>
+        <translation>GSM: čas na odpoveď vypršal!</translation>
+    </message>
+    <message>
+        <source>GSM response ERROR!</source>
+        <translation>GSM: odpoveď ERROR!</translation>
+    </message>
+    <message>
+        <source>GSM no OK response!</source>
+        <translation>GSM: žiadna odpoveď OK!</translation>
+    </message>
+    <message>
+        <source>GSM response error!</source>
+        <translation>GSM: chyba v odpovedi!</translation>
+    </message>
+    <message>
+        <source>GSM receive timeout!</source>
+        <translation>GSM: čas na príjem vypršal!</translation>
+    </message>
+    <message>
+        <source>GSM response error:</source>
+        <translation>GSM: chyba v odpovedi:</translation>
+    </message>
+    <message>
+        <source>GSM not exists!</source>
+        <translation>GSM nie je k dispozícii!</translation>
+    </message>
+    <message>
+        <source>GSM read byte timeout!</source>
+        <translation>GSM: čas na čítanie vypršal!</translation>
+    </message>
+    <message>
+        <source>HTTP protocol error!</source>
+        <translation>Chyba protokolu HTTP!</translation>
+    </message>
+    <message>
+        <source>HTTP post error!</source>
+        <translation>Chyba odoslania HTTP (POST)!</translation>
+    </message>
+    <message>
+        <source>Response format error!</source>
+        <translation>Chyba formátu odpovede!</translation>
+    </message>
+    <message>
+        <source>Send record failed!</source>
+        <translation>Odoslanie záznamu zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Open port failed!</source>
+        <translation>Otvorenie portu zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Write data error!</source>
+        <translation>Chyba zápisu údajov!</translation>
+    </message>
+    <message>
+        <source>Packet parameters error!</source>
+        <translation>Chyba parametrov paketu!</translation>
+    </message>
+    <message>
+        <source>Packet format error!</source>
+        <translation>Chyba formátu paketu!</translation>
+    </message>
+    <message>
+        <source>Nothing received!</source>
+        <translation>Nič neprijaté!</translation>
+    </message>
+    <message>
+        <source>STB error!</source>
+        <translation>Chyba štartovacieho bajtu (STB)!</translation>
+    </message>
+    <message>
+        <source>Data not received!</source>
+        <translation>Údaje neprijaté!</translation>
+    </message>
+    <message>
+        <source>Data format error!</source>
+        <translation>Chyba formátu údajov!</translation>
+    </message>
+    <message>
+        <source>Comm buffer out!</source>
+        <translation>Komunikačný buffer je plný!</translation>
+    </message>
+    <message>
+        <source>RF Port Invalid!</source>
+        <translation>Neplatný port RF!</translation>
+    </message>
+    <message>
+        <source>RF Port open failed!</source>
+        <translation>Otvorenie portu RF zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Response packet format error!</source>
+        <translation>Chyba formátu paketu odpovede!</translation>
+    </message>
+    <message>
+        <source>Response error!</source>
+        <translation>Chyba odpovede!</translation>
+    </message>
+    <message>
+        <source>Response length error!</source>
+        <translation>Chyba dĺžky odpovede!</translation>
+    </message>
+    <message>
+        <source>Do command error!</source>
+        <translation>Chyba pri vykonaní príkazu!</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>neznáma chyba</translation>
+    </message>
+    <message>
+        <source>read fdx error!</source>
+        <translation>Chyba čítania FDX!</translation>
+    </message>
+    <message>
+        <source>read id64 error!</source>
+        <translation>Chyba čítania ID64!</translation>
+    </message>
+    <message>
+        <source>active HitagS error!</source>
+        <translation>Chyba aktivácie HitagS!</translation>
+    </message>
+    <message>
+        <source>read HitagS page error!</source>
+        <translation>Chyba čítania stránky HitagS!</translation>
+    </message>
+    <message>
+        <source>write HitagS page error!</source>
+        <translation>Chyba zápisu stránky HitagS!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd received!</source>
+        <translation>Prijatý chybný príkaz Morlan!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd!</source>
+        <translation>Chybný príkaz Morlan!</translation>
+    </message>
+    <message>
+        <source>Club clock unauthorized!</source>
+        <translation>Hodiny nie sú v klube autorizované!</translation>
+    </message>
+    <message>
+        <source>Morlan unknown exception!</source>
+        <translation>Morlan: neznáma chyba!</translation>
+    </message>
+    <message>
+        <source>Set random failed!</source>
+        <translation>Nastavenie náhodného kódu zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Print failed!error=</source>
+        <translation>Tlač zlyhala! chyba=</translation>
+    </message>
+    <message>
+        <source>Read time failed!</source>
+        <translation>Čítanie času zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Set time failed!</source>
+        <translation>Nastavenie času zlyhalo!</translation>
+    </message>
+    <message>
+        <source>GPRS response error:</source>
+        <translation>GPRS: chyba v odpovedi:</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddPigeon</name>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>Pridať holuba</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Č. krúžku:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Rok:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Pohl.:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farba:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Some information not complete!</source>
+        <translation>Niektoré údaje chýbajú!</translation>
+    </message>
+    <message>
+        <source>Pigeon already exists!</source>
+        <translation>Holub už existuje!</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddRace</name>
+    <message>
+        <source>Add Race</source>
+        <translation>Pridať pretek</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Kód zväzu:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Kód klubu:</translation>
+    </message>
+    <message>
+        <source>Lib Code:</source>
+        <translation>Kód vyp.:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Miesto vyp.:</translation>
+    </message>
+    <message>
+        <source>Print Count:</source>
+        <translation>Počet kópií:</translation>
+    </message>
+    <message>
+        <source>PreNom</source>
+        <translation>Prednomin.</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Čas vypustenia</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Deň</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mesiac</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hodina</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minúta</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunda</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Please input assoc code!</source>
+        <translation>Zadajte kód zväzu!</translation>
+    </message>
+    <message>
+        <source>Please input liber code!</source>
+        <translation>Zadajte kód vypustenia!</translation>
+    </message>
+    <message>
+        <source>Please input liber site!</source>
+        <translation>Zadajte miesto vypustenia!</translation>
+    </message>
+    <message>
+        <source>Please input club code!</source>
+        <translation>Zadajte kód klubu!</translation>
+    </message>
+    <message>
+        <source>Race liber time error!</source>
+        <translation>Chybný čas vypustenia!</translation>
+    </message>
+    <message>
+        <source>Race already exists!</source>
+        <translation>Pretek už existuje!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+</context>
+<context>
+    <name>FormAssigment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Priradenie</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Číslo krúžku:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Číslo el. krúžku:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Čítanie....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Znova</translation>
+    </message>
+</context>
+<context>
+    <name>FormClub</name>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Club System not connected!</source>
+        <translation>Klubový systém nie je pripojený!</translation>
+    </message>
+</context>
+<context>
+    <name>FormCommunication</name>
+    <message>
+        <source>SMS Notify</source>
+        <translation>SMS správy</translation>
+    </message>
+    <message>
+        <source>Data Upload</source>
+        <translation>Odosielanie</translation>
+    </message>
+    <message>
+        <source>Read Association Number</source>
+        <translation>Hlásiť číslo krúžku</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>SMS Center</source>
+        <translation>SMS centrum</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Konektor</translation>
+    </message>
+    <message>
+        <source>PrintOptions</source>
+        <translation>Tlač</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefónne číslo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Device Reset</source>
+        <translation>Reštart</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Vypnuté</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Tréning</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Pretek</translation>
+    </message>
+    <message>
+        <source>Race&amp;Training</source>
+        <translation>Pretek&amp;Tréning</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Všetky</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>DÁTA</translation>
+    </message>
+    <message>
+        <source>DATA with Status</source>
+        <translation>DÁTA so stavom</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Kanál 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Kanál 2</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter size</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rýchla</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Stredná</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Pomalá</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfig</name>
+    <message>
+        <source>系统初始化</source>
+        <translation>Inicializácia systému</translation>
+    </message>
+    <message>
+        <source>0001  使能Close&amp;&amp;Upload按钮</source>
+        <translation>0001  Tlačidlo Uzavrieť&amp;&amp;Odoslať</translation>
+    </message>
+    <message>
+        <source>0002  使能串口打印功能</source>
+        <translation>0002  Tlač cez sériový port</translation>
+    </message>
+    <message>
+        <source>0004  使能凹槽时钟配置</source>
+        <translation>0004  Nastavenie času klubu</translation>
+    </message>
+    <message>
+        <source>0008  强制要求凹槽GPS校时</source>
+        <translation>0008  Čas klubu povinne z GPS</translation>
+    </message>
+    <message>
+        <source>0010  集鸽时显示凹槽时间差</source>
+        <translation>0010  Zobraziť rozdiel času</translation>
+    </message>
+    <message>
+        <source>0020  允许用户配置时区</source>
+        <translation>0020  Povoliť zmenu časového pásma</translation>
+    </message>
+    <message>
+        <source>0040  启用电源按钮(无效)</source>
+        <translation>0040  Tlačidlo napájania (bez účinku)</translation>
+    </message>
+    <message>
+        <source>0080  禁止使用未授权足环</source>
+        <translation>0080  Zakázať neautorizované krúžky</translation>
+    </message>
+    <message>
+        <source>0100  禁用SMS</source>
+        <translation>0100  Vypnúť SMS</translation>
+    </message>
+    <message>
+        <source>0200  启用批量上传</source>
+        <translation>0200  Hromadné odosielanie</translation>
+    </message>
+    <message>
+        <source>0400  启用prenom</source>
+        <translation>0400  Prednominácia</translation>
+    </message>
+    <message>
+        <source>4G模块</source>
+        <translation>Modul 4G</translation>
+    </message>
+    <message>
+        <source>保存并重启</source>
+        <translation>Uložiť+reštart</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Configuration not saved!</source>
+        <translation>Nastavenie sa neuložilo!</translation>
+    </message>
+</context>
+<context>
+    <name>FormDevelopTest</name>
+    <message>
+        <source>clear</source>
+        <translation>vymazať</translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation>skryť</translation>
+    </message>
+</context>
+<context>
+    <name>FormHome</name>
+    <message>
+        <source>Summary Information</source>
+        <translation>Prehľad</translation>
+    </message>
+    <message>
+        <source>Loft No:</source>
+        <translation>Holubník:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Fancier name:</source>
+        <translation>Chovateľ:</translation>
+    </message>
+    <message>
+        <source>Board connected:</source>
+        <translation>Antény:</translation>
+    </message>
+    <message>
+        <source>Total number of pigeons:</source>
+        <translation>Počet holubov:</translation>
+    </message>
+    <message>
+        <source>GPS cordination:</source>
+        <translation>Súradnice GPS:</translation>
+    </message>
+    <message>
+        <source>Latest pigeon return Information</source>
+        <translation>Posledný prílet</translation>
+    </message>
+    <message>
+        <source>Assoc num:</source>
+        <translation>Č. krúžku:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Arrival time:</source>
+        <translation>Prílet:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Miesto vyp.:</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Pretek:</translation>
+    </message>
+    <message>
+        <source>Lib Code</source>
+        <translation>Kód vyp.</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Miesto vyp.</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Nasad.</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Priletené</translation>
+    </message>
+    <message>
+        <source>Go Training</source>
+        <translation>Na tréning</translation>
+    </message>
+    <message>
+        <source>Go Nomination</source>
+        <translation>Na nomináciu</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Tréning</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Pretek</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>Chybné</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>V poriadku</translation>
+    </message>
+</context>
+<context>
+    <name>FormHomeRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Údaje o preteku</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Pretek:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Miesto vyp.:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Čas vyp.:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>ID klubu:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Počet holubov:</translation>
+    </message>
+    <message>
+        <source>Mark :</source>
+        <translation>Nas.:</translation>
+    </message>
+    <message>
+        <source>Mark upload : </source>
+        <translation>Odosl. nas.: </translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Čas príletu:</translation>
+    </message>
+    <message>
+        <source>Close&amp;&amp;UL</source>
+        <translation>Uzav.&amp;&amp;Odosl.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Priletené</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Nepriletené</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Priletené:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>Č. krúžku</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Čas príletu</translation>
+    </message>
+    <message>
+        <source>Nom:</source>
+        <translation>Nom.:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Pohl.:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Rok:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Kód vyp.:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dátum:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Miesto vyp.:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Potvrďte odstránenie tohto preteku!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM je offline, odoslanie zlyhalo!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop and upload this race!</source>
+        <translation> Potvrďte uzavretie a odoslanie tohto preteku!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Holuby v preteku</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Odosiela sa ...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Odoslané!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Neznáma chyba!</translation>
+    </message>
+</context>
+<context>
+    <name>FormKeyBoard</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>FormLcdTest</name>
+    <message>
+        <source>点击</source>
+        <translation>Stlačte</translation>
+    </message>
+    <message>
+        <source>Click me!</source>
+        <translation>Stlačte sem!</translation>
+    </message>
+</context>
+<context>
+    <name>FormListAssignment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Priradenie</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Číslo krúžku:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Číslo el. krúžku:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Čítanie....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Znova</translation>
+    </message>
+</context>
+<context>
+    <name>FormLogs</name>
+    <message>
+        <source>System Logs</source>
+        <translation>Systémový denník</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarking</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Údaje o preteku</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Pretek:</translation>
+    </message>
+    <message>
+        <source>NO.001</source>
+        <translation>NO.001</translation>
+    </message>
+    <message>
+        <source>Liberation Site:</source>
+        <translation>Miesto vypustenia:</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Liberation Date:</source>
+        <translation>Dátum vypust.:</translation>
+    </message>
+    <message>
+        <source>7/11/2014</source>
+        <translation>7/11/2014</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Nasadzovanie</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Spolu</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Assoc Number</source>
+        <translation>Č. krúžku</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Pohlavie</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farba</translation>
+    </message>
+    <message>
+        <source>E-Ring Number</source>
+        <translation>Č. el. krúžku</translation>
+    </message>
+    <message>
+        <source>Pigeons...</source>
+        <translation>Holuby...</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Enable Upload</source>
+        <translation>Povoliť odoslanie</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tlačiť</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Čaká sa...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Štart</translation>
+    </message>
+    <message>
+        <source>Press &lt;Start&gt; to mark!</source>
+        <translation>Stlačte &lt;Štart&gt; pre nasadenie!</translation>
+    </message>
+    <message>
+        <source>Pigeon already marked!</source>
+        <translation>Holub je už nasadený!</translation>
+    </message>
+    <message>
+        <source>Pigeon is marking...</source>
+        <translation>Holub sa nasadzuje...</translation>
+    </message>
+    <message>
+        <source>Pigeon number is invalid!</source>
+        <translation>Neplatné číslo holuba!</translation>
+    </message>
+    <message>
+        <source>Pigeon mark is OK!</source>
+        <translation>Holub je nasadený!</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nasadenie</translation>
+    </message>
+    <message>
+        <source>Remark is disabled!</source>
+        <translation>Opätovné nasadenie nie je povolené!</translation>
+    </message>
+    <message>
+        <source>Print right now?</source>
+        <translation>Tlačiť teraz?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Pretek je uzavretý!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Holuby v preteku</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Tlačí sa...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Vytlačené!</translation>
+    </message>
+    <message>
+        <source>Printing....</source>
+        <translation>Tlačí sa....</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Hlavička</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Tlač...</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Riadok</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Záver</translation>
+    </message>
+    <message>
+        <source>Race is running!</source>
+        <translation>Pretek prebieha!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarkingSelectRace</name>
+    <message>
+        <source>Select Race to Mark</source>
+        <translation>Výber preteku na nasadenie</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Pretek</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Miesto vyp.</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Čas vypustenia</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Nasad.</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Pretek je uzavretý!</translation>
+    </message>
+    <message>
+        <source>Club system is not authed!</source>
+        <translation>Klubový systém nie je autorizovaný!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+</context>
+<context>
+    <name>FormMember</name>
+    <message>
+        <source>Fancier Information</source>
+        <translation>Údaje o chovateľovi</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Meno:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Príklad</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Obec:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Kontakt:</translation>
+    </message>
+    <message>
+        <source>Association:</source>
+        <translation>Zväz:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Kód klubu:</translation>
+    </message>
+    <message>
+        <source>Loft number:</source>
+        <translation>Č. holubníka:</translation>
+    </message>
+    <message>
+        <source>Loft cordination:</source>
+        <translation>Súradnice:</translation>
+    </message>
+    <message>
+        <source>Pigeon Information</source>
+        <translation>Údaje o holubovi</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farba:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Pohl.:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Rok:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Kód vyp.:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dát.:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Miesto vyp.:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Odoslať</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Č. krúžku</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>El. krúžok</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to Re-upload!</source>
+        <translation> Potvrďte opätovné odoslanie!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMessage</name>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>FormMorlanConnect</name>
+    <message>
+        <source>Tips</source>
+        <translation>Informácie</translation>
+    </message>
+    <message>
+        <source>No club system connected.</source>
+        <translation>Nie je pripojený klubový systém.</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Nastaviť čas</translation>
+    </message>
+    <message>
+        <source>Connect To PC</source>
+        <translation>Pripojiť k PC</translation>
+    </message>
+    <message>
+        <source>Ring Assignment</source>
+        <translation>Priradiť krúžky</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Nasadzovanie</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Holuby</translation>
+    </message>
+    <message>
+        <source>Race Manager</source>
+        <translation>Preteky</translation>
+    </message>
+    <message>
+        <source>Disconnect from club...</source>
+        <translation>Odpájanie od klubu...</translation>
+    </message>
+    <message>
+        <source>You have connected to club system.</source>
+        <translation>Pripojené ku klubovému systému.</translation>
+    </message>
+    <message>
+        <source>Authorization passed!</source>
+        <translation>Autorizácia úspešná!</translation>
+    </message>
+    <message>
+        <source>You have connected to Quarvelo club system.</source>
+        <translation>Pripojené ku klubovému systému Quarvelo.</translation>
+    </message>
+    <message>
+        <source>Please present your key
+</source>
+        <translation>Priložte kľúč
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Find some pigeons are racing!</source>
+        <translation>Niektoré holuby sú v preteku!</translation>
+    </message>
+</context>
+<context>
+    <name>FormNomination</name>
+    <message>
+        <source>Pigeon Nomination</source>
+        <translation>Nominácia holubov</translation>
+    </message>
+    <message>
+        <source>race:</source>
+        <translation>pretek:</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Nomination</source>
+        <translation>Nominovať</translation>
+    </message>
+    <message>
+        <source>Delete Nomination</source>
+        <translation>Zrušiť nomináciu</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Č. krúžku</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Pretek</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nom.</translation>
+    </message>
+    <message>
+        <source>Warining</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Please select pingeon!</source>
+        <translation>Vyberte holuba!</translation>
+    </message>
+</context>
+<context>
+    <name>FormPcConnect</name>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Pripája sa ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonList</name>
+    <message>
+        <source>Pigeon List</source>
+        <translation>Zoznam holubov</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Č. krúžku</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>El. krúžok</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>farba:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>pohl.:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>rok:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>posledná zmena:</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Priradiť</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Zrušiť nasadenie</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Odobrať</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Potvrďte odobratie elektronického krúžku!</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete this pigeon!</source>
+        <translation>Potvrďte odstránenie tohto holuba!</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unmark this pigeon!</source>
+        <translation>Potvrďte zrušenie nasadenia tohto holuba!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonsAssignment</name>
+    <message>
+        <source>Pigeons Assignment</source>
+        <translation>Priradenie krúžkov</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Priradiť</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Odobrať</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tlačiť</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Č. krúžku</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>El. krúžok</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>farba:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>pohl.:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>rok:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>posledná zmena:</translation>
+    </message>
+    <message>
+        <source>2015-09-15 12:00:00</source>
+        <translation>2015-09-15 12:00:00</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Potvrďte odobratie elektronického krúžku!</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Tlačí sa...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Vytlačené!</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Hlavička</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Riadok</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Záver</translation>
+    </message>
+</context>
+<context>
+    <name>FormRace</name>
+    <message>
+        <source>Race List</source>
+        <translation>Preteky</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Pretek</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Miesto vyp.</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Čas vypustenia</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Spolu</translation>
+    </message>
+</context>
+<context>
+    <name>FormRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Údaje o preteku</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Pretek:</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Miesto vyp.:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Čas vyp.:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>ID klubu:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Počet holubov:</translation>
+    </message>
+    <message>
+        <source>Mark Time:</source>
+        <translation>Nasadenie:</translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Čas príletu:</translation>
+    </message>
+    <message>
+        <source>Arrive</source>
+        <translation>Prílety</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tlačiť</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uzavrieť</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Odoslať</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Priletené</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Nepriletené</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Priletené:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>Č. krúžku</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Čas príletu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Please confirm arrival process for this race!
+Race Code:</source>
+        <translation>Potvrďte začiatok príletov pre tento pretek!
+Pretek:</translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation>%1
+</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Potvrďte odstránenie tohto preteku!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop this race!
+</source>
+        <translation> Potvrďte uzavretie tohto preteku!
+</translation>
+    </message>
+    <message>
+        <source>LoftTime:%1
+ClubTime:%2</source>
+        <translation>Čas holubníka:%1
+Čas klubu:%2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Unknow Exception!</source>
+        <translation>Neznáma chyba!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Holuby v preteku</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Tlačí sa...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Vytlačené!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Neznáma chyba!</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM je offline, odoslanie zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Odosiela sa ...</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Odoslané!</translation>
+    </message>
+</context>
+<context>
+    <name>FormRingTest</name>
+    <message>
+        <source>Ring Test</source>
+        <translation>Test krúžku</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Číslo el. krúžku:</translation>
+    </message>
+    <message>
+        <source>--------</source>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Č. krúžku:</translation>
+    </message>
+    <message>
+        <source>Waiting for ring...</source>
+        <translation>Čaká sa na krúžok...</translation>
+    </message>
+    <message>
+        <source>Check successfully!</source>
+        <translation>Kontrola úspešná!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSmsTest</name>
+    <message>
+        <source>Enter Phone Number:</source>
+        <translation>Zadajte telefónne číslo:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Odoslať</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Please input phonecode!</source>
+        <translation>Zadajte telefónne číslo!</translation>
+    </message>
+    <message>
+        <source>Gsm is not online!</source>
+        <translation>GSM nie je online!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Sms has sent!</source>
+        <translation>SMS odoslaná!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSystem</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Informácie o systéme</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Verzia:</translation>
+    </message>
+    <message>
+        <source>SN#:</source>
+        <translation>Výr. č.:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Jazyk:</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Yard</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <translation>Čas. pásmo:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Landing Board Information</source>
+        <translation>Antény</translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation>Systémový denník</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>Sériové č.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>CHYBA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systém</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>Uložené!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTest</name>
+    <message>
+        <source>  Calibrate</source>
+        <translation>  Kalibrácia</translation>
+    </message>
+    <message>
+        <source>  LCD      </source>
+        <translation>  LCD      </translation>
+    </message>
+    <message>
+        <source>  ERing    </source>
+        <translation>  El. krúžok    </translation>
+    </message>
+    <message>
+        <source>  SMS      </source>
+        <translation>  SMS      </translation>
+    </message>
+    <message>
+        <source>  Logs     </source>
+        <translation>  Denník     </translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Inicializácia</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to calibrate!</source>
+        <translation> Potvrďte kalibráciu!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Can not remove calibration file!</source>
+        <translation>Kalibračný súbor sa nedá odstrániť!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTime</name>
+    <message>
+        <source>Club System Time</source>
+        <translation>Čas klubového systému</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Deň</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mesiac</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hodina</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minúta</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunda</translation>
+    </message>
+    <message>
+        <source>Manual Set Club System Time</source>
+        <translation>Nastaviť čas klubu ručne</translation>
+    </message>
+    <message>
+        <source>Synchronize Device Time</source>
+        <translation>Synchronizovať čas zariadenia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Neplatný dátum!</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Úspešné</translation>
+    </message>
+    <message>
+        <source>Set time successfully!</source>
+        <translation>Čas nastavený!</translation>
+    </message>
+    <message>
+        <source>Can not get time!</source>
+        <translation>Čas sa nedá zistiť!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Synchronize successfully!</source>
+        <translation>Synchronizované!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrain</name>
+    <message>
+        <source>Training</source>
+        <translation>Tréningy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Priletené</translation>
+    </message>
+    <message>
+        <source>Not Arrived</source>
+        <translation>Nepriletené</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Spolu:</translation>
+    </message>
+    <message>
+        <source>Liber Time:</source>
+        <translation>Čas vyp.:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>Č. krúžku</translation>
+    </message>
+    <message>
+        <source>Back Time</source>
+        <translation>Čas príletu</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Rýchlosť</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrainStart</name>
+    <message>
+        <source>Start Train</source>
+        <translation>Štart tréningu</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Miesto vyp.</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Vzdialenosť:</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Čas vypustenia</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Deň</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mesiac</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hodina</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minúta</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunda</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>38</source>
+        <translation>38</translation>
+    </message>
+    <message>
+        <source>39</source>
+        <translation>39</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>41</source>
+        <translation>41</translation>
+    </message>
+    <message>
+        <source>42</source>
+        <translation>42</translation>
+    </message>
+    <message>
+        <source>43</source>
+        <translation>43</translation>
+    </message>
+    <message>
+        <source>44</source>
+        <translation>44</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>46</source>
+        <translation>46</translation>
+    </message>
+    <message>
+        <source>47</source>
+        <translation>47</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>49</source>
+        <translation>49</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>51</source>
+        <translation>51</translation>
+    </message>
+    <message>
+        <source>52</source>
+        <translation>52</translation>
+    </message>
+    <message>
+        <source>53</source>
+        <translation>53</translation>
+    </message>
+    <message>
+        <source>54</source>
+        <translation>54</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>57</source>
+        <translation>57</translation>
+    </message>
+    <message>
+        <source>58</source>
+        <translation>58</translation>
+    </message>
+    <message>
+        <source>59</source>
+        <translation>59</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Štart</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Míle</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yardy</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Neplatný dátum!</translation>
+    </message>
+    <message>
+        <source>Invalid distance!</source>
+        <translation>Neplatná vzdialenosť!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Gps</source>
+        <translation>Gps</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>DC plug out! 
+Device is shutting down ...</source>
+        <translation>Napájanie odpojené! 
+Zariadenie sa vypína ...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Neznáma chyba!</translation>
+    </message>
+    <message>
+        <source>OS version mispatch!</source>
+        <translation>Nekompatibilná verzia OS!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Upgrade to </source>
+        <translation>Aktualizované na </translation>
+    </message>
+    <message>
+        <source>The services did not start:
+%1</source>
+        <translation>Služby sa nespustili:
+%1</translation>
+    </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held.
+They are kept with their times and
+stored once the database can be written.</source>
+        <translation>Prílety nemožno uložiť: zadržané %1.
+Sú uchované aj s časmi a
+uložia sa, keď bude možné zapisovať do databázy.</translation>
+    </message>
+    <message>
+        <source>Close GUI</source>
+        <translation>Zatváranie rozhrania</translation>
+    </message>
+    <message>
+        <source>Stop RF Service...</source>
+        <translation>Zastavenie služby RF...</translation>
+    </message>
+    <message>
+        <source>Stop GSM Service...</source>
+        <translation>Zastavenie služby GSM...</translation>
+    </message>
+    <message>
+        <source>Stop Pigeon Service...</source>
+        <translation>Zastavenie služby holubov...</translation>
+    </message>
+    <message>
+        <source>Stop Sound Service...</source>
+        <translation>Zastavenie zvukovej služby...</translation>
+    </message>
+    <message>
+        <source>Stop Communication Service...</source>
+        <translation>Zastavenie komunikačnej služby...</translation>
+    </message>
+    <message>
+        <source>Shutting down...</source>
+        <translation>Vypínanie...</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>Domov</translation>
+    </message>
+    <message>
+        <source>Member Data</source>
+        <translation>Chovateľ</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Holuby</translation>
+    </message>
+    <message>
+        <source>Training Data</source>
+        <translation>Tréningy</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Komunikácia</translation>
+    </message>
+    <message>
+        <source>Club Manager</source>
+        <translation>Klub</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>O systéme</translation>
+    </message>
+    <message>
+        <source>System Test</source>
+        <translation>Test systému</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonBo</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>                      QUARVELO - Assignment Ring List                        </source>
+        <translation>                    QUARVELO - Zoznam priradenych kruzkov                    </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <translation>C. |       Holub       |Farba|El.kruz |C. |       Holub       |Farba|El.kruz </translation>
+    </message>
+    <message>
+        <source> Signed Member:               Club:                Clock Checked:            </source>
+        <translation> Podpis clena:                Klub:                Hodiny overil:            </translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Spolu: </translation>
+    </message>
+    <message>
+        <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <translation>|                   QUARVELO  -  Zoznam nasadenych holubov                  |</translation>
+    </message>
+    <message>
+        <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <translation>C. |       Holub        |El.kruz |Poh | Farba  | Den     Cas    | Nom.       </translation>
+    </message>
+    <message>
+        <source>deleted!</source>
+        <translation>odstraneny!</translation>
+    </message>
+    <message>
+        <source>Total Marked: </source>
+        <translation>Nasadene: </translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <translation>|                 QUARVELO  -  Zoznam prebiehajuceho preteku                |</translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <translation>|                   QUARVELO  -  Zaverecny zoznam preteku                   |</translation>
+    </message>
+    <message>
+        <source>TOTAL BASKETED: </source>
+        <translation>SPOLU NASADENE: </translation>
+    </message>
+    <message>
+        <source>TOTAL ARRIVED: </source>
+        <translation>SPOLU PRILETENE: </translation>
+    </message>
+    <message>
+        <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <translation>   |                   |        |    |     |     Prilet    |   |  Tajny kod  </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <translation>C. |       Holub       |El.kruz |Poh |Farba| Den    Cas    |Nom|   Overene   </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation>Nie OK</translation>
+    </message>
+    <message>
+        <source>CLUB: </source>
+        <translation>KLUB: </translation>
+    </message>
+    <message>
+        <source>CLOCK No: </source>
+        <translation>HODINY C.: </translation>
+    </message>
+    <message>
+        <source>PRINTED: </source>
+        <translation>VYTLACENE: </translation>
+    </message>
+    <message>
+        <source>MEMBER: </source>
+        <translation>CLEN: </translation>
+    </message>
+    <message>
+        <source>LOFT No: </source>
+        <translation>HOLUBNIK C.: </translation>
+    </message>
+    <message>
+        <source>TELEPHONE: </source>
+        <translation>TELEFON: </translation>
+    </message>
+    <message>
+        <source>ADDRESS: </source>
+        <translation>ADRESA: </translation>
+    </message>
+    <message>
+        <source>TIME SET:       </source>
+        <translation>CAS KLUBU:      </translation>
+    </message>
+    <message>
+        <source>MEMBER&apos;S CLOCK: </source>
+        <translation>HODINY CLENA:   </translation>
+    </message>
+    <message>
+        <source>STRIKE SET:     </source>
+        <translation>UZAVRETIE:      </translation>
+    </message>
+    <message>
+        <source>VERSION:        </source>
+        <translation>VERZIA:         </translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC-</source>
+        <translation>CAS. PASMO:     UTC-</translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC+</source>
+        <translation>CAS. PASMO:     UTC+</translation>
+    </message>
+    <message>
+        <source>ASSOC CODE: </source>
+        <translation>KOD ZVAZU: </translation>
+    </message>
+    <message>
+        <source>RACE CODE: </source>
+        <translation>KOD PRETEKU: </translation>
+    </message>
+    <message>
+        <source>MARKER ID: </source>
+        <translation>ID NASADZ.: </translation>
+    </message>
+    <message>
+        <source>KEY CODE: </source>
+        <translation>KOD KLUCA: </translation>
+    </message>
+    <message>
+        <source>LIBER CODE: </source>
+        <translation>KOD VYPUSTENIA: </translation>
+    </message>
+    <message>
+        <source>LIBER SITE: </source>
+        <translation>MIESTO VYPUSTENIA: </translation>
+    </message>
+    <message>
+        <source> H  </source>
+        <translation>0,1 </translation>
+    </message>
+    <message>
+        <source> C  </source>
+        <translation>1,0 </translation>
+    </message>
+    <message>
+        <source>Total hens: </source>
+        <translation>Samice: </translation>
+    </message>
+    <message>
+        <source>Total cocks: </source>
+        <translation>Samce: </translation>
+    </message>
+    <message>
+        <source>Yearlings: </source>
+        <translation>Jednorocne: </translation>
+    </message>
+    <message>
+        <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <translation>Vsetky nasadene holuby su riadne zaockovane proti paramyxovirose a su        </translation>
+    </message>
+    <message>
+        <source>registered in my name.</source>
+        <translation>registrovane na moje meno.</translation>
+    </message>
+    <message>
+        <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <translation>Podpis clena:          Chovatel:         Klub:           Hodiny overil:      </translation>
+    </message>
+</context>
+<context>
+    <name>RingAssignmentScreen</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Čítanie...</translation>
+    </message>
+    <message>
+        <source>Unauthorized E-ring!</source>
+        <translation>Neautorizovaný el. krúžok!</translation>
+    </message>
+    <message>
+        <source>This e-ring is already assigned!</source>
+        <translation>El. krúžok je už priradený!</translation>
+    </message>
+    <message>
+        <source>Click &lt;OK&gt; to assign!</source>
+        <translation>Stlačte &lt;OK&gt; pre priradenie!</translation>
+    </message>
+</context>
+</TS>

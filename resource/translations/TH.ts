@@ -1,0 +1,2943 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th" sourcelanguage="en">
+<context>
+    <name>CommonResource</name>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM hh:mm:ss</source>
+        <translation>dd/MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Hen</source>
+        <translation>ตัวเมีย</translation>
+    </message>
+    <message>
+        <source>Cock</source>
+        <translation>ตัวผู้</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>ไม่ทราบ</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCalibrate</name>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Click %1</source>
+        <translation>แตะ %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionResource</name>
+    <message>
+        <source>Morlan crc error!</source>
+        <translation>ลิงก์ชมรม CRC ผิด!</translation>
+    </message>
+    <message>
+        <source>Commit failed!</source>
+        <translation>บันทึกไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Communication send failed!</source>
+        <translation>ส่งข้อมูลไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>create database error!</source>
+        <translation>สร้างฐานข้อมูลไม่ได้!</translation>
+    </message>
+    <message>
+        <source>Response crc error!</source>
+        <translation>คำตอบ CRC ผิด!</translation>
+    </message>
+    <message>
+        <source>Morlan response exception!</source>
+        <translation>ลิงก์ชมรมตอบผิดพลาด!</translation>
+    </message>
+    <message>
+        <source>Morlan no response!</source>
+        <translation>ลิงก์ชมรมไม่ตอบ!</translation>
+    </message>
+    <message>
+        <source>Morlan response overtime!</source>
+        <translation>ลิงก์ชมรมตอบช้าเกินไป!</translation>
+    </message>
+    <message>
+        <source>Loft Number is empty!</source>
+        <translation>ไม่มีเลขรังนก!</translation>
+    </message>
+    <message>
+        <source>Save pigeon failed!</source>
+        <translation>บันทึกนกไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Delete pigeon failed!</source>
+        <translation>ลบนกไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Update pigeon failed!</source>
+        <translation>แก้ไขนกไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Pigeon not exists!</source>
+        <translation>ไม่มีนกตัวนี้!</translation>
+    </message>
+    <message>
+        <source>Index overflow!</source>
+        <translation>ดัชนีเกิน!</translation>
+    </message>
+    <message>
+        <source>Please insert SD card!</source>
+        <translation>กรุณาใส่การ์ด SD!</translation>
+    </message>
+    <message>
+        <source>Save to sd card failed!</source>
+        <translation>บันทึกลงการ์ด SD ไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Ack file crashed!</source>
+        <translation>ไฟล์ตอบรับเสียหาย!</translation>
+    </message>
+    <message>
+        <source>Ack file format error!</source>
+        <translation>รูปแบบไฟล์ตอบรับผิด!</translation>
+    </message>
+    <message>
+        <source>Ack file dimatch!</source>
+        <translation>ไฟล์ตอบรับไม่ตรงกัน!</translation>
+    </message>
+    <message>
+        <source>Ack file not found!</source>
+        <translation>ไม่พบไฟล์ตอบรับ!</translation>
+    </message>
+    <message>
+        <source>Semaphore timeout!</source>
+        <translation>หมดเวลารอ!</translation>
+    </message>
+    <message>
+        <source>Gps not exists!</source>
+        <translation>ไม่พบ GPS!</translation>
+    </message>
+    <message>
+        <source>Gps module open failed!</source>
+        <translation>เปิดโมดูล GPS ไม่ได้!</translation>
+    </message>
+    <message>
+        <source>GSM open port error!</source>
+        <translation>เปิดพอร์ต GSM ไม่ได้!</translation>
+    </message>
+    <message>
+        <source>GSM exit!</source>
+        <translation>GSM หยุดทำงาน!</translation>
+    </message>
+    <message>
+        <source>GSM response timeout!</source>
+        <translation>GSM ไม่ตอบสนอง!</translation>
+    </message>
+    <message>
+        <source>GSM response ERROR!</source>
+        <translation>GSM ตอบ ERROR!</translation>
+    </message>
+    <message>
+        <source>GSM no OK response!</source>
+        <translation>GSM ไม่ตอบ OK!</translation>
+    </message>
+    <message>
+        <source>GSM response error!</source>
+        <translation>GSM ตอบผิดพลาด!</translation>
+    </message>
+    <message>
+        <source>GSM receive timeout!</source>
+        <translation>GSM รับข้อมูลหมดเวลา!</translation>
+    </message>
+    <message>
+        <source>GSM response error:</source>
+        <translation>GSM ตอบผิดพลาด:</translation>
+    </message>
+    <message>
+        <source>GSM not exists!</source>
+        <translation>ไม่พบ GSM!</translation>
+    </message>
+    <message>
+        <source>GSM read byte timeout!</source>
+        <translation>GSM อ่านข้อมูลหมดเวลา!</translation>
+    </message>
+    <message>
+        <source>HTTP protocol error!</source>
+        <translation>โปรโตคอล HTTP ผิด!</translation>
+    </message>
+    <message>
+        <source>HTTP post error!</source>
+        <translation>ส่ง HTTP ไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Response format error!</source>
+        <translation>รูปแบบคำตอบผิด!</translation>
+    </message>
+    <message>
+        <source>Send record failed!</source>
+        <translation>ส่งข้อมูลไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Open port failed!</source>
+        <translation>เปิดพอร์ตไม่ได้!</translation>
+    </message>
+    <message>
+        <source>Write data error!</source>
+        <translation>เขียนข้อมูลไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Packet parameters error!</source>
+        <translation>พารามิเตอร์แพ็กเก็ตผิด!</translation>
+    </message>
+    <message>
+        <source>Packet format error!</source>
+        <translation>รูปแบบแพ็กเก็ตผิด!</translation>
+    </message>
+    <message>
+        <source>Nothing received!</source>
+        <translation>ไม่ได้รับอะไรเลย!</translation>
+    </message>
+    <message>
+        <source>STB error!</source>
+        <translation>STB ผิดพลาด!</translation>
+    </message>
+    <message>
+        <source>Data not received!</source>
+        <translation>ไม่ได้รับข้อมูล!</translation>
+    </message>
+    <message>
+        <source>Data format error!</source>
+        <translation>รูปแบบข้อมูลผิด!</translation>
+    </message>
+    <message>
+        <source>Comm buffer out!</source>
+        <translation>บัฟเฟอร์เต็ม!</translation>
+    </message>
+    <message>
+        <source>RF Port Invalid!</source>
+        <translation>พอร์ต RF ไม่ถูกต้อง!</translation>
+    </message>
+    <message>
+        <source>RF Port open failed!</source>
+        <translation>เปิดพอร์ต RF ไม่ได้!</translation>
+    </message>
+    <message>
+        <source>Response packet format error!</source>
+        <translation>แพ็กเก็ตคำตอบผิด!</translation>
+    </message>
+    <message>
+        <source>Response error!</source>
+        <translation>คำตอบผิดพลาด!</translation>
+    </message>
+    <message>
+        <source>Response length error!</source>
+        <translation>ความยาวคำตอบผิด!</translation>
+    </message>
+    <message>
+        <source>Do command error!</source>
+        <translation>ทำคำสั่งไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>ข้อผิดพลาดไม่ทราบสาเหตุ</translation>
+    </message>
+    <message>
+        <source>read fdx error!</source>
+        <translation>อ่าน FDX ไม่ได้!</translation>
+    </message>
+    <message>
+        <source>read id64 error!</source>
+        <translation>อ่าน ID64 ไม่ได้!</translation>
+    </message>
+    <message>
+        <source>active HitagS error!</source>
+        <translation>เปิดใช้ HitagS ไม่ได้!</translation>
+    </message>
+    <message>
+        <source>read HitagS page error!</source>
+        <translation>อ่านหน้า HitagS ไม่ได้!</translation>
+    </message>
+    <message>
+        <source>write HitagS page error!</source>
+        <translation>เขียนหน้า HitagS ไม่ได้!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd received!</source>
+        <translation>ได้รับคำสั่งชมรมผิด!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd!</source>
+        <translation>คำสั่งชมรมผิด!</translation>
+    </message>
+    <message>
+        <source>Club clock unauthorized!</source>
+        <translation>นาฬิกาชมรมไม่ได้รับอนุญาต!</translation>
+    </message>
+    <message>
+        <source>Morlan unknown exception!</source>
+        <translation>ลิงก์ชมรมผิดพลาดไม่ทราบสาเหตุ!</translation>
+    </message>
+    <message>
+        <source>Set random failed!</source>
+        <translation>ตั้งเลขสุ่มไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Print failed!error=</source>
+        <translation>พิมพ์ไม่สำเร็จ!รหัส=</translation>
+    </message>
+    <message>
+        <source>Read time failed!</source>
+        <translation>อ่านเวลาไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Set time failed!</source>
+        <translation>ตั้งเวลาไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>GPRS response error:</source>
+        <translation>GPRS ตอบผิดพลาด:</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddPigeon</name>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>เพิ่มนก</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>เบอร์ห่วง:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>ปี:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>เพศ:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>สี:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>Some information not complete!</source>
+        <translation>ข้อมูลไม่ครบ!</translation>
+    </message>
+    <message>
+        <source>Pigeon already exists!</source>
+        <translation>มีนกตัวนี้แล้ว!</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddRace</name>
+    <message>
+        <source>Add Race</source>
+        <translation>เพิ่มรายการแข่ง</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>สมาคม:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>ชมรม:</translation>
+    </message>
+    <message>
+        <source>Lib Code:</source>
+        <translation>รหัสปล่อย:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>จุดปล่อย:</translation>
+    </message>
+    <message>
+        <source>Print Count:</source>
+        <translation>จำนวนพิมพ์:</translation>
+    </message>
+    <message>
+        <source>PreNom</source>
+        <translation>ลำดับล่วงหน้า</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>เวลาปล่อย</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>วัน</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>เดือน</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>ปี</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>ชม.</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>นาที</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>วินาที</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Please input assoc code!</source>
+        <translation>กรุณาใส่รหัสสมาคม!</translation>
+    </message>
+    <message>
+        <source>Please input liber code!</source>
+        <translation>กรุณาใส่รหัสปล่อย!</translation>
+    </message>
+    <message>
+        <source>Please input liber site!</source>
+        <translation>กรุณาใส่จุดปล่อย!</translation>
+    </message>
+    <message>
+        <source>Please input club code!</source>
+        <translation>กรุณาใส่รหัสชมรม!</translation>
+    </message>
+    <message>
+        <source>Race liber time error!</source>
+        <translation>เวลาปล่อยไม่ถูกต้อง!</translation>
+    </message>
+    <message>
+        <source>Race already exists!</source>
+        <translation>มีรายการแข่งนี้แล้ว!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+</context>
+<context>
+    <name>FormAssigment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>ผูกห่วง</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>เบอร์ห่วง:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>ห่วงชิป:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>กำลังอ่าน....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>เริ่มใหม่</translation>
+    </message>
+</context>
+<context>
+    <name>FormClub</name>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>Club System not connected!</source>
+        <translation>ไม่ได้เชื่อมต่อระบบชมรม!</translation>
+    </message>
+</context>
+<context>
+    <name>FormCommunication</name>
+    <message>
+        <source>SMS Notify</source>
+        <translation>แจ้งทาง SMS</translation>
+    </message>
+    <message>
+        <source>Data Upload</source>
+        <translation>ส่งข้อมูล</translation>
+    </message>
+    <message>
+        <source>Read Association Number</source>
+        <translation>อ่านเบอร์ห่วง</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>SMS Center</source>
+        <translation>ศูนย์ SMS</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>เซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>ตัวเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>PrintOptions</source>
+        <translation>การพิมพ์</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>เบอร์โทร</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Device Reset</source>
+        <translation>รีเซ็ตเครื่อง</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>ฝึกบิน</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>แข่ง</translation>
+    </message>
+    <message>
+        <source>Race&amp;Training</source>
+        <translation>แข่งและฝึกบิน</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>DATA with Status</source>
+        <translation>ข้อมูลและสถานะ</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>ช่อง 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>ช่อง 2</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter size</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>เร็ว</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>ช้า</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfig</name>
+    <message>
+        <source>系统初始化</source>
+        <translation>ตั้งค่าระบบ</translation>
+    </message>
+    <message>
+        <source>0001  使能Close&amp;&amp;Upload按钮</source>
+        <translation>0001  เปิดปุ่ม ปิด&amp;&amp;อัปโหลด</translation>
+    </message>
+    <message>
+        <source>0002  使能串口打印功能</source>
+        <translation>0002  พิมพ์ทางพอร์ตอนุกรม</translation>
+    </message>
+    <message>
+        <source>0004  使能凹槽时钟配置</source>
+        <translation>0004  ตั้งค่านาฬิกาชมรม</translation>
+    </message>
+    <message>
+        <source>0008  强制要求凹槽GPS校时</source>
+        <translation>0008  บังคับตั้งเวลาด้วย GPS</translation>
+    </message>
+    <message>
+        <source>0010  集鸽时显示凹槽时间差</source>
+        <translation>0010  แสดงเวลาต่างขณะลงทะเบียน</translation>
+    </message>
+    <message>
+        <source>0020  允许用户配置时区</source>
+        <translation>0020  ให้ผู้ใช้ตั้งเขตเวลา</translation>
+    </message>
+    <message>
+        <source>0040  启用电源按钮(无效)</source>
+        <translation>0040  ปุ่มเปิดปิด (ไม่ทำงาน)</translation>
+    </message>
+    <message>
+        <source>0080  禁止使用未授权足环</source>
+        <translation>0080  ห้ามห่วงที่ไม่ได้รับอนุญาต</translation>
+    </message>
+    <message>
+        <source>0100  禁用SMS</source>
+        <translation>0100  ปิด SMS</translation>
+    </message>
+    <message>
+        <source>0200  启用批量上传</source>
+        <translation>0200  อัปโหลดเป็นชุด</translation>
+    </message>
+    <message>
+        <source>0400  启用prenom</source>
+        <translation>0400  เปิดการจัดลำดับล่วงหน้า</translation>
+    </message>
+    <message>
+        <source>4G模块</source>
+        <translation>โมดูล 4G</translation>
+    </message>
+    <message>
+        <source>保存并重启</source>
+        <translation>บันทึกและเริ่มใหม่</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Configuration not saved!</source>
+        <translation>ไม่ได้บันทึกการตั้งค่า!</translation>
+    </message>
+</context>
+<context>
+    <name>FormDevelopTest</name>
+    <message>
+        <source>clear</source>
+        <translation>ล้าง</translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation>ซ่อน</translation>
+    </message>
+</context>
+<context>
+    <name>FormHome</name>
+    <message>
+        <source>Summary Information</source>
+        <translation>ข้อมูลสรุป</translation>
+    </message>
+    <message>
+        <source>Loft No:</source>
+        <translation>เลขรังนก:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Fancier name:</source>
+        <translation>ผู้เลี้ยง:</translation>
+    </message>
+    <message>
+        <source>Board connected:</source>
+        <translation>แผงรับ:</translation>
+    </message>
+    <message>
+        <source>Total number of pigeons:</source>
+        <translation>จำนวนนกทั้งหมด:</translation>
+    </message>
+    <message>
+        <source>GPS cordination:</source>
+        <translation>พิกัด GPS:</translation>
+    </message>
+    <message>
+        <source>Latest pigeon return Information</source>
+        <translation>นกที่กลับถึงล่าสุด</translation>
+    </message>
+    <message>
+        <source>Assoc num:</source>
+        <translation>เบอร์ห่วง:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>ประเภท:</translation>
+    </message>
+    <message>
+        <source>Arrival time:</source>
+        <translation>เวลากลับถึง:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>จุดปล่อย:</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>รหัสแข่ง:</translation>
+    </message>
+    <message>
+        <source>Lib Code</source>
+        <translation>รหัสปล่อย</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>จุดปล่อย</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>ลงทะเบียนแล้ว</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>กลับถึงแล้ว</translation>
+    </message>
+    <message>
+        <source>Go Training</source>
+        <translation>ฝึกบิน</translation>
+    </message>
+    <message>
+        <source>Go Nomination</source>
+        <translation>จัดลำดับ</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>ฝึกบิน</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>แข่ง</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>ผิดปกติ</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>ปกติ</translation>
+    </message>
+</context>
+<context>
+    <name>FormHomeRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>ข้อมูลการแข่ง</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>รหัสแข่ง:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>จุดปล่อย:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>เวลาปล่อย:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>รหัสชมรม:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>จำนวนนก:</translation>
+    </message>
+    <message>
+        <source>Mark :</source>
+        <translation>ลงทะเบียน:</translation>
+    </message>
+    <message>
+        <source>Mark upload : </source>
+        <translation>อัปโหลด: </translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>กลับถึง:</translation>
+    </message>
+    <message>
+        <source>Close&amp;&amp;UL</source>
+        <translation>ปิด&amp;&amp;ส่ง</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>กลับถึงแล้ว</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>ยังไม่ถึง</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>กลับถึง:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>ที่</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>เบอร์ห่วง</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>เวลากลับถึง</translation>
+    </message>
+    <message>
+        <source>Nom:</source>
+        <translation>ลำดับ:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>เพศ:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>ปี:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>รหัสปล่อย:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>วันที่:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>จุดปล่อย:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> ยืนยันการลบรายการแข่งนี้?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ผิดพลาด</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM ออฟไลน์ อัปโหลดไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop and upload this race!</source>
+        <translation> ยืนยันการปิดและอัปโหลดรายการแข่งนี้?</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>นกในรายการแข่ง</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>กำลังอัปโหลด ...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>อัปโหลดแล้ว!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>ข้อผิดพลาดไม่ทราบสาเหตุ!</translation>
+    </message>
+</context>
+<context>
+    <name>FormKeyBoard</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>FormLcdTest</name>
+    <message>
+        <source>点击</source>
+        <translation>แตะ</translation>
+    </message>
+    <message>
+        <source>Click me!</source>
+        <translation>แตะที่นี่!</translation>
+    </message>
+</context>
+<context>
+    <name>FormListAssignment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>ผูกห่วง</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>เบอร์ห่วง:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>ห่วงชิป:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>กำลังอ่าน....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>เริ่มใหม่</translation>
+    </message>
+</context>
+<context>
+    <name>FormLogs</name>
+    <message>
+        <source>System Logs</source>
+        <translation>บันทึกระบบ</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>ที่</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>เวลา</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>ประเภท</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarking</name>
+    <message>
+        <source>Race Information</source>
+        <translation>ข้อมูลการแข่ง</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>รหัสแข่ง:</translation>
+    </message>
+    <message>
+        <source>NO.001</source>
+        <translation>NO.001</translation>
+    </message>
+    <message>
+        <source>Liberation Site:</source>
+        <translation>จุดปล่อย:</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Liberation Date:</source>
+        <translation>วันปล่อย:</translation>
+    </message>
+    <message>
+        <source>7/11/2014</source>
+        <translation>7/11/2014</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>ลงทะเบียนแข่ง</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>รวม</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Assoc Number</source>
+        <translation>เบอร์ห่วง</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>เพศ</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>สี</translation>
+    </message>
+    <message>
+        <source>E-Ring Number</source>
+        <translation>ห่วงชิป</translation>
+    </message>
+    <message>
+        <source>Pigeons...</source>
+        <translation>นก...</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Enable Upload</source>
+        <translation>อัปโหลด</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>หยุด</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>พิมพ์</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>รอ...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>เริ่ม</translation>
+    </message>
+    <message>
+        <source>Press &lt;Start&gt; to mark!</source>
+        <translation>กด &lt;เริ่ม&gt; เพื่อลงทะเบียน!</translation>
+    </message>
+    <message>
+        <source>Pigeon already marked!</source>
+        <translation>นกลงทะเบียนแล้ว!</translation>
+    </message>
+    <message>
+        <source>Pigeon is marking...</source>
+        <translation>กำลังลงทะเบียนนก...</translation>
+    </message>
+    <message>
+        <source>Pigeon number is invalid!</source>
+        <translation>เบอร์ห่วงไม่ถูกต้อง!</translation>
+    </message>
+    <message>
+        <source>Pigeon mark is OK!</source>
+        <translation>ลงทะเบียนนกแล้ว!</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>ลงทะเบียน</translation>
+    </message>
+    <message>
+        <source>Remark is disabled!</source>
+        <translation>ห้ามลงทะเบียนซ้ำ!</translation>
+    </message>
+    <message>
+        <source>Print right now?</source>
+        <translation>พิมพ์ตอนนี้เลย?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>รายการแข่งปิดแล้ว!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>นกในรายการแข่ง</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>กำลังพิมพ์...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>พิมพ์เสร็จแล้ว!</translation>
+    </message>
+    <message>
+        <source>Printing....</source>
+        <translation>กำลังพิมพ์....</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>หัวรายงาน</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>กำลังพิมพ์...</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>รายการ</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>ท้ายรายงาน</translation>
+    </message>
+    <message>
+        <source>Race is running!</source>
+        <translation>การแข่งกำลังดำเนินอยู่!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarkingSelectRace</name>
+    <message>
+        <source>Select Race to Mark</source>
+        <translation>เลือกรายการแข่งเพื่อลงทะเบียน</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>รหัสแข่ง</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>จุดปล่อย</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>เวลาปล่อย</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>ลงทะเบียน</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>รายการแข่งปิดแล้ว!</translation>
+    </message>
+    <message>
+        <source>Club system is not authed!</source>
+        <translation>ระบบชมรมยังไม่อนุญาต!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ผิดพลาด</translation>
+    </message>
+</context>
+<context>
+    <name>FormMember</name>
+    <message>
+        <source>Fancier Information</source>
+        <translation>ข้อมูลผู้เลี้ยง</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>ชื่อ:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>เมือง:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>ติดต่อ:</translation>
+    </message>
+    <message>
+        <source>Association:</source>
+        <translation>สมาคม:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>ชมรม:</translation>
+    </message>
+    <message>
+        <source>Loft number:</source>
+        <translation>เลขรังนก:</translation>
+    </message>
+    <message>
+        <source>Loft cordination:</source>
+        <translation>พิกัดรังนก:</translation>
+    </message>
+    <message>
+        <source>Pigeon Information</source>
+        <translation>ข้อมูลนก</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>สี:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>เพศ:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>ปี:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>รหัสปล่อย:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>วันที่:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>จุดปล่อย:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>อัปโหลด</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>ส่งออก</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>ที่</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>เบอร์ห่วง</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>ห่วงชิป</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to Re-upload!</source>
+        <translation> ยืนยันการอัปโหลดอีกครั้ง?</translation>
+    </message>
+</context>
+<context>
+    <name>FormMessage</name>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>FormMorlanConnect</name>
+    <message>
+        <source>Tips</source>
+        <translation>คำแนะนำ</translation>
+    </message>
+    <message>
+        <source>No club system connected.</source>
+        <translation>ไม่ได้เชื่อมต่อระบบชมรม</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>ตั้งเวลา</translation>
+    </message>
+    <message>
+        <source>Connect To PC</source>
+        <translation>เชื่อมต่อ PC</translation>
+    </message>
+    <message>
+        <source>Ring Assignment</source>
+        <translation>ผูกห่วง</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>ลงทะเบียนแข่ง</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>จัดการนก</translation>
+    </message>
+    <message>
+        <source>Race Manager</source>
+        <translation>จัดการแข่ง</translation>
+    </message>
+    <message>
+        <source>Disconnect from club...</source>
+        <translation>ตัดการเชื่อมต่อชมรม...</translation>
+    </message>
+    <message>
+        <source>You have connected to club system.</source>
+        <translation>เชื่อมต่อระบบชมรมแล้ว</translation>
+    </message>
+    <message>
+        <source>Authorization passed!</source>
+        <translation>ได้รับอนุญาตแล้ว!</translation>
+    </message>
+    <message>
+        <source>You have connected to Quarvelo club system.</source>
+        <translation>เชื่อมต่อระบบชมรม Quarvelo แล้ว</translation>
+    </message>
+    <message>
+        <source>Please present your key
+</source>
+        <translation>กรุณาแตะกุญแจ
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Find some pigeons are racing!</source>
+        <translation>มีนกกำลังแข่งอยู่!</translation>
+    </message>
+</context>
+<context>
+    <name>FormNomination</name>
+    <message>
+        <source>Pigeon Nomination</source>
+        <translation>จัดลำดับนก</translation>
+    </message>
+    <message>
+        <source>race:</source>
+        <translation>แข่ง:</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Nomination</source>
+        <translation>จัดลำดับ</translation>
+    </message>
+    <message>
+        <source>Delete Nomination</source>
+        <translation>ลบลำดับ</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>ที่</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>เบอร์ห่วง</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>แข่ง</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>ลำดับ</translation>
+    </message>
+    <message>
+        <source>Warining</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>Please select pingeon!</source>
+        <translation>กรุณาเลือกนก!</translation>
+    </message>
+</context>
+<context>
+    <name>FormPcConnect</name>
+    <message>
+        <source>Connecting ...</source>
+        <translation>กำลังเชื่อมต่อ ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonList</name>
+    <message>
+        <source>Pigeon List</source>
+        <translation>รายชื่อนก</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>ที่</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>เบอร์ห่วง</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>ห่วงชิป</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>สี:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>เพศ:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>ปี:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>แก้ไขล่าสุด:</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>ผูกห่วง</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>ยกเลิกลงทะเบียน</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>เลิกผูก</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>ยืนยันการเลิกผูกห่วงนกตัวนี้?</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete this pigeon!</source>
+        <translation>ยืนยันการลบนกตัวนี้?</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unmark this pigeon!</source>
+        <translation>ยืนยันการยกเลิกลงทะเบียนนกตัวนี้?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonsAssignment</name>
+    <message>
+        <source>Pigeons Assignment</source>
+        <translation>ผูกห่วงนก</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>ผูกห่วง</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>เลิกผูก</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>พิมพ์</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>ที่</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>เบอร์ห่วง</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>ห่วงชิป</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>สี:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>เพศ:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>ปี:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>แก้ไขล่าสุด:</translation>
+    </message>
+    <message>
+        <source>2015-09-15 12:00:00</source>
+        <translation>2015-09-15 12:00:00</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>ยืนยันการเลิกผูกห่วงนกตัวนี้?</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>กำลังพิมพ์...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>พิมพ์เสร็จแล้ว!</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>หัวรายงาน</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>รายการ</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>ท้ายรายงาน</translation>
+    </message>
+</context>
+<context>
+    <name>FormRace</name>
+    <message>
+        <source>Race List</source>
+        <translation>รายการแข่ง</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>รหัสแข่ง</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>จุดปล่อย</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>เวลาปล่อย</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>รวม</translation>
+    </message>
+</context>
+<context>
+    <name>FormRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>ข้อมูลการแข่ง</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>รหัสแข่ง:</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>จุดปล่อย:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>เวลาปล่อย:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>รหัสชมรม:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>จำนวนนก:</translation>
+    </message>
+    <message>
+        <source>Mark Time:</source>
+        <translation>เวลาลงทะเบียน:</translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>กลับถึง:</translation>
+    </message>
+    <message>
+        <source>Arrive</source>
+        <translation>กลับถึง</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>พิมพ์</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>อัปโหลด</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>กลับถึงแล้ว</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>ยังไม่ถึง</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>กลับถึง:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>ที่</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>เบอร์ห่วง</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>เวลากลับถึง</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>Please confirm arrival process for this race!
+Race Code:</source>
+        <translation>ยืนยันการกลับถึงของรายการนี้!
+รหัสแข่ง:</translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation>%1
+</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> ยืนยันการลบรายการแข่งนี้?</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop this race!
+</source>
+        <translation> ยืนยันการปิดรายการแข่งนี้?
+</translation>
+    </message>
+    <message>
+        <source>LoftTime:%1
+ClubTime:%2</source>
+        <translation>เวลารังนก:%1
+เวลาชมรม:%2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Unknow Exception!</source>
+        <translation>ข้อผิดพลาดไม่ทราบสาเหตุ!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>นกในรายการแข่ง</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>กำลังพิมพ์...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>พิมพ์เสร็จแล้ว!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>ข้อผิดพลาดไม่ทราบสาเหตุ!</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM ออฟไลน์ อัปโหลดไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>กำลังอัปโหลด ...</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>อัปโหลดแล้ว!</translation>
+    </message>
+</context>
+<context>
+    <name>FormRingTest</name>
+    <message>
+        <source>Ring Test</source>
+        <translation>ทดสอบห่วง</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>ห่วงชิป:</translation>
+    </message>
+    <message>
+        <source>--------</source>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>เบอร์ห่วง:</translation>
+    </message>
+    <message>
+        <source>Waiting for ring...</source>
+        <translation>รอห่วง...</translation>
+    </message>
+    <message>
+        <source>Check successfully!</source>
+        <translation>ตรวจสอบสำเร็จ!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSmsTest</name>
+    <message>
+        <source>Enter Phone Number:</source>
+        <translation>ใส่เบอร์โทร:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>ส่ง</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Please input phonecode!</source>
+        <translation>กรุณาใส่เบอร์โทร!</translation>
+    </message>
+    <message>
+        <source>Gsm is not online!</source>
+        <translation>GSM ไม่ออนไลน์!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Sms has sent!</source>
+        <translation>ส่ง SMS แล้ว!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSystem</name>
+    <message>
+        <source>Device Information</source>
+        <translation>ข้อมูลเครื่อง</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>รุ่น:</translation>
+    </message>
+    <message>
+        <source>SN#:</source>
+        <translation>SN#:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>ภาษา:</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>เมตร</translation>
+    </message>
+    <message>
+        <source>Yard</source>
+        <translation>หลา</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <translation>เขตเวลา:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Landing Board Information</source>
+        <translation>ข้อมูลแผงรับนก</translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation>บันทึกระบบ</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>ที่</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>เวลา</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>ประเภท</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>หมายเลขเครื่อง</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ผิดพลาด</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>ระบบ</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>บันทึกแล้ว!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTest</name>
+    <message>
+        <source>  Calibrate</source>
+        <translation>  ปรับจอ</translation>
+    </message>
+    <message>
+        <source>  LCD      </source>
+        <translation>  จอ LCD </translation>
+    </message>
+    <message>
+        <source>  ERing    </source>
+        <translation>  ห่วงขา </translation>
+    </message>
+    <message>
+        <source>  SMS      </source>
+        <translation>  SMS      </translation>
+    </message>
+    <message>
+        <source>  Logs     </source>
+        <translation>  บันทึก </translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>เริ่มต้นระบบ</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to calibrate!</source>
+        <translation> ยืนยันการปรับจอ?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Can not remove calibration file!</source>
+        <translation>ลบไฟล์ปรับจอไม่ได้!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTime</name>
+    <message>
+        <source>Club System Time</source>
+        <translation>เวลาระบบชมรม</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>วัน</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>เดือน</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>ปี</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>ชม.</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>นาที</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>วินาที</translation>
+    </message>
+    <message>
+        <source>Manual Set Club System Time</source>
+        <translation>ตั้งเวลาชมรมเอง</translation>
+    </message>
+    <message>
+        <source>Synchronize Device Time</source>
+        <translation>ตั้งเวลาเครื่องตามชมรม</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>วันที่ไม่ถูกต้อง!</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Set time successfully!</source>
+        <translation>ตั้งเวลาสำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Can not get time!</source>
+        <translation>อ่านเวลาไม่ได้!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Synchronize successfully!</source>
+        <translation>ตั้งเวลาสำเร็จ!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrain</name>
+    <message>
+        <source>Training</source>
+        <translation>ฝึกบิน</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>กลับถึงแล้ว</translation>
+    </message>
+    <message>
+        <source>Not Arrived</source>
+        <translation>ยังไม่ถึง</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>รวม:</translation>
+    </message>
+    <message>
+        <source>Liber Time:</source>
+        <translation>เวลาปล่อย:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>ที่</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>เบอร์ห่วง</translation>
+    </message>
+    <message>
+        <source>Back Time</source>
+        <translation>กลับถึง</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>ความเร็ว</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrainStart</name>
+    <message>
+        <source>Start Train</source>
+        <translation>เริ่มฝึกบิน</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>จุดปล่อย</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>ระยะทาง:</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>กิโลเมตร</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>เมตร</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>เวลาปล่อย</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>วัน</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>เดือน</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>ปี</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>ชม.</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>นาที</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>วินาที</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>38</source>
+        <translation>38</translation>
+    </message>
+    <message>
+        <source>39</source>
+        <translation>39</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>41</source>
+        <translation>41</translation>
+    </message>
+    <message>
+        <source>42</source>
+        <translation>42</translation>
+    </message>
+    <message>
+        <source>43</source>
+        <translation>43</translation>
+    </message>
+    <message>
+        <source>44</source>
+        <translation>44</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>46</source>
+        <translation>46</translation>
+    </message>
+    <message>
+        <source>47</source>
+        <translation>47</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>49</source>
+        <translation>49</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>51</source>
+        <translation>51</translation>
+    </message>
+    <message>
+        <source>52</source>
+        <translation>52</translation>
+    </message>
+    <message>
+        <source>53</source>
+        <translation>53</translation>
+    </message>
+    <message>
+        <source>54</source>
+        <translation>54</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>57</source>
+        <translation>57</translation>
+    </message>
+    <message>
+        <source>58</source>
+        <translation>58</translation>
+    </message>
+    <message>
+        <source>59</source>
+        <translation>59</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>เริ่ม</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>ไมล์</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>หลา</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>วันที่ไม่ถูกต้อง!</translation>
+    </message>
+    <message>
+        <source>Invalid distance!</source>
+        <translation>ระยะทางไม่ถูกต้อง!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ผิดพลาด</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Gps</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>DC plug out! 
+Device is shutting down ...</source>
+        <translation>ไม่มีไฟเข้า! 
+เครื่องกำลังปิด ...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>ข้อผิดพลาดไม่ทราบสาเหตุ!</translation>
+    </message>
+    <message>
+        <source>OS version mispatch!</source>
+        <translation>รุ่นระบบปฏิบัติการไม่ตรง!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Upgrade to </source>
+        <translation>อัปเกรดเป็น </translation>
+    </message>
+    <message>
+        <source>The services did not start:
+%1</source>
+        <translation>บริการไม่เริ่มทำงาน:
+%1</translation>
+    </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held.
+They are kept with their times and
+stored once the database can be written.</source>
+        <translation>บันทึกการกลับถึงไม่ได้: ค้างอยู่ %1
+เก็บไว้พร้อมเวลาแล้ว และจะบันทึก
+เมื่อฐานข้อมูลเขียนได้</translation>
+    </message>
+    <message>
+        <source>Close GUI</source>
+        <translation>ปิดหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Stop RF Service...</source>
+        <translation>หยุดเครื่องอ่านห่วง...</translation>
+    </message>
+    <message>
+        <source>Stop GSM Service...</source>
+        <translation>หยุด GSM...</translation>
+    </message>
+    <message>
+        <source>Stop Pigeon Service...</source>
+        <translation>หยุดบริการนก...</translation>
+    </message>
+    <message>
+        <source>Stop Sound Service...</source>
+        <translation>หยุดเสียง...</translation>
+    </message>
+    <message>
+        <source>Stop Communication Service...</source>
+        <translation>หยุดลิงก์ชมรม...</translation>
+    </message>
+    <message>
+        <source>Shutting down...</source>
+        <translation>กำลังปิดเครื่อง...</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>หน้าแรก</translation>
+    </message>
+    <message>
+        <source>Member Data</source>
+        <translation>ข้อมูลสมาชิก</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>จัดการนก</translation>
+    </message>
+    <message>
+        <source>Training Data</source>
+        <translation>ฝึกบิน</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>การสื่อสาร</translation>
+    </message>
+    <message>
+        <source>Club Manager</source>
+        <translation>ชมรม</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>ข้อมูลระบบ</translation>
+    </message>
+    <message>
+        <source>System Test</source>
+        <translation>ทดสอบระบบ</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonBo</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>                      QUARVELO - Assignment Ring List                        </source>
+        <translation>                      QUARVELO - Assignment Ring List                        </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <translation>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </translation>
+    </message>
+    <message>
+        <source> Signed Member:               Club:                Clock Checked:            </source>
+        <translation> Signed Member:               Club:                Clock Checked:            </translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <translation>|                      QUARVELO  -  Race Marked List                        |</translation>
+    </message>
+    <message>
+        <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <translation>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </translation>
+    </message>
+    <message>
+        <source>deleted!</source>
+        <translation>deleted!</translation>
+    </message>
+    <message>
+        <source>Total Marked: </source>
+        <translation>Total Marked: </translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <translation>|                    QUARVELO  -  Race in Progress List                     |</translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <translation>|                    QUARVELO  -  Race Finalization List                    |</translation>
+    </message>
+    <message>
+        <source>TOTAL BASKETED: </source>
+        <translation>TOTAL BASKETED: </translation>
+    </message>
+    <message>
+        <source>TOTAL ARRIVED: </source>
+        <translation>TOTAL ARRIVED: </translation>
+    </message>
+    <message>
+        <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <translation>   |                   |        |    |     |    Arrival    |   | Secret Num  </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <translation>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation>Not OK</translation>
+    </message>
+    <message>
+        <source>CLUB: </source>
+        <translation>CLUB: </translation>
+    </message>
+    <message>
+        <source>CLOCK No: </source>
+        <translation>CLOCK No: </translation>
+    </message>
+    <message>
+        <source>PRINTED: </source>
+        <translation>PRINTED: </translation>
+    </message>
+    <message>
+        <source>MEMBER: </source>
+        <translation>MEMBER: </translation>
+    </message>
+    <message>
+        <source>LOFT No: </source>
+        <translation>LOFT No: </translation>
+    </message>
+    <message>
+        <source>TELEPHONE: </source>
+        <translation>TELEPHONE: </translation>
+    </message>
+    <message>
+        <source>ADDRESS: </source>
+        <translation>ADDRESS: </translation>
+    </message>
+    <message>
+        <source>TIME SET:       </source>
+        <translation>TIME SET:       </translation>
+    </message>
+    <message>
+        <source>MEMBER&apos;S CLOCK: </source>
+        <translation>MEMBER&apos;S CLOCK: </translation>
+    </message>
+    <message>
+        <source>STRIKE SET:     </source>
+        <translation>STRIKE SET:     </translation>
+    </message>
+    <message>
+        <source>VERSION:        </source>
+        <translation>VERSION:        </translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC-</source>
+        <translation>TIME ZONE:      UTC-</translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC+</source>
+        <translation>TIME ZONE:      UTC+</translation>
+    </message>
+    <message>
+        <source>ASSOC CODE: </source>
+        <translation>ASSOC CODE: </translation>
+    </message>
+    <message>
+        <source>RACE CODE: </source>
+        <translation>RACE CODE: </translation>
+    </message>
+    <message>
+        <source>MARKER ID: </source>
+        <translation>MARKER ID: </translation>
+    </message>
+    <message>
+        <source>KEY CODE: </source>
+        <translation>KEY CODE: </translation>
+    </message>
+    <message>
+        <source>LIBER CODE: </source>
+        <translation>LIBER CODE: </translation>
+    </message>
+    <message>
+        <source>LIBER SITE: </source>
+        <translation>LIBER SITE: </translation>
+    </message>
+    <message>
+        <source> H  </source>
+        <translation> H  </translation>
+    </message>
+    <message>
+        <source> C  </source>
+        <translation> C  </translation>
+    </message>
+    <message>
+        <source>Total hens: </source>
+        <translation>Total hens: </translation>
+    </message>
+    <message>
+        <source>Total cocks: </source>
+        <translation>Total cocks: </translation>
+    </message>
+    <message>
+        <source>Yearlings: </source>
+        <translation>Yearlings: </translation>
+    </message>
+    <message>
+        <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <translation>All entered pigeons have been fully vaccinated against Paramyxovirus and are </translation>
+    </message>
+    <message>
+        <source>registered in my name.</source>
+        <translation>registered in my name.</translation>
+    </message>
+    <message>
+        <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <translation>Signed Member:         Flyer:            Club:           Clock Checked:      </translation>
+    </message>
+</context>
+<context>
+    <name>RingAssignmentScreen</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>กำลังอ่าน...</translation>
+    </message>
+    <message>
+        <source>Unauthorized E-ring!</source>
+        <translation>ห่วงชิปไม่ได้รับอนุญาต!</translation>
+    </message>
+    <message>
+        <source>This e-ring is already assigned!</source>
+        <translation>ห่วงชิปนี้ผูกแล้ว!</translation>
+    </message>
+    <message>
+        <source>Click &lt;OK&gt; to assign!</source>
+        <translation>แตะ &lt;OK&gt; เพื่อผูกห่วง!</translation>
+    </message>
+</context>
+</TS>

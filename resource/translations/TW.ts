@@ -1,0 +1,2935 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>CommonResource</name>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>yyyy/MM/dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM hh:mm:ss</source>
+        <translation>MM/dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>yyyy/MM/dd hh:mm</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>yyyy/MM/dd</translation>
+    </message>
+    <message>
+        <source>Hen</source>
+        <translation>雌</translation>
+    </message>
+    <message>
+        <source>Cock</source>
+        <translation>雄</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCalibrate</name>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Click %1</source>
+        <translation>點擊 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionResource</name>
+    <message>
+        <source>Morlan crc error!</source>
+        <translation>Morlan CRC錯誤！</translation>
+    </message>
+    <message>
+        <source>Commit failed!</source>
+        <translation>資料儲存失敗！</translation>
+    </message>
+    <message>
+        <source>Communication send failed!</source>
+        <translation>通訊發送失敗！</translation>
+    </message>
+    <message>
+        <source>create database error!</source>
+        <translation>建立資料庫錯誤！</translation>
+    </message>
+    <message>
+        <source>Response crc error!</source>
+        <translation>回應CRC錯誤！</translation>
+    </message>
+    <message>
+        <source>Morlan response exception!</source>
+        <translation>Morlan回應異常！</translation>
+    </message>
+    <message>
+        <source>Morlan no response!</source>
+        <translation>Morlan無回應！</translation>
+    </message>
+    <message>
+        <source>Morlan response overtime!</source>
+        <translation>Morlan回應逾時！</translation>
+    </message>
+    <message>
+        <source>Loft Number is empty!</source>
+        <translation>鴿舍編號為空！</translation>
+    </message>
+    <message>
+        <source>Save pigeon failed!</source>
+        <translation>鴿子儲存失敗！</translation>
+    </message>
+    <message>
+        <source>Delete pigeon failed!</source>
+        <translation>鴿子刪除失敗！</translation>
+    </message>
+    <message>
+        <source>Update pigeon failed!</source>
+        <translation>鴿子更新失敗！</translation>
+    </message>
+    <message>
+        <source>Pigeon not exists!</source>
+        <translation>鴿子不存在！</translation>
+    </message>
+    <message>
+        <source>Index overflow!</source>
+        <translation>索引溢位！</translation>
+    </message>
+    <message>
+        <source>Please insert SD card!</source>
+        <translation>請插入SD卡！</translation>
+    </message>
+    <message>
+        <source>Save to sd card failed!</source>
+        <translation>儲存至SD卡失敗！</translation>
+    </message>
+    <message>
+        <source>Ack file crashed!</source>
+        <translation>確認檔案已損壞！</translation>
+    </message>
+    <message>
+        <source>Ack file format error!</source>
+        <translation>確認檔案格式錯誤！</translation>
+    </message>
+    <message>
+        <source>Ack file dimatch!</source>
+        <translation>確認檔案不符！</translation>
+    </message>
+    <message>
+        <source>Ack file not found!</source>
+        <translation>找不到確認檔案！</translation>
+    </message>
+    <message>
+        <source>Semaphore timeout!</source>
+        <translation>等待逾時！</translation>
+    </message>
+    <message>
+        <source>Gps not exists!</source>
+        <translation>GPS不存在！</translation>
+    </message>
+    <message>
+        <source>Gps module open failed!</source>
+        <translation>GPS模組開啟失敗！</translation>
+    </message>
+    <message>
+        <source>GSM open port error!</source>
+        <translation>GSM開啟埠錯誤！</translation>
+    </message>
+    <message>
+        <source>GSM exit!</source>
+        <translation>GSM已退出！</translation>
+    </message>
+    <message>
+        <source>GSM response timeout!</source>
+        <translation>GSM回應逾時！</translation>
+    </message>
+    <message>
+        <source>GSM response ERROR!</source>
+        <translation>GSM回應ERROR！</translation>
+    </message>
+    <message>
+        <source>GSM no OK response!</source>
+        <translation>GSM無OK回應！</translation>
+    </message>
+    <message>
+        <source>GSM response error!</source>
+        <translation>GSM回應錯誤！</translation>
+    </message>
+    <message>
+        <source>GSM receive timeout!</source>
+        <translation>GSM接收逾時！</translation>
+    </message>
+    <message>
+        <source>GSM response error:</source>
+        <translation>GSM回應錯誤:</translation>
+    </message>
+    <message>
+        <source>GSM not exists!</source>
+        <translation>GSM不存在！</translation>
+    </message>
+    <message>
+        <source>GSM read byte timeout!</source>
+        <translation>GSM讀取逾時！</translation>
+    </message>
+    <message>
+        <source>HTTP protocol error!</source>
+        <translation>HTTP協定錯誤！</translation>
+    </message>
+    <message>
+        <source>HTTP post error!</source>
+        <translation>HTTP傳送錯誤！</translation>
+    </message>
+    <message>
+        <source>Response format error!</source>
+        <translation>回應格式錯誤！</translation>
+    </message>
+    <message>
+        <source>Send record failed!</source>
+        <translation>記錄傳送失敗！</translation>
+    </message>
+    <message>
+        <source>Open port failed!</source>
+        <translation>開啟埠失敗！</translation>
+    </message>
+    <message>
+        <source>Write data error!</source>
+        <translation>寫入資料錯誤！</translation>
+    </message>
+    <message>
+        <source>Packet parameters error!</source>
+        <translation>封包參數錯誤！</translation>
+    </message>
+    <message>
+        <source>Packet format error!</source>
+        <translation>封包格式錯誤！</translation>
+    </message>
+    <message>
+        <source>Nothing received!</source>
+        <translation>未收到任何資料！</translation>
+    </message>
+    <message>
+        <source>STB error!</source>
+        <translation>STB錯誤！</translation>
+    </message>
+    <message>
+        <source>Data not received!</source>
+        <translation>未收到資料！</translation>
+    </message>
+    <message>
+        <source>Data format error!</source>
+        <translation>資料格式錯誤！</translation>
+    </message>
+    <message>
+        <source>Comm buffer out!</source>
+        <translation>通訊緩衝區溢位！</translation>
+    </message>
+    <message>
+        <source>RF Port Invalid!</source>
+        <translation>RF埠無效！</translation>
+    </message>
+    <message>
+        <source>RF Port open failed!</source>
+        <translation>RF埠開啟失敗！</translation>
+    </message>
+    <message>
+        <source>Response packet format error!</source>
+        <translation>回應封包格式錯誤！</translation>
+    </message>
+    <message>
+        <source>Response error!</source>
+        <translation>回應錯誤！</translation>
+    </message>
+    <message>
+        <source>Response length error!</source>
+        <translation>回應長度錯誤！</translation>
+    </message>
+    <message>
+        <source>Do command error!</source>
+        <translation>執行指令錯誤！</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>read fdx error!</source>
+        <translation>讀取FDX錯誤！</translation>
+    </message>
+    <message>
+        <source>read id64 error!</source>
+        <translation>讀取ID64錯誤！</translation>
+    </message>
+    <message>
+        <source>active HitagS error!</source>
+        <translation>啟動HitagS錯誤！</translation>
+    </message>
+    <message>
+        <source>read HitagS page error!</source>
+        <translation>讀取HitagS頁錯誤！</translation>
+    </message>
+    <message>
+        <source>write HitagS page error!</source>
+        <translation>寫入HitagS頁錯誤！</translation>
+    </message>
+    <message>
+        <source>error morlan cmd received!</source>
+        <translation>收到錯誤的Morlan指令！</translation>
+    </message>
+    <message>
+        <source>error morlan cmd!</source>
+        <translation>Morlan指令錯誤！</translation>
+    </message>
+    <message>
+        <source>Club clock unauthorized!</source>
+        <translation>鴿鐘未經鴿會授權！</translation>
+    </message>
+    <message>
+        <source>Morlan unknown exception!</source>
+        <translation>Morlan未知異常！</translation>
+    </message>
+    <message>
+        <source>Set random failed!</source>
+        <translation>設定密碼號失敗！</translation>
+    </message>
+    <message>
+        <source>Print failed!error=</source>
+        <translation>列印失敗！錯誤=</translation>
+    </message>
+    <message>
+        <source>Read time failed!</source>
+        <translation>讀取時間失敗！</translation>
+    </message>
+    <message>
+        <source>Set time failed!</source>
+        <translation>設定時間失敗！</translation>
+    </message>
+    <message>
+        <source>GPRS response error:</source>
+        <translation>GPRS回應錯誤:</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddPigeon</name>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>新增鴿子</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>環號:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>年份:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>性別:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>羽色:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Some information not complete!</source>
+        <translation>資料不完整！</translation>
+    </message>
+    <message>
+        <source>Pigeon already exists!</source>
+        <translation>鴿子已存在！</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddRace</name>
+    <message>
+        <source>Add Race</source>
+        <translation>新增比賽</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>協會代碼:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>鴿會代碼:</translation>
+    </message>
+    <message>
+        <source>Lib Code:</source>
+        <translation>司放代碼:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>司放地點:</translation>
+    </message>
+    <message>
+        <source>Print Count:</source>
+        <translation>列印份數:</translation>
+    </message>
+    <message>
+        <source>PreNom</source>
+        <translation>預先指定</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>司放時間</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Please input assoc code!</source>
+        <translation>請輸入協會代碼！</translation>
+    </message>
+    <message>
+        <source>Please input liber code!</source>
+        <translation>請輸入司放代碼！</translation>
+    </message>
+    <message>
+        <source>Please input liber site!</source>
+        <translation>請輸入司放地點！</translation>
+    </message>
+    <message>
+        <source>Please input club code!</source>
+        <translation>請輸入鴿會代碼！</translation>
+    </message>
+    <message>
+        <source>Race liber time error!</source>
+        <translation>司放時間錯誤！</translation>
+    </message>
+    <message>
+        <source>Race already exists!</source>
+        <translation>比賽已存在！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>FormAssigment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>電子環綁定</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>環號:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>電子環號:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>掃描中....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新開始</translation>
+    </message>
+</context>
+<context>
+    <name>FormClub</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Club System not connected!</source>
+        <translation>鴿會系統未連線！</translation>
+    </message>
+</context>
+<context>
+    <name>FormCommunication</name>
+    <message>
+        <source>SMS Notify</source>
+        <translation>簡訊通知</translation>
+    </message>
+    <message>
+        <source>Data Upload</source>
+        <translation>資料上傳</translation>
+    </message>
+    <message>
+        <source>Read Association Number</source>
+        <translation>語音播報環號</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>SMS Center</source>
+        <translation>簡訊中心</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主機</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>連接器</translation>
+    </message>
+    <message>
+        <source>PrintOptions</source>
+        <translation>列印選項</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>電話號碼</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Device Reset</source>
+        <translation>裝置重設</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>訓練</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>比賽</translation>
+    </message>
+    <message>
+        <source>Race&amp;Training</source>
+        <translation>比賽&amp;訓練</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>簡訊</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>資料</translation>
+    </message>
+    <message>
+        <source>DATA with Status</source>
+        <translation>資料含狀態</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>通道1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>通道2</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter size</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfig</name>
+    <message>
+        <source>系统初始化</source>
+        <translation>系統初始化</translation>
+    </message>
+    <message>
+        <source>0001  使能Close&amp;&amp;Upload按钮</source>
+        <translation>0001  啟用「結束&amp;&amp;上傳」按鈕</translation>
+    </message>
+    <message>
+        <source>0002  使能串口打印功能</source>
+        <translation>0002  啟用序列埠列印功能</translation>
+    </message>
+    <message>
+        <source>0004  使能凹槽时钟配置</source>
+        <translation>0004  啟用鴿會系統時鐘設定</translation>
+    </message>
+    <message>
+        <source>0008  强制要求凹槽GPS校时</source>
+        <translation>0008  強制鴿會系統GPS校時</translation>
+    </message>
+    <message>
+        <source>0010  集鸽时显示凹槽时间差</source>
+        <translation>0010  集鴿時顯示鴿會系統時間差</translation>
+    </message>
+    <message>
+        <source>0020  允许用户配置时区</source>
+        <translation>0020  允許使用者設定時區</translation>
+    </message>
+    <message>
+        <source>0040  启用电源按钮(无效)</source>
+        <translation>0040  啟用電源按鈕(無效)</translation>
+    </message>
+    <message>
+        <source>0080  禁止使用未授权足环</source>
+        <translation>0080  禁止使用未授權腳環</translation>
+    </message>
+    <message>
+        <source>0100  禁用SMS</source>
+        <translation>0100  停用簡訊</translation>
+    </message>
+    <message>
+        <source>0200  启用批量上传</source>
+        <translation>0200  啟用批次上傳</translation>
+    </message>
+    <message>
+        <source>0400  启用prenom</source>
+        <translation>0400  啟用預先指定</translation>
+    </message>
+    <message>
+        <source>4G模块</source>
+        <translation>4G模組</translation>
+    </message>
+    <message>
+        <source>保存并重启</source>
+        <translation>儲存並重新啟動</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Configuration not saved!</source>
+        <translation>設定未儲存！</translation>
+    </message>
+</context>
+<context>
+    <name>FormDevelopTest</name>
+    <message>
+        <source>clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation>隱藏</translation>
+    </message>
+</context>
+<context>
+    <name>FormHome</name>
+    <message>
+        <source>Summary Information</source>
+        <translation>摘要資訊</translation>
+    </message>
+    <message>
+        <source>Loft No:</source>
+        <translation>鴿舍編號:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Fancier name:</source>
+        <translation>鴿主姓名:</translation>
+    </message>
+    <message>
+        <source>Board connected:</source>
+        <translation>天線連接:</translation>
+    </message>
+    <message>
+        <source>Total number of pigeons:</source>
+        <translation>鴿子總數:</translation>
+    </message>
+    <message>
+        <source>GPS cordination:</source>
+        <translation>GPS座標:</translation>
+    </message>
+    <message>
+        <source>Latest pigeon return Information</source>
+        <translation>最新歸巢資訊</translation>
+    </message>
+    <message>
+        <source>Assoc num:</source>
+        <translation>環號:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型:</translation>
+    </message>
+    <message>
+        <source>Arrival time:</source>
+        <translation>歸巢時間:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>司放地點:</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>比賽代碼:</translation>
+    </message>
+    <message>
+        <source>Lib Code</source>
+        <translation>司放代碼</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>司放地點</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>已集鴿</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>已歸巢</translation>
+    </message>
+    <message>
+        <source>Go Training</source>
+        <translation>前往訓練</translation>
+    </message>
+    <message>
+        <source>Go Nomination</source>
+        <translation>前往指定</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>訓練</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>比賽</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>異常</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+</context>
+<context>
+    <name>FormHomeRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>比賽資訊</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>比賽代碼:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>司放地點:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>司放時間:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>鴿會ID:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>鴿子總數:</translation>
+    </message>
+    <message>
+        <source>Mark :</source>
+        <translation>集鴿:</translation>
+    </message>
+    <message>
+        <source>Mark upload : </source>
+        <translation>集鴿上傳: </translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>開鐘時間:</translation>
+    </message>
+    <message>
+        <source>Close&amp;&amp;UL</source>
+        <translation>結束&amp;&amp;上傳</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>已歸巢</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>未歸巢</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>歸巢數:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>環號</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>歸巢時間</translation>
+    </message>
+    <message>
+        <source>Nom:</source>
+        <translation>指定:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>性別:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>年份:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>司放代碼:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>司放地點:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> 請確認要刪除此比賽！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM離線，上傳失敗！</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop and upload this race!</source>
+        <translation> 請確認要結束並上傳此比賽！</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>參賽鴿</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>上傳中 ...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>上傳成功！</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>未知異常！</translation>
+    </message>
+</context>
+<context>
+    <name>FormKeyBoard</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>FormLcdTest</name>
+    <message>
+        <source>点击</source>
+        <translation>點擊</translation>
+    </message>
+    <message>
+        <source>Click me!</source>
+        <translation>點我！</translation>
+    </message>
+</context>
+<context>
+    <name>FormListAssignment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>電子環綁定</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>環號:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>電子環號:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>掃描中....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新開始</translation>
+    </message>
+</context>
+<context>
+    <name>FormLogs</name>
+    <message>
+        <source>System Logs</source>
+        <translation>系統日誌</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarking</name>
+    <message>
+        <source>Race Information</source>
+        <translation>比賽資訊</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>比賽代碼:</translation>
+    </message>
+    <message>
+        <source>NO.001</source>
+        <translation>NO.001</translation>
+    </message>
+    <message>
+        <source>Liberation Site:</source>
+        <translation>司放地點:</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Liberation Date:</source>
+        <translation>司放日期:</translation>
+    </message>
+    <message>
+        <source>7/11/2014</source>
+        <translation>7/11/2014</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>比賽集鴿</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>總數</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Assoc Number</source>
+        <translation>環號</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>性別</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>羽色</translation>
+    </message>
+    <message>
+        <source>E-Ring Number</source>
+        <translation>電子環號</translation>
+    </message>
+    <message>
+        <source>Pigeons...</source>
+        <translation>鴿子...</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Enable Upload</source>
+        <translation>啟用上傳</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>等待中...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Press &lt;Start&gt; to mark!</source>
+        <translation>請按&lt;開始&gt;進行集鴿！</translation>
+    </message>
+    <message>
+        <source>Pigeon already marked!</source>
+        <translation>鴿子已集鴿！</translation>
+    </message>
+    <message>
+        <source>Pigeon is marking...</source>
+        <translation>集鴿中...</translation>
+    </message>
+    <message>
+        <source>Pigeon number is invalid!</source>
+        <translation>鴿號無效！</translation>
+    </message>
+    <message>
+        <source>Pigeon mark is OK!</source>
+        <translation>集鴿成功！</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>集鴿</translation>
+    </message>
+    <message>
+        <source>Remark is disabled!</source>
+        <translation>已停用重新集鴿！</translation>
+    </message>
+    <message>
+        <source>Print right now?</source>
+        <translation>立即列印？</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>比賽已結束！</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>參賽鴿</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>列印中...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>列印完成！</translation>
+    </message>
+    <message>
+        <source>Printing....</source>
+        <translation>列印中....</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>表頭</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>列印...</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>記錄</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>表尾</translation>
+    </message>
+    <message>
+        <source>Race is running!</source>
+        <translation>比賽進行中！</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarkingSelectRace</name>
+    <message>
+        <source>Select Race to Mark</source>
+        <translation>選擇集鴿比賽</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>比賽代碼</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>司放地點</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>司放時間</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>已集鴿</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>比賽已結束！</translation>
+    </message>
+    <message>
+        <source>Club system is not authed!</source>
+        <translation>鴿會系統未授權！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>FormMember</name>
+    <message>
+        <source>Fancier Information</source>
+        <translation>鴿主資料</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>姓名:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>城市:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>聯絡方式:</translation>
+    </message>
+    <message>
+        <source>Association:</source>
+        <translation>協會:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>鴿會代碼:</translation>
+    </message>
+    <message>
+        <source>Loft number:</source>
+        <translation>鴿舍編號:</translation>
+    </message>
+    <message>
+        <source>Loft cordination:</source>
+        <translation>鴿舍座標:</translation>
+    </message>
+    <message>
+        <source>Pigeon Information</source>
+        <translation>鴿子資料</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>羽色:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>性別:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>年份:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>司放代碼:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>司放地點:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>環號</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>電子環</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to Re-upload!</source>
+        <translation> 請確認要重新上傳！</translation>
+    </message>
+</context>
+<context>
+    <name>FormMessage</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FormMorlanConnect</name>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>No club system connected.</source>
+        <translation>未連線鴿會系統。</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>設定時間</translation>
+    </message>
+    <message>
+        <source>Connect To PC</source>
+        <translation>連接電腦</translation>
+    </message>
+    <message>
+        <source>Ring Assignment</source>
+        <translation>電子環綁定</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>比賽集鴿</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>鴿子管理</translation>
+    </message>
+    <message>
+        <source>Race Manager</source>
+        <translation>比賽管理</translation>
+    </message>
+    <message>
+        <source>Disconnect from club...</source>
+        <translation>正在中斷與鴿會的連線...</translation>
+    </message>
+    <message>
+        <source>You have connected to club system.</source>
+        <translation>已連線至鴿會系統。</translation>
+    </message>
+    <message>
+        <source>Authorization passed!</source>
+        <translation>授權通過！</translation>
+    </message>
+    <message>
+        <source>You have connected to Quarvelo club system.</source>
+        <translation>已連線至Quarvelo鴿會系統。</translation>
+    </message>
+    <message>
+        <source>Please present your key
+</source>
+        <translation>請感應您的鑰匙
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Find some pigeons are racing!</source>
+        <translation>有鴿子正在比賽中！</translation>
+    </message>
+</context>
+<context>
+    <name>FormNomination</name>
+    <message>
+        <source>Pigeon Nomination</source>
+        <translation>鴿子指定</translation>
+    </message>
+    <message>
+        <source>race:</source>
+        <translation>比賽:</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Nomination</source>
+        <translation>指定</translation>
+    </message>
+    <message>
+        <source>Delete Nomination</source>
+        <translation>刪除指定</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>環號</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>比賽</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>指定</translation>
+    </message>
+    <message>
+        <source>Warining</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please select pingeon!</source>
+        <translation>請選擇鴿子！</translation>
+    </message>
+</context>
+<context>
+    <name>FormPcConnect</name>
+    <message>
+        <source>Connecting ...</source>
+        <translation>連線中 ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonList</name>
+    <message>
+        <source>Pigeon List</source>
+        <translation>鴿子管理</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>環號</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>電子環</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>羽色:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>性別:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>年份:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>最後更新:</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>綁定</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>取消集鴿</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>解除綁定</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>請確認要解除此鴿子的綁定！</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete this pigeon!</source>
+        <translation>請確認要刪除此鴿子！</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unmark this pigeon!</source>
+        <translation>請確認要取消此鴿子的集鴿！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonsAssignment</name>
+    <message>
+        <source>Pigeons Assignment</source>
+        <translation>電子環綁定</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>綁定</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>解除綁定</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>環號</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>電子環</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>羽色:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>性別:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>年份:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>最後更新:</translation>
+    </message>
+    <message>
+        <source>2015-09-15 12:00:00</source>
+        <translation>2015-09-15 12:00:00</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>請確認要解除此鴿子的綁定！</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>列印中...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>列印完成！</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>表頭</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>記錄</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>表尾</translation>
+    </message>
+</context>
+<context>
+    <name>FormRace</name>
+    <message>
+        <source>Race List</source>
+        <translation>比賽管理</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>比賽代碼</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>司放地點</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>司放時間</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>總數</translation>
+    </message>
+</context>
+<context>
+    <name>FormRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>比賽資訊</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>比賽代碼:</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>司放地點:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>司放時間:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>鴿會ID:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>鴿子總數:</translation>
+    </message>
+    <message>
+        <source>Mark Time:</source>
+        <translation>集鴿時間:</translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>開鐘時間:</translation>
+    </message>
+    <message>
+        <source>Arrive</source>
+        <translation>開鐘</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>已歸巢</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>未歸巢</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>歸巢數:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>環號</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>歸巢時間</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please confirm arrival process for this race!
+Race Code:</source>
+        <translation>請確認對此比賽進行開鐘！
+比賽代碼:</translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation>%1
+</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> 請確認要刪除此比賽！</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop this race!
+</source>
+        <translation> 請確認要結束此比賽！
+</translation>
+    </message>
+    <message>
+        <source>LoftTime:%1
+ClubTime:%2</source>
+        <translation>鴿舍時間:%1
+鴿會時間:%2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Unknow Exception!</source>
+        <translation>未知異常！</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>參賽鴿</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>列印中...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>列印完成！</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>未知異常！</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM離線，上傳失敗！</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>上傳中 ...</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>上傳成功！</translation>
+    </message>
+</context>
+<context>
+    <name>FormRingTest</name>
+    <message>
+        <source>Ring Test</source>
+        <translation>腳環測試</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>電子環號:</translation>
+    </message>
+    <message>
+        <source>--------</source>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>環號:</translation>
+    </message>
+    <message>
+        <source>Waiting for ring...</source>
+        <translation>等待腳環...</translation>
+    </message>
+    <message>
+        <source>Check successfully!</source>
+        <translation>檢查成功！</translation>
+    </message>
+</context>
+<context>
+    <name>FormSmsTest</name>
+    <message>
+        <source>Enter Phone Number:</source>
+        <translation>輸入電話號碼:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>傳送</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Please input phonecode!</source>
+        <translation>請輸入電話號碼！</translation>
+    </message>
+    <message>
+        <source>Gsm is not online!</source>
+        <translation>GSM未連線！</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Sms has sent!</source>
+        <translation>簡訊已傳送！</translation>
+    </message>
+</context>
+<context>
+    <name>FormSystem</name>
+    <message>
+        <source>Device Information</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本:</translation>
+    </message>
+    <message>
+        <source>SN#:</source>
+        <translation>序號:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>語言:</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>公尺</translation>
+    </message>
+    <message>
+        <source>Yard</source>
+        <translation>碼</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <translation>時區:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Landing Board Information</source>
+        <translation>天線資訊</translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation>系統日誌</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系統</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>儲存成功！</translation>
+    </message>
+</context>
+<context>
+    <name>FormTest</name>
+    <message>
+        <source>  Calibrate</source>
+        <translation>  觸控校正</translation>
+    </message>
+    <message>
+        <source>  LCD      </source>
+        <translation>  液晶螢幕   </translation>
+    </message>
+    <message>
+        <source>  ERing    </source>
+        <translation>  電子環     </translation>
+    </message>
+    <message>
+        <source>  SMS      </source>
+        <translation>  簡訊       </translation>
+    </message>
+    <message>
+        <source>  Logs     </source>
+        <translation>  日誌       </translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to calibrate!</source>
+        <translation> 請確認要進行觸控校正！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Can not remove calibration file!</source>
+        <translation>無法刪除校正檔案！</translation>
+    </message>
+</context>
+<context>
+    <name>FormTime</name>
+    <message>
+        <source>Club System Time</source>
+        <translation>鴿會系統時間</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Manual Set Club System Time</source>
+        <translation>手動設定鴿會系統時間</translation>
+    </message>
+    <message>
+        <source>Synchronize Device Time</source>
+        <translation>同步裝置時間</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>日期無效！</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Set time successfully!</source>
+        <translation>時間設定成功！</translation>
+    </message>
+    <message>
+        <source>Can not get time!</source>
+        <translation>無法取得時間！</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Synchronize successfully!</source>
+        <translation>同步成功！</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrain</name>
+    <message>
+        <source>Training</source>
+        <translation>訓練</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>已歸巢</translation>
+    </message>
+    <message>
+        <source>Not Arrived</source>
+        <translation>未歸巢</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>總數:</translation>
+    </message>
+    <message>
+        <source>Liber Time:</source>
+        <translation>司放時間:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>環號</translation>
+    </message>
+    <message>
+        <source>Back Time</source>
+        <translation>歸巢時間</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>分速</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrainStart</name>
+    <message>
+        <source>Start Train</source>
+        <translation>開始訓練</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>司放地點</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>距離:</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>公里</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>公尺</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>司放時間</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>38</source>
+        <translation>38</translation>
+    </message>
+    <message>
+        <source>39</source>
+        <translation>39</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>41</source>
+        <translation>41</translation>
+    </message>
+    <message>
+        <source>42</source>
+        <translation>42</translation>
+    </message>
+    <message>
+        <source>43</source>
+        <translation>43</translation>
+    </message>
+    <message>
+        <source>44</source>
+        <translation>44</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>46</source>
+        <translation>46</translation>
+    </message>
+    <message>
+        <source>47</source>
+        <translation>47</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>49</source>
+        <translation>49</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>51</source>
+        <translation>51</translation>
+    </message>
+    <message>
+        <source>52</source>
+        <translation>52</translation>
+    </message>
+    <message>
+        <source>53</source>
+        <translation>53</translation>
+    </message>
+    <message>
+        <source>54</source>
+        <translation>54</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>57</source>
+        <translation>57</translation>
+    </message>
+    <message>
+        <source>58</source>
+        <translation>58</translation>
+    </message>
+    <message>
+        <source>59</source>
+        <translation>59</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>英里</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>碼</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>日期無效！</translation>
+    </message>
+    <message>
+        <source>Invalid distance!</source>
+        <translation>距離無效！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Gps</source>
+        <translation>Gps</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>DC plug out! 
+Device is shutting down ...</source>
+        <translation>電源已拔除！ 
+裝置關機中 ...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>未知異常！</translation>
+    </message>
+    <message>
+        <source>OS version mispatch!</source>
+        <translation>作業系統版本不符！</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Upgrade to </source>
+        <translation>已升級至 </translation>
+    </message>
+    <message>
+        <source>The services did not start:
+%1</source>
+        <translation>服務未啟動:
+%1</translation>
+    </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held.
+They are kept with their times and
+stored once the database can be written.</source>
+        <translation>無法儲存歸巢記錄: 暫存%1筆。
+記錄與時間均已保留，
+資料庫可寫入後即會儲存。</translation>
+    </message>
+    <message>
+        <source>Close GUI</source>
+        <translation>關閉介面</translation>
+    </message>
+    <message>
+        <source>Stop RF Service...</source>
+        <translation>停止RF服務...</translation>
+    </message>
+    <message>
+        <source>Stop GSM Service...</source>
+        <translation>停止GSM服務...</translation>
+    </message>
+    <message>
+        <source>Stop Pigeon Service...</source>
+        <translation>停止鴿子服務...</translation>
+    </message>
+    <message>
+        <source>Stop Sound Service...</source>
+        <translation>停止聲音服務...</translation>
+    </message>
+    <message>
+        <source>Stop Communication Service...</source>
+        <translation>停止通訊服務...</translation>
+    </message>
+    <message>
+        <source>Shutting down...</source>
+        <translation>關機中...</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Member Data</source>
+        <translation>會員資料</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>鴿子管理</translation>
+    </message>
+    <message>
+        <source>Training Data</source>
+        <translation>訓練資料</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>通訊</translation>
+    </message>
+    <message>
+        <source>Club Manager</source>
+        <translation>鴿會管理</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>系統資訊</translation>
+    </message>
+    <message>
+        <source>System Test</source>
+        <translation>系統測試</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonBo</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>                      QUARVELO - Assignment Ring List                        </source>
+        <translation>                      QUARVELO - 電子環綁定清單                              </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <translation>No.|       鴿子        |羽色 | 電子環 |No.|       鴿子        |羽色 | 電子環 </translation>
+    </message>
+    <message>
+        <source> Signed Member:               Club:                Clock Checked:            </source>
+        <translation> 會員簽名:                    鴿會:                鴿鐘檢查:                 </translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>總數: </translation>
+    </message>
+    <message>
+        <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <translation>|                         QUARVELO  -  比賽集鴿清單                         |</translation>
+    </message>
+    <message>
+        <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <translation>No.|        鴿子        | 電子環 |性別|  羽色  | 日期    時間   | 指定       </translation>
+    </message>
+    <message>
+        <source>deleted!</source>
+        <translation>已刪除!</translation>
+    </message>
+    <message>
+        <source>Total Marked: </source>
+        <translation>集鴿數: </translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <translation>|                        QUARVELO  -  比賽進行中清單                        |</translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <translation>|                         QUARVELO  -  比賽結算清單                         |</translation>
+    </message>
+    <message>
+        <source>TOTAL BASKETED: </source>
+        <translation>集鴿總數: </translation>
+    </message>
+    <message>
+        <source>TOTAL ARRIVED: </source>
+        <translation>歸巢總數: </translation>
+    </message>
+    <message>
+        <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <translation>   |                   |        |    |     |     歸巢      |   |  秘密號碼   </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <translation>No.|       鴿子        | 電子環 |性別|羽色 | 日期  時間    |指 |    核對     </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>相符</translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation>不符</translation>
+    </message>
+    <message>
+        <source>CLUB: </source>
+        <translation>鴿會: </translation>
+    </message>
+    <message>
+        <source>CLOCK No: </source>
+        <translation>鴿鐘編號: </translation>
+    </message>
+    <message>
+        <source>PRINTED: </source>
+        <translation>列印時間: </translation>
+    </message>
+    <message>
+        <source>MEMBER: </source>
+        <translation>會員: </translation>
+    </message>
+    <message>
+        <source>LOFT No: </source>
+        <translation>鴿舍編號: </translation>
+    </message>
+    <message>
+        <source>TELEPHONE: </source>
+        <translation>電話: </translation>
+    </message>
+    <message>
+        <source>ADDRESS: </source>
+        <translation>地址: </translation>
+    </message>
+    <message>
+        <source>TIME SET:       </source>
+        <translation>時間設定:       </translation>
+    </message>
+    <message>
+        <source>MEMBER&apos;S CLOCK: </source>
+        <translation>會員鴿鐘:       </translation>
+    </message>
+    <message>
+        <source>STRIKE SET:     </source>
+        <translation>開鐘時間:       </translation>
+    </message>
+    <message>
+        <source>VERSION:        </source>
+        <translation>版本:           </translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC-</source>
+        <translation>時區:           UTC-</translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC+</source>
+        <translation>時區:           UTC+</translation>
+    </message>
+    <message>
+        <source>ASSOC CODE: </source>
+        <translation>協會代碼: </translation>
+    </message>
+    <message>
+        <source>RACE CODE: </source>
+        <translation>比賽代碼: </translation>
+    </message>
+    <message>
+        <source>MARKER ID: </source>
+        <translation>讀取器ID: </translation>
+    </message>
+    <message>
+        <source>KEY CODE: </source>
+        <translation>鑰匙代碼: </translation>
+    </message>
+    <message>
+        <source>LIBER CODE: </source>
+        <translation>司放代碼: </translation>
+    </message>
+    <message>
+        <source>LIBER SITE: </source>
+        <translation>司放地點: </translation>
+    </message>
+    <message>
+        <source> H  </source>
+        <translation> 雌 </translation>
+    </message>
+    <message>
+        <source> C  </source>
+        <translation> 雄 </translation>
+    </message>
+    <message>
+        <source>Total hens: </source>
+        <translation>雌鴿總數: </translation>
+    </message>
+    <message>
+        <source>Total cocks: </source>
+        <translation>雄鴿總數: </translation>
+    </message>
+    <message>
+        <source>Yearlings: </source>
+        <translation>一歲鴿: </translation>
+    </message>
+    <message>
+        <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <translation>所有參賽鴿均已完成副黏液病毒疫苗接種，並且                                   </translation>
+    </message>
+    <message>
+        <source>registered in my name.</source>
+        <translation>均登記於本人名下。</translation>
+    </message>
+    <message>
+        <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <translation>會員簽名:              參賽者:           鴿會:           鴿鐘檢查:           </translation>
+    </message>
+</context>
+<context>
+    <name>RingAssignmentScreen</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>掃描中...</translation>
+    </message>
+    <message>
+        <source>Unauthorized E-ring!</source>
+        <translation>未授權的電子環！</translation>
+    </message>
+    <message>
+        <source>This e-ring is already assigned!</source>
+        <translation>此電子環已綁定！</translation>
+    </message>
+    <message>
+        <source>Click &lt;OK&gt; to assign!</source>
+        <translation>請按&lt;確定&gt;綁定！</translation>
+    </message>
+</context>
+</TS>

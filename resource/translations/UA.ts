@@ -1,0 +1,2935 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>CommonResource</name>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM hh:mm:ss</source>
+        <translation>dd.MM hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd.MM.yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Hen</source>
+        <translation>Самка</translation>
+    </message>
+    <message>
+        <source>Cock</source>
+        <translation>Самець</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Невідомо</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCalibrate</name>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click %1</source>
+        <translation>Дотик %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionResource</name>
+    <message>
+        <source>Morlan crc error!</source>
+        <translation>Morlan: помилка CRC!</translation>
+    </message>
+    <message>
+        <source>Commit failed!</source>
+        <translation>Не вдалося зберегти дані!</translation>
+    </message>
+    <message>
+        <source>Communication send failed!</source>
+        <translation>Помилка надсилання зв&apos;язку!</translation>
+    </message>
+    <message>
+        <source>create database error!</source>
+        <translation>Помилка створення бази даних!</translation>
+    </message>
+    <message>
+        <source>Response crc error!</source>
+        <translation>Помилка CRC відповіді!</translation>
+    </message>
+    <message>
+        <source>Morlan response exception!</source>
+        <translation>Morlan: помилкова відповідь!</translation>
+    </message>
+    <message>
+        <source>Morlan no response!</source>
+        <translation>Morlan не відповідає!</translation>
+    </message>
+    <message>
+        <source>Morlan response overtime!</source>
+        <translation>Morlan: час відповіді вичерпано!</translation>
+    </message>
+    <message>
+        <source>Loft Number is empty!</source>
+        <translation>Номер голубника не вказано!</translation>
+    </message>
+    <message>
+        <source>Save pigeon failed!</source>
+        <translation>Не вдалося зберегти голуба!</translation>
+    </message>
+    <message>
+        <source>Delete pigeon failed!</source>
+        <translation>Не вдалося видалити голуба!</translation>
+    </message>
+    <message>
+        <source>Update pigeon failed!</source>
+        <translation>Не вдалося оновити голуба!</translation>
+    </message>
+    <message>
+        <source>Pigeon not exists!</source>
+        <translation>Голуба не знайдено!</translation>
+    </message>
+    <message>
+        <source>Index overflow!</source>
+        <translation>Індекс поза межами!</translation>
+    </message>
+    <message>
+        <source>Please insert SD card!</source>
+        <translation>Вставте SD-картку!</translation>
+    </message>
+    <message>
+        <source>Save to sd card failed!</source>
+        <translation>Не вдалося зберегти на SD-картку!</translation>
+    </message>
+    <message>
+        <source>Ack file crashed!</source>
+        <translation>Файл підтвердження пошкоджено!</translation>
+    </message>
+    <message>
+        <source>Ack file format error!</source>
+        <translation>Помилка формату файлу підтвердження!</translation>
+    </message>
+    <message>
+        <source>Ack file dimatch!</source>
+        <translation>Файл підтвердження не збігається!</translation>
+    </message>
+    <message>
+        <source>Ack file not found!</source>
+        <translation>Файл підтвердження не знайдено!</translation>
+    </message>
+    <message>
+        <source>Semaphore timeout!</source>
+        <translation>Час очікування вичерпано!</translation>
+    </message>
+    <message>
+        <source>Gps not exists!</source>
+        <translation>GPS не знайдено!</translation>
+    </message>
+    <message>
+        <source>Gps module open failed!</source>
+        <translation>Не вдалося відкрити модуль GPS!</translation>
+    </message>
+    <message>
+        <source>GSM open port error!</source>
+        <translation>GSM: помилка відкриття порту!</translation>
+    </message>
+    <message>
+        <source>GSM exit!</source>
+        <translation>GSM: роботу завершено!</translation>
+    </message>
+    <message>
+        <source>GSM response timeout!</source>
+        <translation>GSM: час відповіді вичерпано!</translation>
+    </message>
+    <message>
+        <source>GSM response ERROR!</source>
+        <translation>GSM відповів ERROR!</translation>
+    </message>
+    <message>
+        <source>GSM no OK response!</source>
+        <translation>GSM не відповів OK!</translation>
+    </message>
+    <message>
+        <source>GSM response error!</source>
+        <translation>GSM: помилка відповіді!</translation>
+    </message>
+    <message>
+        <source>GSM receive timeout!</source>
+        <translation>GSM: час прийому вичерпано!</translation>
+    </message>
+    <message>
+        <source>GSM response error:</source>
+        <translation>GSM: помилка відповіді:</translation>
+    </message>
+    <message>
+        <source>GSM not exists!</source>
+        <translation>GSM не знайдено!</translation>
+    </message>
+    <message>
+        <source>GSM read byte timeout!</source>
+        <translation>GSM: час читання вичерпано!</translation>
+    </message>
+    <message>
+        <source>HTTP protocol error!</source>
+        <translation>Помилка протоколу HTTP!</translation>
+    </message>
+    <message>
+        <source>HTTP post error!</source>
+        <translation>Помилка надсилання HTTP!</translation>
+    </message>
+    <message>
+        <source>Response format error!</source>
+        <translation>Помилка формату відповіді!</translation>
+    </message>
+    <message>
+        <source>Send record failed!</source>
+        <translation>Не вдалося надіслати запис!</translation>
+    </message>
+    <message>
+        <source>Open port failed!</source>
+        <translation>Не вдалося відкрити порт!</translation>
+    </message>
+    <message>
+        <source>Write data error!</source>
+        <translation>Помилка запису даних!</translation>
+    </message>
+    <message>
+        <source>Packet parameters error!</source>
+        <translation>Помилка параметрів пакета!</translation>
+    </message>
+    <message>
+        <source>Packet format error!</source>
+        <translation>Помилка формату пакета!</translation>
+    </message>
+    <message>
+        <source>Nothing received!</source>
+        <translation>Нічого не отримано!</translation>
+    </message>
+    <message>
+        <source>STB error!</source>
+        <translation>Помилка STB!</translation>
+    </message>
+    <message>
+        <source>Data not received!</source>
+        <translation>Дані не отримано!</translation>
+    </message>
+    <message>
+        <source>Data format error!</source>
+        <translation>Помилка формату даних!</translation>
+    </message>
+    <message>
+        <source>Comm buffer out!</source>
+        <translation>Переповнення буфера зв&apos;язку!</translation>
+    </message>
+    <message>
+        <source>RF Port Invalid!</source>
+        <translation>Недійсний порт RF!</translation>
+    </message>
+    <message>
+        <source>RF Port open failed!</source>
+        <translation>Не вдалося відкрити порт RF!</translation>
+    </message>
+    <message>
+        <source>Response packet format error!</source>
+        <translation>Помилка формату пакета відповіді!</translation>
+    </message>
+    <message>
+        <source>Response error!</source>
+        <translation>Помилка відповіді!</translation>
+    </message>
+    <message>
+        <source>Response length error!</source>
+        <translation>Помилка довжини відповіді!</translation>
+    </message>
+    <message>
+        <source>Do command error!</source>
+        <translation>Помилка виконання команди!</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>невідома помилка</translation>
+    </message>
+    <message>
+        <source>read fdx error!</source>
+        <translation>Помилка читання FDX!</translation>
+    </message>
+    <message>
+        <source>read id64 error!</source>
+        <translation>Помилка читання ID64!</translation>
+    </message>
+    <message>
+        <source>active HitagS error!</source>
+        <translation>Помилка активації HitagS!</translation>
+    </message>
+    <message>
+        <source>read HitagS page error!</source>
+        <translation>Помилка читання сторінки HitagS!</translation>
+    </message>
+    <message>
+        <source>write HitagS page error!</source>
+        <translation>Помилка запису сторінки HitagS!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd received!</source>
+        <translation>Отримано помилкову команду Morlan!</translation>
+    </message>
+    <message>
+        <source>error morlan cmd!</source>
+        <translation>Помилкова команда Morlan!</translation>
+    </message>
+    <message>
+        <source>Club clock unauthorized!</source>
+        <translation>Годинник не авторизовано в клубі!</translation>
+    </message>
+    <message>
+        <source>Morlan unknown exception!</source>
+        <translation>Morlan: невідома помилка!</translation>
+    </message>
+    <message>
+        <source>Set random failed!</source>
+        <translation>Не вдалося записати секретний номер!</translation>
+    </message>
+    <message>
+        <source>Print failed!error=</source>
+        <translation>Помилка друку! код=</translation>
+    </message>
+    <message>
+        <source>Read time failed!</source>
+        <translation>Не вдалося прочитати час!</translation>
+    </message>
+    <message>
+        <source>Set time failed!</source>
+        <translation>Не вдалося встановити час!</translation>
+    </message>
+    <message>
+        <source>GPRS response error:</source>
+        <translation>GPRS: помилка відповіді:</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddPigeon</name>
+    <message>
+        <source>Add Pigeon</source>
+        <translation>Додати голуба</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>№ кільця:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Рік:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Ст.:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Колір:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Увага</translation>
+    </message>
+    <message>
+        <source>Some information not complete!</source>
+        <translation>Не всі дані заповнено!</translation>
+    </message>
+    <message>
+        <source>Pigeon already exists!</source>
+        <translation>Такий голуб уже є!</translation>
+    </message>
+</context>
+<context>
+    <name>FormAddRace</name>
+    <message>
+        <source>Add Race</source>
+        <translation>Додати змагання</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>Код асоц.:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Код клубу:</translation>
+    </message>
+    <message>
+        <source>Lib Code:</source>
+        <translation>Код випуску:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Місце вип.:</translation>
+    </message>
+    <message>
+        <source>Print Count:</source>
+        <translation>Копій:</translation>
+    </message>
+    <message>
+        <source>PreNom</source>
+        <translation>Попер. ном.</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Час випуску</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Місяць</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Рік</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Година</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Хвил.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Секунда</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>Please input assoc code!</source>
+        <translation>Введіть код асоціації!</translation>
+    </message>
+    <message>
+        <source>Please input liber code!</source>
+        <translation>Введіть код випуску!</translation>
+    </message>
+    <message>
+        <source>Please input liber site!</source>
+        <translation>Введіть місце випуску!</translation>
+    </message>
+    <message>
+        <source>Please input club code!</source>
+        <translation>Введіть код клубу!</translation>
+    </message>
+    <message>
+        <source>Race liber time error!</source>
+        <translation>Неправильний час випуску!</translation>
+    </message>
+    <message>
+        <source>Race already exists!</source>
+        <translation>Такі змагання вже є!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Увага</translation>
+    </message>
+</context>
+<context>
+    <name>FormAssigment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Прив&apos;язка кільця</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Номер кільця:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Номер е-кільця:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Сканування....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Повторити</translation>
+    </message>
+</context>
+<context>
+    <name>FormClub</name>
+    <message>
+        <source>Warning</source>
+        <translation>Увага</translation>
+    </message>
+    <message>
+        <source>Club System not connected!</source>
+        <translation>Клубну систему не підключено!</translation>
+    </message>
+</context>
+<context>
+    <name>FormCommunication</name>
+    <message>
+        <source>SMS Notify</source>
+        <translation>SMS-сповіщ.</translation>
+    </message>
+    <message>
+        <source>Data Upload</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <source>Read Association Number</source>
+        <translation>Озвучувати номер кільця</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>SMS Center</source>
+        <translation>SMS-центр</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Роз&apos;єм</translation>
+    </message>
+    <message>
+        <source>PrintOptions</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Номер телефону</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Device Reset</source>
+        <translation>Скидання</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Вимкнено</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Тренування</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Змагання</translation>
+    </message>
+    <message>
+        <source>Race&amp;Training</source>
+        <translation>Змаг.&amp;трен.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Усі</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>Дані</translation>
+    </message>
+    <message>
+        <source>DATA with Status</source>
+        <translation>Дані зі статусом</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Канал 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Канал 2</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter size</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Швидко</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Середньо</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Повільно</translation>
+    </message>
+</context>
+<context>
+    <name>FormConfig</name>
+    <message>
+        <source>系统初始化</source>
+        <translation>Ініціалізація системи</translation>
+    </message>
+    <message>
+        <source>0001  使能Close&amp;&amp;Upload按钮</source>
+        <translation>0001  Кнопка «Стоп&amp;&amp;надіслати»</translation>
+    </message>
+    <message>
+        <source>0002  使能串口打印功能</source>
+        <translation>0002  Друк через послідовний порт</translation>
+    </message>
+    <message>
+        <source>0004  使能凹槽时钟配置</source>
+        <translation>0004  Налаштування часу клубу</translation>
+    </message>
+    <message>
+        <source>0008  强制要求凹槽GPS校时</source>
+        <translation>0008  Обов&apos;язковий GPS-час клубу</translation>
+    </message>
+    <message>
+        <source>0010  集鸽时显示凹槽时间差</source>
+        <translation>0010  Різниця часу при корзин.</translation>
+    </message>
+    <message>
+        <source>0020  允许用户配置时区</source>
+        <translation>0020  Дозволити зміну час. поясу</translation>
+    </message>
+    <message>
+        <source>0040  启用电源按钮(无效)</source>
+        <translation>0040  Кнопка живлення (не діє)</translation>
+    </message>
+    <message>
+        <source>0080  禁止使用未授权足环</source>
+        <translation>0080  Лише авторизовані кільця</translation>
+    </message>
+    <message>
+        <source>0100  禁用SMS</source>
+        <translation>0100  Вимкнути SMS</translation>
+    </message>
+    <message>
+        <source>0200  启用批量上传</source>
+        <translation>0200  Пакетне надсилання</translation>
+    </message>
+    <message>
+        <source>0400  启用prenom</source>
+        <translation>0400  Попередня номінація</translation>
+    </message>
+    <message>
+        <source>4G模块</source>
+        <translation>Модуль 4G</translation>
+    </message>
+    <message>
+        <source>保存并重启</source>
+        <translation>Запис+рестарт</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Configuration not saved!</source>
+        <translation>Налаштування не збережено!</translation>
+    </message>
+</context>
+<context>
+    <name>FormDevelopTest</name>
+    <message>
+        <source>clear</source>
+        <translation>очистити</translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation>сховати</translation>
+    </message>
+</context>
+<context>
+    <name>FormHome</name>
+    <message>
+        <source>Summary Information</source>
+        <translation>Загальна інформація</translation>
+    </message>
+    <message>
+        <source>Loft No:</source>
+        <translation>Голубн.:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Fancier name:</source>
+        <translation>Власник:</translation>
+    </message>
+    <message>
+        <source>Board connected:</source>
+        <translation>Антени:</translation>
+    </message>
+    <message>
+        <source>Total number of pigeons:</source>
+        <translation>Усього голубів:</translation>
+    </message>
+    <message>
+        <source>GPS cordination:</source>
+        <translation>Координати GPS:</translation>
+    </message>
+    <message>
+        <source>Latest pigeon return Information</source>
+        <translation>Останній прильот</translation>
+    </message>
+    <message>
+        <source>Assoc num:</source>
+        <translation>№ кільця:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Arrival time:</source>
+        <translation>Прильот:</translation>
+    </message>
+    <message>
+        <source>Lib Site:</source>
+        <translation>Місце вип.:</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Код змаг.:</translation>
+    </message>
+    <message>
+        <source>Lib Code</source>
+        <translation>Код вип.</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Місце випуску</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Корз.</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Прибули</translation>
+    </message>
+    <message>
+        <source>Go Training</source>
+        <translation>До тренування</translation>
+    </message>
+    <message>
+        <source>Go Nomination</source>
+        <translation>До номінації</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Тренув.</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Змагання</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>Збій</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Норма</translation>
+    </message>
+</context>
+<context>
+    <name>FormHomeRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Інформація про змагання</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Код змаг.:</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Місце вип.:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Час вип.:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>ID клубу:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Усього голубів:</translation>
+    </message>
+    <message>
+        <source>Mark :</source>
+        <translation>Корз.:</translation>
+    </message>
+    <message>
+        <source>Mark upload : </source>
+        <translation>Надіслано: </translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Розкриття:</translation>
+    </message>
+    <message>
+        <source>Close&amp;&amp;UL</source>
+        <translation>Стоп&amp;&amp;надісл.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Прибули</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Не прибули</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Прибуло:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>Номер кільця</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Час прильоту</translation>
+    </message>
+    <message>
+        <source>Nom:</source>
+        <translation>Ном.:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Ст.:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Рік:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Код вип.:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Місце вип.:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Увага</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Підтвердьте видалення цього змагання!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM не в мережі, надіслати не вдалося!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop and upload this race!</source>
+        <translation> Підтвердьте зупинку й надсилання змагання!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Голуби змагання</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Надсилання ...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успішно</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Надіслано!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Невідома помилка!</translation>
+    </message>
+</context>
+<context>
+    <name>FormKeyBoard</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>FormLcdTest</name>
+    <message>
+        <source>点击</source>
+        <translation>Натисніть</translation>
+    </message>
+    <message>
+        <source>Click me!</source>
+        <translation>Натисни мене!</translation>
+    </message>
+</context>
+<context>
+    <name>FormListAssignment</name>
+    <message>
+        <source>Assignment</source>
+        <translation>Прив&apos;язка кільця</translation>
+    </message>
+    <message>
+        <source>Association Number:</source>
+        <translation>Номер кільця:</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Номер е-кільця:</translation>
+    </message>
+    <message>
+        <source>Scanning....</source>
+        <translation>Сканування....</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Повторити</translation>
+    </message>
+</context>
+<context>
+    <name>FormLogs</name>
+    <message>
+        <source>System Logs</source>
+        <translation>Системні журнали</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarking</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Інформація про змагання</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Код змаг.:</translation>
+    </message>
+    <message>
+        <source>NO.001</source>
+        <translation>NO.001</translation>
+    </message>
+    <message>
+        <source>Liberation Site:</source>
+        <translation>Місце випуску:</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Liberation Date:</source>
+        <translation>Дата випуску:</translation>
+    </message>
+    <message>
+        <source>7/11/2014</source>
+        <translation>7/11/2014</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Корзинування</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Усього</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Assoc Number</source>
+        <translation>Номер кільця</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Стать</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Колір</translation>
+    </message>
+    <message>
+        <source>E-Ring Number</source>
+        <translation>Номер е-кільця</translation>
+    </message>
+    <message>
+        <source>Pigeons...</source>
+        <translation>Голуби...</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Enable Upload</source>
+        <translation>Увімкнути надсилання</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Очікування...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Press &lt;Start&gt; to mark!</source>
+        <translation>Натисніть &lt;Старт&gt; для корзинування!</translation>
+    </message>
+    <message>
+        <source>Pigeon already marked!</source>
+        <translation>Голуба вже закорзиновано!</translation>
+    </message>
+    <message>
+        <source>Pigeon is marking...</source>
+        <translation>Корзинування голуба...</translation>
+    </message>
+    <message>
+        <source>Pigeon number is invalid!</source>
+        <translation>Недійсний номер голуба!</translation>
+    </message>
+    <message>
+        <source>Pigeon mark is OK!</source>
+        <translation>Голуба закорзиновано!</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Корзинування</translation>
+    </message>
+    <message>
+        <source>Remark is disabled!</source>
+        <translation>Повторне корзинування вимкнено!</translation>
+    </message>
+    <message>
+        <source>Print right now?</source>
+        <translation>Друкувати зараз?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Змагання закрито!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Голуби змагання</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Друк...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успішно</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Надруковано!</translation>
+    </message>
+    <message>
+        <source>Printing....</source>
+        <translation>Друк....</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Заголовок звіту</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Друк...</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Записи звіту</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Кінець звіту</translation>
+    </message>
+    <message>
+        <source>Race is running!</source>
+        <translation>Змагання триває!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMarkingSelectRace</name>
+    <message>
+        <source>Select Race to Mark</source>
+        <translation>Змагання для корзинування</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Код змагань</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Місце вип.</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Час випуску</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Корз.</translation>
+    </message>
+    <message>
+        <source>Race is close!</source>
+        <translation>Змагання закрито!</translation>
+    </message>
+    <message>
+        <source>Club system is not authed!</source>
+        <translation>Клубну систему не авторизовано!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+</context>
+<context>
+    <name>FormMember</name>
+    <message>
+        <source>Fancier Information</source>
+        <translation>Дані голубівника</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Ім&apos;я:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Місто:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Контакт:</translation>
+    </message>
+    <message>
+        <source>Association:</source>
+        <translation>Асоціація:</translation>
+    </message>
+    <message>
+        <source>Club Code:</source>
+        <translation>Код клубу:</translation>
+    </message>
+    <message>
+        <source>Loft number:</source>
+        <translation>№ голубника:</translation>
+    </message>
+    <message>
+        <source>Loft cordination:</source>
+        <translation>Координати:</translation>
+    </message>
+    <message>
+        <source>Pigeon Information</source>
+        <translation>Дані голубів</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Колір:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Ст.:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Рік:</translation>
+    </message>
+    <message>
+        <source>Liber Code:</source>
+        <translation>Код вип.:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Liber Site:</source>
+        <translation>Місце вип.:</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Надіслати</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>№ кільця</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Е-кільце</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Увага</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to Re-upload!</source>
+        <translation> Підтвердьте повторне надсилання!</translation>
+    </message>
+</context>
+<context>
+    <name>FormMessage</name>
+    <message>
+        <source>Warning</source>
+        <translation>Увага</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>FormMorlanConnect</name>
+    <message>
+        <source>Tips</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>No club system connected.</source>
+        <translation>Клубну систему не підключено.</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Встановити час</translation>
+    </message>
+    <message>
+        <source>Connect To PC</source>
+        <translation>Зв&apos;язок з ПК</translation>
+    </message>
+    <message>
+        <source>Ring Assignment</source>
+        <translation>Прив&apos;язка кілець</translation>
+    </message>
+    <message>
+        <source>Race Marking</source>
+        <translation>Корзинування</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Список голубів</translation>
+    </message>
+    <message>
+        <source>Race Manager</source>
+        <translation>Змагання</translation>
+    </message>
+    <message>
+        <source>Disconnect from club...</source>
+        <translation>Відключення від клубу...</translation>
+    </message>
+    <message>
+        <source>You have connected to club system.</source>
+        <translation>Ви підключені до клубної системи.</translation>
+    </message>
+    <message>
+        <source>Authorization passed!</source>
+        <translation>Авторизацію пройдено!</translation>
+    </message>
+    <message>
+        <source>You have connected to Quarvelo club system.</source>
+        <translation>Ви підключені до клубної системи Quarvelo.</translation>
+    </message>
+    <message>
+        <source>Please present your key
+</source>
+        <translation>Прикладіть свій ключ
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Find some pigeons are racing!</source>
+        <translation>Деякі голуби зараз у змаганнях!</translation>
+    </message>
+</context>
+<context>
+    <name>FormNomination</name>
+    <message>
+        <source>Pigeon Nomination</source>
+        <translation>Номінація голубів</translation>
+    </message>
+    <message>
+        <source>race:</source>
+        <translation>змаг.:</translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation>↑</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>Nomination</source>
+        <translation>Номінація</translation>
+    </message>
+    <message>
+        <source>Delete Nomination</source>
+        <translation>Зняти номінацію</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>№ кільця</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Змагання</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Ном.</translation>
+    </message>
+    <message>
+        <source>Warining</source>
+        <translation>Увага</translation>
+    </message>
+    <message>
+        <source>Please select pingeon!</source>
+        <translation>Виберіть голуба!</translation>
+    </message>
+</context>
+<context>
+    <name>FormPcConnect</name>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Підключення ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonList</name>
+    <message>
+        <source>Pigeon List</source>
+        <translation>Список голубів</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>№ кільця</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Е-кільце</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>колір:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>стать:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>рік:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>оновлено:</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Прив&apos;язати</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Unmark</source>
+        <translation>Зняти з корзини</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Відв&apos;язати</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Підтвердьте відв&apos;язку кільця від голуба!</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete this pigeon!</source>
+        <translation>Підтвердьте видалення цього голуба!</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unmark this pigeon!</source>
+        <translation>Підтвердьте зняття цього голуба з корзини!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Увага</translation>
+    </message>
+</context>
+<context>
+    <name>FormPigeonsAssignment</name>
+    <message>
+        <source>Pigeons Assignment</source>
+        <translation>Прив&apos;язка кілець</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Прив&apos;язати</translation>
+    </message>
+    <message>
+        <source>Unassign</source>
+        <translation>Відв&apos;язати</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>№ кільця</translation>
+    </message>
+    <message>
+        <source>E-ring</source>
+        <translation>Е-кільце</translation>
+    </message>
+    <message>
+        <source>color:</source>
+        <translation>колір:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>sex:</source>
+        <translation>стать:</translation>
+    </message>
+    <message>
+        <source>year:</source>
+        <translation>рік:</translation>
+    </message>
+    <message>
+        <source>last update time:</source>
+        <translation>оновлено:</translation>
+    </message>
+    <message>
+        <source>2015-09-15 12:00:00</source>
+        <translation>2015-09-15 12:00:00</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Увага</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to unassign this pigeon!</source>
+        <translation>Підтвердьте відв&apos;язку кільця від голуба!</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Друк...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успішно</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Надруковано!</translation>
+    </message>
+    <message>
+        <source>Report head</source>
+        <translation>Заголовок звіту</translation>
+    </message>
+    <message>
+        <source>Report record</source>
+        <translation>Записи звіту</translation>
+    </message>
+    <message>
+        <source>Report tailer</source>
+        <translation>Кінець звіту</translation>
+    </message>
+</context>
+<context>
+    <name>FormRace</name>
+    <message>
+        <source>Race List</source>
+        <translation>Змагання</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>Race Code</source>
+        <translation>Код змагань</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Місце вип.</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Час випуску</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Усього</translation>
+    </message>
+</context>
+<context>
+    <name>FormRaceDetail</name>
+    <message>
+        <source>Race Information</source>
+        <translation>Інформація про змагання</translation>
+    </message>
+    <message>
+        <source>Race Code:</source>
+        <translation>Код змаг.:</translation>
+    </message>
+    <message>
+        <source>Libe Site:</source>
+        <translation>Місце вип.:</translation>
+    </message>
+    <message>
+        <source>Libe Time:</source>
+        <translation>Час вип.:</translation>
+    </message>
+    <message>
+        <source>Club Id:</source>
+        <translation>ID клубу:</translation>
+    </message>
+    <message>
+        <source>Total pigeons:</source>
+        <translation>Усього голубів:</translation>
+    </message>
+    <message>
+        <source>Mark Time:</source>
+        <translation>Час корз.:</translation>
+    </message>
+    <message>
+        <source>Arrive Time:</source>
+        <translation>Розкриття:</translation>
+    </message>
+    <message>
+        <source>Arrive</source>
+        <translation>Розкриття</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Надіслати</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Прибули</translation>
+    </message>
+    <message>
+        <source>Not arrived</source>
+        <translation>Не прибули</translation>
+    </message>
+    <message>
+        <source>Total back:</source>
+        <translation>Прибуло:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Assoc Num</source>
+        <translation>Номер кільця</translation>
+    </message>
+    <message>
+        <source>Arrival Time</source>
+        <translation>Час прильоту</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Увага</translation>
+    </message>
+    <message>
+        <source>Please confirm arrival process for this race!
+Race Code:</source>
+        <translation>Підтвердьте розкриття годинника!
+Код змаг.:</translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation>%1
+</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to delete this race!</source>
+        <translation> Підтвердьте видалення цього змагання!</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to stop this race!
+</source>
+        <translation> Підтвердьте зупинку цього змагання!
+</translation>
+    </message>
+    <message>
+        <source>LoftTime:%1
+ClubTime:%2</source>
+        <translation>Час голубника:%1
+Час клубу:%2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Unknow Exception!</source>
+        <translation>Невідома помилка!</translation>
+    </message>
+    <message>
+        <source>Race Pigeons</source>
+        <translation>Голуби змагання</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Друк...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успішно</translation>
+    </message>
+    <message>
+        <source>Print OK!</source>
+        <translation>Надруковано!</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Невідома помилка!</translation>
+    </message>
+    <message>
+        <source>GSM is offline, upload failed!</source>
+        <translation>GSM не в мережі, надіслати не вдалося!</translation>
+    </message>
+    <message>
+        <source>Uploading ...</source>
+        <translation>Надсилання ...</translation>
+    </message>
+    <message>
+        <source>Upload OK!</source>
+        <translation>Надіслано!</translation>
+    </message>
+</context>
+<context>
+    <name>FormRingTest</name>
+    <message>
+        <source>Ring Test</source>
+        <translation>Тест кільця</translation>
+    </message>
+    <message>
+        <source>E-Ring Number:</source>
+        <translation>Номер е-кільця:</translation>
+    </message>
+    <message>
+        <source>--------</source>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <source>Assoc Code:</source>
+        <translation>№ кільця:</translation>
+    </message>
+    <message>
+        <source>Waiting for ring...</source>
+        <translation>Очікування кільця...</translation>
+    </message>
+    <message>
+        <source>Check successfully!</source>
+        <translation>Перевірку пройдено!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSmsTest</name>
+    <message>
+        <source>Enter Phone Number:</source>
+        <translation>Номер телефону:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Надіслати</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Please input phonecode!</source>
+        <translation>Введіть номер телефону!</translation>
+    </message>
+    <message>
+        <source>Gsm is not online!</source>
+        <translation>GSM не в мережі!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успішно</translation>
+    </message>
+    <message>
+        <source>Sms has sent!</source>
+        <translation>SMS надіслано!</translation>
+    </message>
+</context>
+<context>
+    <name>FormSystem</name>
+    <message>
+        <source>Device Information</source>
+        <translation>Інформація про пристрій</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версія:</translation>
+    </message>
+    <message>
+        <source>SN#:</source>
+        <translation>С/Н:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Мова:</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Метри</translation>
+    </message>
+    <message>
+        <source>Yard</source>
+        <translation>Ярди</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <translation>Час. пояс:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Landing Board Information</source>
+        <translation>Інформація про антени</translation>
+    </message>
+    <message>
+        <source>System Log</source>
+        <translation>Системний журнал</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>Серійний №</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ПОМИЛКА</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <translation>Збережено!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTest</name>
+    <message>
+        <source>  Calibrate</source>
+        <translation>  Калібрувати</translation>
+    </message>
+    <message>
+        <source>  LCD      </source>
+        <translation>  Дисплей  </translation>
+    </message>
+    <message>
+        <source>  ERing    </source>
+        <translation>  Е-кільце </translation>
+    </message>
+    <message>
+        <source>  SMS      </source>
+        <translation>  SMS      </translation>
+    </message>
+    <message>
+        <source>  Logs     </source>
+        <translation>  Журнали  </translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Ініціалізація</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Увага</translation>
+    </message>
+    <message>
+        <source> Please confirm you want to calibrate!</source>
+        <translation> Підтвердьте калібрування!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Can not remove calibration file!</source>
+        <translation>Не вдалося видалити файл калібрування!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTime</name>
+    <message>
+        <source>Club System Time</source>
+        <translation>Час клубної системи</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Місяць</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Рік</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Година</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Хвилина</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Секунда</translation>
+    </message>
+    <message>
+        <source>Manual Set Club System Time</source>
+        <translation>Встановити час клубної системи</translation>
+    </message>
+    <message>
+        <source>Synchronize Device Time</source>
+        <translation>Синхронізувати час пристрою</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Неправильна дата!</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Успішно</translation>
+    </message>
+    <message>
+        <source>Set time successfully!</source>
+        <translation>Час встановлено!</translation>
+    </message>
+    <message>
+        <source>Can not get time!</source>
+        <translation>Не вдалося отримати час!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успішно</translation>
+    </message>
+    <message>
+        <source>Synchronize successfully!</source>
+        <translation>Синхронізовано!</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrain</name>
+    <message>
+        <source>Training</source>
+        <translation>Тренування</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Прибули</translation>
+    </message>
+    <message>
+        <source>Not Arrived</source>
+        <translation>Не прибули</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Разом:</translation>
+    </message>
+    <message>
+        <source>Liber Time:</source>
+        <translation>Випуск:</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>AssocNum</source>
+        <translation>№ кільця</translation>
+    </message>
+    <message>
+        <source>Back Time</source>
+        <translation>Час прильоту</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Швидкість</translation>
+    </message>
+</context>
+<context>
+    <name>FormTrainStart</name>
+    <message>
+        <source>Start Train</source>
+        <translation>Почати тренування</translation>
+    </message>
+    <message>
+        <source>Lib Site</source>
+        <translation>Місце випуску</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Відстань:</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Кілометри</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Метри</translation>
+    </message>
+    <message>
+        <source>Lib Time</source>
+        <translation>Час випуску</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Місяць</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Рік</translation>
+    </message>
+    <message>
+        <source>01</source>
+        <translation>01</translation>
+    </message>
+    <message>
+        <source>02</source>
+        <translation>02</translation>
+    </message>
+    <message>
+        <source>03</source>
+        <translation>03</translation>
+    </message>
+    <message>
+        <source>04</source>
+        <translation>04</translation>
+    </message>
+    <message>
+        <source>05</source>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>06</source>
+        <translation>06</translation>
+    </message>
+    <message>
+        <source>07</source>
+        <translation>07</translation>
+    </message>
+    <message>
+        <source>08</source>
+        <translation>08</translation>
+    </message>
+    <message>
+        <source>09</source>
+        <translation>09</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Година</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Хвилина</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Секунда</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>38</source>
+        <translation>38</translation>
+    </message>
+    <message>
+        <source>39</source>
+        <translation>39</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>41</source>
+        <translation>41</translation>
+    </message>
+    <message>
+        <source>42</source>
+        <translation>42</translation>
+    </message>
+    <message>
+        <source>43</source>
+        <translation>43</translation>
+    </message>
+    <message>
+        <source>44</source>
+        <translation>44</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>46</source>
+        <translation>46</translation>
+    </message>
+    <message>
+        <source>47</source>
+        <translation>47</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>49</source>
+        <translation>49</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>51</source>
+        <translation>51</translation>
+    </message>
+    <message>
+        <source>52</source>
+        <translation>52</translation>
+    </message>
+    <message>
+        <source>53</source>
+        <translation>53</translation>
+    </message>
+    <message>
+        <source>54</source>
+        <translation>54</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>57</source>
+        <translation>57</translation>
+    </message>
+    <message>
+        <source>58</source>
+        <translation>58</translation>
+    </message>
+    <message>
+        <source>59</source>
+        <translation>59</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Милі</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Ярди</translation>
+    </message>
+    <message>
+        <source>Invalid date!</source>
+        <translation>Неправильна дата!</translation>
+    </message>
+    <message>
+        <source>Invalid distance!</source>
+        <translation>Неправильна відстань!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Gps</source>
+        <translation>Gps</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>DC plug out! 
+Device is shutting down ...</source>
+        <translation>Живлення відключено! 
+Пристрій вимикається ...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Unknown Exception!</source>
+        <translation>Невідома помилка!</translation>
+    </message>
+    <message>
+        <source>OS version mispatch!</source>
+        <translation>Версія ОС не збігається!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успішно</translation>
+    </message>
+    <message>
+        <source>Upgrade to </source>
+        <translation>Оновлено до </translation>
+    </message>
+    <message>
+        <source>The services did not start:
+%1</source>
+        <translation>Служби не запустилися:
+%1</translation>
+    </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held.
+They are kept with their times and
+stored once the database can be written.</source>
+        <translation>Прильоти не вдається зберегти: очікують %1.
+Вони збережені разом із часом і будуть
+записані, щойно база даних стане доступна.</translation>
+    </message>
+    <message>
+        <source>Close GUI</source>
+        <translation>Закриття інтерфейсу</translation>
+    </message>
+    <message>
+        <source>Stop RF Service...</source>
+        <translation>Зупинка служби RF...</translation>
+    </message>
+    <message>
+        <source>Stop GSM Service...</source>
+        <translation>Зупинка служби GSM...</translation>
+    </message>
+    <message>
+        <source>Stop Pigeon Service...</source>
+        <translation>Зупинка служби голубів...</translation>
+    </message>
+    <message>
+        <source>Stop Sound Service...</source>
+        <translation>Зупинка звукової служби...</translation>
+    </message>
+    <message>
+        <source>Stop Communication Service...</source>
+        <translation>Зупинка служби зв&apos;язку...</translation>
+    </message>
+    <message>
+        <source>Shutting down...</source>
+        <translation>Вимкнення...</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Home</source>
+        <translation>Головна</translation>
+    </message>
+    <message>
+        <source>Member Data</source>
+        <translation>Голубівник</translation>
+    </message>
+    <message>
+        <source>Pigeon Manager</source>
+        <translation>Список голубів</translation>
+    </message>
+    <message>
+        <source>Training Data</source>
+        <translation>Тренування</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Зв&apos;язок</translation>
+    </message>
+    <message>
+        <source>Club Manager</source>
+        <translation>Клуб</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Про систему</translation>
+    </message>
+    <message>
+        <source>System Test</source>
+        <translation>Тест системи</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonBo</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>                      QUARVELO - Assignment Ring List                        </source>
+        <translation>                      QUARVELO - Список прив&apos;язки кілець                     </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <translation>№  |       Голуб       |Колір| Е-кіл. |№  |       Голуб       |Колір| Е-кіл. </translation>
+    </message>
+    <message>
+        <source> Signed Member:               Club:                Clock Checked:            </source>
+        <translation> Підпис члена:                Клуб:                Годинник перевірив:       </translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Усього: </translation>
+    </message>
+    <message>
+        <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <translation>|                     QUARVELO  -  Список корзинування                      |</translation>
+    </message>
+    <message>
+        <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <translation>№  |       Голуб        |Е-кільце|Ст. | Колір  | Дата    Час    | Ном.       </translation>
+    </message>
+    <message>
+        <source>deleted!</source>
+        <translation>видалено!</translation>
+    </message>
+    <message>
+        <source>Total Marked: </source>
+        <translation>Закорзиновано: </translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <translation>|                  QUARVELO  -  Список змагання, що триває                  |</translation>
+    </message>
+    <message>
+        <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <translation>|                 QUARVELO  -  Підсумковий список змагання                  |</translation>
+    </message>
+    <message>
+        <source>TOTAL BASKETED: </source>
+        <translation>УСЬОГО ЗАКОРЗИНОВАНО: </translation>
+    </message>
+    <message>
+        <source>TOTAL ARRIVED: </source>
+        <translation>УСЬОГО ПРИЛЕТІЛО: </translation>
+    </message>
+    <message>
+        <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <translation>   |                   |        |    |     |    Прильот    |   | Секр. номер </translation>
+    </message>
+    <message>
+        <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <translation>№  |       Голуб       |Е-кільце|Ст. |Колір| Дата  Час     |Ном|  Перевірка  </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation>Не OK</translation>
+    </message>
+    <message>
+        <source>CLUB: </source>
+        <translation>КЛУБ: </translation>
+    </message>
+    <message>
+        <source>CLOCK No: </source>
+        <translation>ГОДИННИК №: </translation>
+    </message>
+    <message>
+        <source>PRINTED: </source>
+        <translation>НАДРУКОВАНО: </translation>
+    </message>
+    <message>
+        <source>MEMBER: </source>
+        <translation>ЧЛЕН: </translation>
+    </message>
+    <message>
+        <source>LOFT No: </source>
+        <translation>ГОЛУБНИК №: </translation>
+    </message>
+    <message>
+        <source>TELEPHONE: </source>
+        <translation>ТЕЛЕФОН: </translation>
+    </message>
+    <message>
+        <source>ADDRESS: </source>
+        <translation>АДРЕСА: </translation>
+    </message>
+    <message>
+        <source>TIME SET:       </source>
+        <translation>ЧАС УСТАНОВКИ:  </translation>
+    </message>
+    <message>
+        <source>MEMBER&apos;S CLOCK: </source>
+        <translation>ГОДИННИК ЧЛЕНА: </translation>
+    </message>
+    <message>
+        <source>STRIKE SET:     </source>
+        <translation>ЧАС РОЗКРИТТЯ:  </translation>
+    </message>
+    <message>
+        <source>VERSION:        </source>
+        <translation>ВЕРСІЯ:         </translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC-</source>
+        <translation>ЧАСОВИЙ ПОЯС:   UTC-</translation>
+    </message>
+    <message>
+        <source>TIME ZONE:      UTC+</source>
+        <translation>ЧАСОВИЙ ПОЯС:   UTC+</translation>
+    </message>
+    <message>
+        <source>ASSOC CODE: </source>
+        <translation>КОД АСОЦ.: </translation>
+    </message>
+    <message>
+        <source>RACE CODE: </source>
+        <translation>КОД ЗМАГАНЬ: </translation>
+    </message>
+    <message>
+        <source>MARKER ID: </source>
+        <translation>ID ЗЧИТУВАЧА: </translation>
+    </message>
+    <message>
+        <source>KEY CODE: </source>
+        <translation>КОД КЛЮЧА: </translation>
+    </message>
+    <message>
+        <source>LIBER CODE: </source>
+        <translation>КОД ВИПУСКУ: </translation>
+    </message>
+    <message>
+        <source>LIBER SITE: </source>
+        <translation>МІСЦЕ ВИПУСКУ: </translation>
+    </message>
+    <message>
+        <source> H  </source>
+        <translation> Ск </translation>
+    </message>
+    <message>
+        <source> C  </source>
+        <translation> Сц </translation>
+    </message>
+    <message>
+        <source>Total hens: </source>
+        <translation>Усього самок: </translation>
+    </message>
+    <message>
+        <source>Total cocks: </source>
+        <translation>Усього самців: </translation>
+    </message>
+    <message>
+        <source>Yearlings: </source>
+        <translation>Однорічки: </translation>
+    </message>
+    <message>
+        <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <translation>Усі заявлені голуби повністю щеплені проти параміксовірусу та                </translation>
+    </message>
+    <message>
+        <source>registered in my name.</source>
+        <translation>зареєстровані на моє ім&apos;я.</translation>
+    </message>
+    <message>
+        <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <translation>Підпис члена:          Учасник:          Клуб:           Годинник перевірив: </translation>
+    </message>
+</context>
+<context>
+    <name>RingAssignmentScreen</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Сканування...</translation>
+    </message>
+    <message>
+        <source>Unauthorized E-ring!</source>
+        <translation>Неавторизоване е-кільце!</translation>
+    </message>
+    <message>
+        <source>This e-ring is already assigned!</source>
+        <translation>Це е-кільце вже прив&apos;язане!</translation>
+    </message>
+    <message>
+        <source>Click &lt;OK&gt; to assign!</source>
+        <translation>Прив&apos;язати: натисніть &lt;OK&gt;!</translation>
+    </message>
+</context>
+</TS>
