@@ -218,6 +218,9 @@ private:
     bool openJournal();
     void publishHeld();
     bool acceptReading(const LFTAG_INFO &tag);
+    // Whether a reading still waiting to be stored makes this one add
+    // nothing (same ring, and a uid if this one has one).
+    bool repeatsWaiting(const LFTAG_INFO &tag) const;
     bool takeLiveRing(const QString &eRing);
     void drainReadings();
     void onArrivalRetry();

@@ -105,7 +105,7 @@ void PigeonBo::onTagScaned(LFTAG_INFO tag)
         return;
     // An exception leaving a queued slot would end the process.
     try {
-        if (!acceptReading(tag))
+        if (!acceptReading(tag) || repeatsWaiting(tag))
             return;
         pendingReadings.append(PendingReading{tag, -1});
         // While storing fails, a new reading is kept at once with its time:
@@ -147,6 +147,19 @@ bool PigeonBo::acceptReading(const LFTAG_INFO &tag)
     // A ring on the landing board is read again and again; only the first of
     // a run of readings goes on. Stored readings neither check nor set it.
     return takeLiveRing(tag.eRing);
+}
+
+// A reader that delivers its readings again (after a poll that failed)
+// repeats readings that are still held: stored, the repeat would find the
+// pigeon back already and add nothing, so it is not held a second time, and
+// the count of held readings stays true. Only a uid that no waiting reading
+// of the ring brings adds something (the uid's time), and waits too.
+bool PigeonBo::repeatsWaiting(const LFTAG_INFO &tag) const
+{
+    const bool withUid = hasUid(tag.uid);
+    return std::any_of(pendingReadings.cbegin(), pendingReadings.cend(), [&](const PendingReading &pending) {
+        return pending.tag.eRing == tag.eRing && (!withUid || hasUid(pending.tag.uid));
+    });
 }
 
 bool PigeonBo::takeLiveRing(const QString &eRing)

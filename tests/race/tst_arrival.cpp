@@ -222,6 +222,8 @@ private slots:
     void failedLogInsert_heldThenRetriedAsOneTransaction();
     void heldReadings_surviveARestart_originalTimesAndOrder();
     void heldFileUnusable_heldInMemoryThenWrittenWhenItCan();
+    void heldReading_repeatedByTheReader_heldOnce_data();
+    void heldReading_repeatedByTheReader_heldOnce();
     void heldFile_growsPastItsRoomOrRefuses();
     void finishedEngine_ignoresQueuedReadings();
     void readingFromAReceiverInTheEngineThread_waitsItsTurn();
@@ -786,6 +788,49 @@ void TestArrival::heldFileUnusable_heldInMemoryThenWrittenWhenItCan()
     QCOMPARE(rig.arrival(QStringLiteral("NL-24-02")).order, 2);
     next.requestExit();
     QMetaObject::invokeMethod(&next, "onTickTime", Qt::DirectConnection);
+}
+
+void TestArrival::heldReading_repeatedByTheReader_heldOnce_data()
+{
+    QTest::addColumn<QString>("heldUid");
+    QTest::addColumn<QString>("repeatUid");
+    QTest::addColumn<bool>("repeatHeld"); // it adds the uid's time
+    const QString uid = QStringLiteral("0A0B0C0D");
+    const QString noUid = QStringLiteral("00000000");
+    QTest::newRow("no uid, then no uid") << QString() << QString() << false;
+    QTest::newRow("a uid, then the same") << uid << uid << false;
+    QTest::newRow("a uid, then none") << uid << QString() << false;
+    QTest::newRow("a uid, then another") << uid << QStringLiteral("0E0E0E0E") << false;
+    QTest::newRow("eight zeros, then none") << noUid << QString() << false;
+    QTest::newRow("no uid, then a uid") << QString() << uid << true;
+}
+
+// A reader that delivers its readings again while they are held (as after a
+// failed poll) does not make them count twice; a repeat that brings a uid
+// the held reading lacks is held too, and gives the uid's time. The arrival
+// keeps the first reading's time either way.
+void TestArrival::heldReading_repeatedByTheReader_heldOnce()
+{
+    QFETCH(QString, heldUid);
+    QFETCH(QString, repeatUid);
+    QFETCH(bool, repeatHeld);
+    Rig rig;
+    rig.start();
+    QVERIFY(rig.db.failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
+    rig.hand({reading(QStringLiteral("A0000001"), kNowMs - 2000, 0, heldUid),
+              reading(QStringLiteral("A0000002"), kNowMs - 1500)});
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldArrivals(), 2, kWaitMs);
+    rig.hand(reading(QStringLiteral("A0000001"), kNowMs - 1000, 0, repeatUid));
+    QCOMPARE(rig.bo.heldArrivals(), repeatHeld ? 3 : 2);
+
+    QVERIFY(rig.db.exec(QStringLiteral("DROP TRIGGER fail_INSERT_Log")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldArrivals(), 0, kWaitMs);
+    const Arrival first = rig.arrival(QStringLiteral("NL-24-01"));
+    QCOMPARE(first.ringTime, kNowMs - 2000);
+    QCOMPARE(first.order, 1);
+    const bool heldWithUid = heldUid == QStringLiteral("0A0B0C0D");
+    QCOMPARE(first.uidTime, repeatHeld ? kNowMs - 1000 : (heldWithUid ? kNowMs - 2000 : 0));
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-02")).order, 2);
 }
 
 // The file keeps room ahead and grows by as much again; where it cannot
