@@ -318,12 +318,12 @@ void MorlanProtocolProcess::doSetRandom(MorlanCmdItem &item)
 void MorlanProtocolProcess::doPrint(MorlanCmdItem &item)
 {
     // The queued text up to its first zero byte (Qt would keep the zero and
-    // what follows); characters outside ISO 8859-1 become '?', and the bytes
-    // are read as UTF-8 once more, so that only ASCII reaches the printer as
-    // it was given.
+    // what follows). The printer takes ISO 8859-1, so `print` sends each
+    // character of it as its own byte and every other one as '?': a list
+    // with accented names or in a translated language prints as written.
     const int end = item.data.indexOf('\0');
     const QByteArray queued = end < 0 ? item.data : item.data.left(end);
-    const QString text = QString::fromUtf8(QString::fromUtf8(queued).toLatin1());
+    const QString text = QString::fromUtf8(queued);
 
     int status = masterHandler->print(text, printAddress);
     if (status != 0) {

@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>بطيء</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>حفظ التغييرات؟</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APN غير صالح!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>رقم الهاتف %1 غير صالح!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>تجاهل</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ ClubTime:%2</source>
     <message>
         <source>Synchronize successfully!</source>
         <translation>تمت المزامنة!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>جارٍ المزامنة...</translation>
     </message>
 </context>
 <context>

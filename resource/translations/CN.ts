@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>慢</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>保存更改？</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APN无效！</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>电话号码%1无效！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2250,6 +2278,10 @@ ClubTime:%2</source>
         <source>Synchronize successfully!</source>
         <translation>同步成功！</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>同步中...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2757,178 +2789,186 @@ Have the clock serviced.</source>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
-        <translation>                      QUARVELO - 电子环绑定清单                              </translation>
+        <translation>                      QUARVELO - Assignment Ring List                        </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
-        <translation>No.|       鸽子        |羽色 | 电子环 |No.|       鸽子        |羽色 | 电子环 </translation>
+        <translation>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
-        <translation> 会员签名:                    俱乐部:              鸽钟检查:                 </translation>
+        <translation> Signed Member:               Club:                Clock Checked:            </translation>
     </message>
     <message>
         <source>Total: </source>
-        <translation>总数: </translation>
+        <translation>Total: </translation>
     </message>
     <message>
         <source>|                      QUARVELO  -  Race Marked List                        |</source>
-        <translation>|                         QUARVELO  -  比赛集鸽清单                         |</translation>
+        <translation>|                      QUARVELO  -  Race Marked List                        |</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
-        <translation>No.|        鸽子        | 电子环 |性别|  羽色  | 日期    时间   | 指定       </translation>
+        <translation>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </translation>
     </message>
     <message>
         <source>deleted!</source>
-        <translation>已删除!</translation>
+        <translation>deleted!</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <translation>集鸽数: </translation>
+        <translation>Total Marked: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
-        <translation>|                        QUARVELO  -  比赛进行中清单                        |</translation>
+        <translation>|                    QUARVELO  -  Race in Progress List                     |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
-        <translation>|                         QUARVELO  -  比赛结算清单                         |</translation>
+        <translation>|                    QUARVELO  -  Race Finalization List                    |</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <translation>集鸽总数: </translation>
+        <translation>TOTAL BASKETED: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <translation>归巢总数: </translation>
+        <translation>TOTAL ARRIVED: </translation>
     </message>
     <message>
         <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
-        <translation>   |                   |        |    |     |     归巢      |   |  秘密号码   </translation>
+        <translation>   |                   |        |    |     |    Arrival    |   | Secret Num  </translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
-        <translation>No.|       鸽子        | 电子环 |性别|羽色 | 日期  时间    |指 |    核对     </translation>
+        <translation>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>相符</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation>不符</translation>
+        <translation>Not OK</translation>
     </message>
     <message>
         <source>CLUB: </source>
-        <translation>俱乐部: </translation>
+        <translation>CLUB: </translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <translation>鸽钟编号: </translation>
+        <translation>CLOCK No: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
-        <translation>打印时间: </translation>
+        <translation>PRINTED: </translation>
     </message>
     <message>
         <source>MEMBER: </source>
-        <translation>会员: </translation>
+        <translation>MEMBER: </translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>鸽舍编号: </translation>
+        <translation>LOFT No: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
-        <translation>电话: </translation>
+        <translation>TELEPHONE: </translation>
     </message>
     <message>
         <source>ADDRESS: </source>
-        <translation>地址: </translation>
+        <translation>ADDRESS: </translation>
     </message>
     <message>
         <source>TIME SET:       </source>
-        <translation>时间设定:       </translation>
+        <translation>TIME SET:       </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
-        <translation>会员鸽钟:       </translation>
+        <translation>MEMBER&apos;S CLOCK: </translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>开钟时间:       </translation>
+        <translation>STRIKE SET:     </translation>
     </message>
     <message>
         <source>VERSION:        </source>
-        <translation>版本:           </translation>
+        <translation>VERSION:        </translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
-        <translation>时区:           UTC-</translation>
+        <translation>TIME ZONE:      UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
-        <translation>时区:           UTC+</translation>
+        <translation>TIME ZONE:      UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
-        <translation>协会代码: </translation>
+        <translation>ASSOC CODE: </translation>
     </message>
     <message>
         <source>RACE CODE: </source>
-        <translation>比赛代码: </translation>
+        <translation>RACE CODE: </translation>
     </message>
     <message>
         <source>MARKER ID: </source>
-        <translation>读取器ID: </translation>
+        <translation>MARKER ID: </translation>
     </message>
     <message>
         <source>KEY CODE: </source>
-        <translation>钥匙代码: </translation>
+        <translation>KEY CODE: </translation>
     </message>
     <message>
         <source>LIBER CODE: </source>
-        <translation>司放代码: </translation>
+        <translation>LIBER CODE: </translation>
     </message>
     <message>
         <source>LIBER SITE: </source>
-        <translation>司放地点: </translation>
+        <translation>LIBER SITE: </translation>
     </message>
     <message>
         <source> H  </source>
-        <translation> 雌 </translation>
+        <translation> H  </translation>
     </message>
     <message>
         <source> C  </source>
-        <translation> 雄 </translation>
+        <translation> C  </translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <translation>雌鸽总数: </translation>
+        <translation>Total hens: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <translation>雄鸽总数: </translation>
+        <translation>Total cocks: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <translation>一岁鸽: </translation>
+        <translation>Yearlings: </translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
-        <translation>所有参赛鸽均已全程接种鸽副粘病毒疫苗，并且                                   </translation>
+        <translation>All entered pigeons have been fully vaccinated against Paramyxovirus and are </translation>
     </message>
     <message>
         <source>registered in my name.</source>
-        <translation>均登记在本人名下。</translation>
+        <translation>registered in my name.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>会员签名:              参赛者:           俱乐部:         鸽钟检查:           </translation>
+        <translation>Signed Member:         Flyer:            Club:           Clock Checked:      </translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>dd/MM hh:mm:ss</source>
-        <translation>dd.MM. hh:mm:ss</translation>
+        <translation>dd.MM hh:mm:ss</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Pomalu</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Uložit změny?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Neplatné APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Neplatné telefonní číslo %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -661,7 +681,7 @@
     </message>
     <message>
         <source>0080  禁止使用未授权足环</source>
-        <translation>0080  Zakázat neautorizované kroužky</translation>
+        <translation>0080  Zakázat neautoriz. kroužky</translation>
     </message>
     <message>
         <source>0100  禁用SMS</source>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodit</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2250,6 +2278,10 @@ ClubTime:%2</source>
         <source>Synchronize successfully!</source>
         <translation>Synchronizace proběhla úspěšně!</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchronizace...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2757,18 +2789,26 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
-        <translation>                     QUARVELO - Seznam přiřazených čipů                      </translation>
+        <translation>                     QUARVELO - Seznam prirazených cipu                      </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
-        <translation>Č. |       Holub       |Barva|  Čip   |Č. |       Holub       |Barva|  Čip   </translation>
+        <translation>C. |       Holub       |Barva|  Cip   |C. |       Holub       |Barva|  Cip   </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
-        <translation> Podpis člena:                Klub:                Kontrola hodin:           </translation>
+        <translation> Podpis clena:                Klub:                Kontrola hodin:           </translation>
     </message>
     <message>
         <source>Total: </source>
@@ -2780,7 +2820,7 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
-        <translation>Č. |       Holub        |  Čip   |Poh.| Barva  | Den     Čas    | Nom.       </translation>
+        <translation>C. |       Holub        |  Cip   |Poh.| Barva  | Den     Cas    | Nom.       </translation>
     </message>
     <message>
         <source>deleted!</source>
@@ -2792,11 +2832,11 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
-        <translation>|                   QUARVELO  -  Průběžná listina závodu                    |</translation>
+        <translation>|                   QUARVELO  -  Prubezná listina závodu                    |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
-        <translation>|                   QUARVELO  -  Závěrečná listina závodu                   |</translation>
+        <translation>|                   QUARVELO  -  Záverecná listina závodu                   |</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
@@ -2804,15 +2844,15 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <translation>PŘILETĚLO: </translation>
+        <translation>PRILETELO: </translation>
     </message>
     <message>
         <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
-        <translation>   |                   |        |    |     |    Přílet     |   | Tajné číslo </translation>
+        <translation>   |                   |        |    |     |    Prílet     |   | Tajné císlo </translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
-        <translation>Č. |       Holub       |  Čip   |Poh.|Barva| Den    Čas    |Nom|   Ověřeno   </translation>
+        <translation>C. |       Holub       |  Cip   |Poh.|Barva| Den    Cas    |Nom|   Overeno   </translation>
     </message>
     <message>
         <source>OK</source>
@@ -2828,11 +2868,11 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <translation>Č. HODIN: </translation>
+        <translation>C. HODIN: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
-        <translation>VYTIŠTĚNO: </translation>
+        <translation>VYTISTENO: </translation>
     </message>
     <message>
         <source>MEMBER: </source>
@@ -2852,7 +2892,7 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>TIME SET:       </source>
-        <translation>ČAS NASAZENÍ:   </translation>
+        <translation>CAS NASAZENÍ:   </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
@@ -2860,7 +2900,7 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>ČAS UKONČENÍ:   </translation>
+        <translation>CAS UKONCENÍ:   </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -2868,11 +2908,11 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
-        <translation>ČAS. PÁSMO:     UTC-</translation>
+        <translation>CAS. PÁSMO:     UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
-        <translation>ČAS. PÁSMO:     UTC+</translation>
+        <translation>CAS. PÁSMO:     UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
@@ -2884,27 +2924,27 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>MARKER ID: </source>
-        <translation>ID ČTEČKY: </translation>
+        <translation>ID CTECKY: </translation>
     </message>
     <message>
         <source>KEY CODE: </source>
-        <translation>KÓD KLÍČE: </translation>
+        <translation>KÓD KLÍCE: </translation>
     </message>
     <message>
         <source>LIBER CODE: </source>
-        <translation>KÓD VYPUŠT.: </translation>
+        <translation>KÓD VYPUST.: </translation>
     </message>
     <message>
         <source>LIBER SITE: </source>
-        <translation>MÍSTO VYPUŠT.: </translation>
+        <translation>MÍSTO VYPUST.: </translation>
     </message>
     <message>
         <source> H  </source>
-        <translation> 0,1</translation>
+        <translation> Sa </translation>
     </message>
     <message>
         <source> C  </source>
-        <translation> 1,0</translation>
+        <translation> Sc </translation>
     </message>
     <message>
         <source>Total hens: </source>
@@ -2912,15 +2952,15 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <translation>Celkem holubů: </translation>
+        <translation>Celkem holubu: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <translation>Ročáci: </translation>
+        <translation>Rocáci: </translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
-        <translation>Všichni nasazení holubi jsou řádně očkováni proti paramyxoviróze a jsou </translation>
+        <translation>Vsichni nasazení holubi jsou rádne ockováni proti paramyxoviróze a jsou </translation>
     </message>
     <message>
         <source>registered in my name.</source>
@@ -2928,7 +2968,7 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>Podpis člena:          Chovatel:         Klub:           Kontrola hodin:     </translation>
+        <translation>Podpis clena:          Chovatel:         Klub:           Kontrola hodin:     </translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Langsam</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Ungültiger APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Ungültige Telefonnummer %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ Vereinszeit:%2</translation>
     <message>
         <source>Synchronize successfully!</source>
         <translation>Zeit abgeglichen!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Zeitabgleich...</translation>
     </message>
 </context>
 <context>

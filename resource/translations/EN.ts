@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Slow</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Save the changes?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Invalid APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Invalid phone number %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ ClubTime:%2</translation>
     <message>
         <source>Synchronize successfully!</source>
         <translation>Synchronize successfully!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchronizing...</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Lento</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>¿Guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>¡APN no válido!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>¡Número de teléfono %1 no válido!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1443,7 +1463,7 @@
     </message>
     <message>
         <source>Date:</source>
-        <translation>Fecha:</translation>
+        <translation>Día:</translation>
     </message>
     <message>
         <source>Liber Site:</source>
@@ -1495,6 +1515,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2278,10 @@ Hora club:%2</translation>
         <source>Synchronize successfully!</source>
         <translation>¡Sincronización correcta!</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Sincronizando...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2754,6 +2786,14 @@ Lleve el reloj al servicio técnico.</translation>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Sexe&#xa0;:</translation>
+        <translation>Sexe:</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -623,6 +623,26 @@
     <message>
         <source>Slow</source>
         <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Enregistrer les modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APN invalide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Numéro de téléphone %1 invalide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ignorer</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2250,6 +2278,10 @@ Heure club&#xa0;:%2</translation>
         <source>Synchronize successfully!</source>
         <translation>Synchronisation réussie&#xa0;!</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchronisation...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2757,6 +2789,14 @@ Faites réviser l&apos;horloge.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
@@ -2928,7 +2968,7 @@ Faites réviser l&apos;horloge.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>Signature membre :     Amateur :         Club :          Constateur vérifié :</translation>
+        <translation>Signature membre :     Amateur :         Club :          Constateur vérif. : </translation>
     </message>
 </context>
 <context>

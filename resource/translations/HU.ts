@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation>yyyy.MM.dd.</translation>
+        <translation>yyyy.MM.dd</translation>
     </message>
     <message>
         <source>Hen</source>
@@ -623,6 +623,26 @@
     <message>
         <source>Slow</source>
         <translation>Lassú</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelem</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Menti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Érvénytelen APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Érvénytelen %1. telefonszám!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Elvetés</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2250,6 +2278,10 @@ Egyesület ideje:%2</translation>
         <source>Synchronize successfully!</source>
         <translation>Szinkronizálás sikeres!</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Szinkronizálás...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2757,18 +2789,26 @@ Vigye szervizbe az órát.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
-        <translation>                      QUARVELO - Gyűrűpárosítási lista                       </translation>
+        <translation>                      QUARVELO - Gyürüpárosítási lista                       </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
-        <translation>Sz.|      Galamb       |Szín |E-gyűrű |Sz.|      Galamb       |Szín |E-gyűrű </translation>
+        <translation>Sz.|      Galamb       |Szín |E-gyürü |Sz.|      Galamb       |Szín |E-gyürü </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
-        <translation> Tag aláírása:                Egyesület:           Óra ellenőrizve:          </translation>
+        <translation> Tag aláírása:                Egyesület:           Óra ellenörizve:          </translation>
     </message>
     <message>
         <source>Total: </source>
@@ -2780,7 +2820,7 @@ Vigye szervizbe az órát.</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
-        <translation>Sz.|       Galamb       |E-gyűrű |Nem |  Szín  | Dátum   Idő    | Jel.       </translation>
+        <translation>Sz.|       Galamb       |E-gyürü |Nem |  Szín  | Dátum   Idö    | Jel.       </translation>
     </message>
     <message>
         <source>deleted!</source>
@@ -2792,7 +2832,7 @@ Vigye szervizbe az órát.</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
-        <translation>|               QUARVELO  -  Folyamatban lévő verseny listája               |</translation>
+        <translation>|               QUARVELO  -  Folyamatban lévö verseny listája               |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
@@ -2812,7 +2852,7 @@ Vigye szervizbe az órát.</translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
-        <translation>Sz.|      Galamb       |E-gyűrű |Nem |Szín | Dátum Idő     |Jel| Ellenőrzés  </translation>
+        <translation>Sz.|      Galamb       |E-gyürü |Nem |Szín | Dátum Idö     |Jel| Ellenörzés  </translation>
     </message>
     <message>
         <source>OK</source>
@@ -2852,7 +2892,7 @@ Vigye szervizbe az órát.</translation>
     </message>
     <message>
         <source>TIME SET:       </source>
-        <translation>IDŐBEÁLLÍTÁS:   </translation>
+        <translation>IDÖBEÁLLÍTÁS:   </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
@@ -2868,11 +2908,11 @@ Vigye szervizbe az órát.</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
-        <translation>IDŐZÓNA:        UTC-</translation>
+        <translation>IDÖZÓNA:        UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
-        <translation>IDŐZÓNA:        UTC+</translation>
+        <translation>IDÖZÓNA:        UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
@@ -2920,7 +2960,7 @@ Vigye szervizbe az órát.</translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
-        <translation>Valamennyi benevezett galamb teljes körű oltást kapott paramyxovírus ellen,  </translation>
+        <translation>Valamennyi benevezett galamb teljes körü oltást kapott paramyxovírus ellen,  </translation>
     </message>
     <message>
         <source>registered in my name.</source>
@@ -2928,7 +2968,7 @@ Vigye szervizbe az órát.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>Tag aláírása:          Versenyző:        Egyesület:      Óra ellenőrizve:    </translation>
+        <translation>Tag aláírása:          Versenyzö:        Egyesület:      Óra ellenörizve:    </translation>
     </message>
 </context>
 <context>

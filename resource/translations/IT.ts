@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APN non valido!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Numero di telefono %1 non valido!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2250,6 +2278,10 @@ Ora società:%2</translation>
         <source>Synchronize successfully!</source>
         <translation>Sincronizzazione riuscita!</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Sincronizzazione...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2757,6 +2789,14 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
@@ -2840,7 +2880,7 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>COLOMBAIA N.: </translation>
+        <translation>COLOMB. N.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>低速</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APNが無効です！</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>電話番号%1が無効です！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2250,6 +2278,10 @@ ClubTime:%2</source>
         <source>Synchronize successfully!</source>
         <translation>同期しました！</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>同期中...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2757,62 +2789,70 @@ Have the clock serviced.</source>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
-        <translation>                      QUARVELO - 足環割当リスト                              </translation>
+        <translation>                      QUARVELO - Assignment Ring List                        </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
-        <translation>No.|        鳩         |羽色 | IC足環 |No.|        鳩         |羽色 | IC足環 </translation>
+        <translation>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
-        <translation> 会員署名:                    クラブ:              時計確認:                 </translation>
+        <translation> Signed Member:               Club:                Clock Checked:            </translation>
     </message>
     <message>
         <source>Total: </source>
-        <translation>合計: </translation>
+        <translation>Total: </translation>
     </message>
     <message>
         <source>|                      QUARVELO  -  Race Marked List                        |</source>
-        <translation>|                     QUARVELO  -  レース持ち寄りリスト                     |</translation>
+        <translation>|                      QUARVELO  -  Race Marked List                        |</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
-        <translation>No.|         鳩         | IC足環 |雌雄|  羽色  | 日付    時刻   | 指定       </translation>
+        <translation>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </translation>
     </message>
     <message>
         <source>deleted!</source>
-        <translation>削除済!</translation>
+        <translation>deleted!</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <translation>持ち寄り数: </translation>
+        <translation>Total Marked: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
-        <translation>|                      QUARVELO  -  レース進行中リスト                      |</translation>
+        <translation>|                    QUARVELO  -  Race in Progress List                     |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
-        <translation>|                       QUARVELO  -  レース最終リスト                       |</translation>
+        <translation>|                    QUARVELO  -  Race Finalization List                    |</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <translation>持ち寄り総数: </translation>
+        <translation>TOTAL BASKETED: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <translation>帰還総数: </translation>
+        <translation>TOTAL ARRIVED: </translation>
     </message>
     <message>
         <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
-        <translation>   |                   |        |    |     |     帰還      |   |  秘密番号   </translation>
+        <translation>   |                   |        |    |     |    Arrival    |   | Secret Num  </translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
-        <translation>No.|        鳩         | IC足環 |雌雄|羽色 | 日付  時刻    |指 |    照合     </translation>
+        <translation>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </translation>
     </message>
     <message>
         <source>OK</source>
@@ -2820,115 +2860,115 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Not OK</source>
-        <translation>NG</translation>
+        <translation>Not OK</translation>
     </message>
     <message>
         <source>CLUB: </source>
-        <translation>クラブ: </translation>
+        <translation>CLUB: </translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <translation>時計番号: </translation>
+        <translation>CLOCK No: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
-        <translation>印刷日時: </translation>
+        <translation>PRINTED: </translation>
     </message>
     <message>
         <source>MEMBER: </source>
-        <translation>会員: </translation>
+        <translation>MEMBER: </translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>鳩舎番号: </translation>
+        <translation>LOFT No: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
-        <translation>電話: </translation>
+        <translation>TELEPHONE: </translation>
     </message>
     <message>
         <source>ADDRESS: </source>
-        <translation>住所: </translation>
+        <translation>ADDRESS: </translation>
     </message>
     <message>
         <source>TIME SET:       </source>
-        <translation>時刻設定:       </translation>
+        <translation>TIME SET:       </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
-        <translation>会員時計:       </translation>
+        <translation>MEMBER&apos;S CLOCK: </translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>締切時刻:       </translation>
+        <translation>STRIKE SET:     </translation>
     </message>
     <message>
         <source>VERSION:        </source>
-        <translation>バージョン:     </translation>
+        <translation>VERSION:        </translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
-        <translation>タイムゾーン:   UTC-</translation>
+        <translation>TIME ZONE:      UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
-        <translation>タイムゾーン:   UTC+</translation>
+        <translation>TIME ZONE:      UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
-        <translation>協会コード: </translation>
+        <translation>ASSOC CODE: </translation>
     </message>
     <message>
         <source>RACE CODE: </source>
-        <translation>レースコード: </translation>
+        <translation>RACE CODE: </translation>
     </message>
     <message>
         <source>MARKER ID: </source>
-        <translation>読取機ID: </translation>
+        <translation>MARKER ID: </translation>
     </message>
     <message>
         <source>KEY CODE: </source>
-        <translation>キーコード: </translation>
+        <translation>KEY CODE: </translation>
     </message>
     <message>
         <source>LIBER CODE: </source>
-        <translation>放鳩コード: </translation>
+        <translation>LIBER CODE: </translation>
     </message>
     <message>
         <source>LIBER SITE: </source>
-        <translation>放鳩地: </translation>
+        <translation>LIBER SITE: </translation>
     </message>
     <message>
         <source> H  </source>
-        <translation> 雌 </translation>
+        <translation> H  </translation>
     </message>
     <message>
         <source> C  </source>
-        <translation> 雄 </translation>
+        <translation> C  </translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <translation>雌合計: </translation>
+        <translation>Total hens: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <translation>雄合計: </translation>
+        <translation>Total cocks: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <translation>1歳鳩: </translation>
+        <translation>Yearlings: </translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
-        <translation>出場する全ての鳩はパラミクソウイルスのワクチン接種を完了しており、           </translation>
+        <translation>All entered pigeons have been fully vaccinated against Paramyxovirus and are </translation>
     </message>
     <message>
         <source>registered in my name.</source>
-        <translation>私の名義で登録されています。</translation>
+        <translation>registered in my name.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>会員署名:              出場者:           クラブ:         時計確認:           </translation>
+        <translation>Signed Member:         Flyer:            Club:           Clock Checked:      </translation>
     </message>
 </context>
 <context>

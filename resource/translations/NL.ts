@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Gesl.:</translation>
+        <translation>Gesl:</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -623,6 +623,26 @@
     <message>
         <source>Slow</source>
         <translation>Langzaam</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Ongeldige APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Ongeldig telefoonnummer %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
     </message>
 </context>
 <context>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Negeren</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2250,6 +2278,10 @@ Clubtijd:%2</translation>
         <source>Synchronize successfully!</source>
         <translation>Synchronisatie geslaagd!</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchroniseren...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2757,6 +2789,14 @@ Laat de klok nakijken.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
@@ -2764,7 +2804,7 @@ Laat de klok nakijken.</translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
-        <translation>Nr.|       Duif        |Kleur|Chipring|Nr.|       Duif        |Kleur|Chipring</translation>
+        <translation>Nr.|       Duif        |Kleur| Chipr. |Nr.|       Duif        |Kleur| Chipr. </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>

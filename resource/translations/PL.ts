@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Wolno</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Zapisać zmiany?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Nieprawidłowy APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Nieprawidłowy numer telefonu %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2250,6 +2278,10 @@ Czas oddziału:%2</translation>
         <source>Synchronize successfully!</source>
         <translation>Synchronizacja zakończona!</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchronizacja...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2757,6 +2789,14 @@ Oddaj zegar do serwisu.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
@@ -2764,11 +2804,11 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
-        <translation>Nr |       Gołąb       |Kolor|  Chip  |Nr |       Gołąb       |Kolor|  Chip  </translation>
+        <translation>Nr |       Golab       |Kolor|  Chip  |Nr |       Golab       |Kolor|  Chip  </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
-        <translation> Podpis członka:              Oddział:             Zegar sprawdził:          </translation>
+        <translation> Podpis czlonka:              Oddzial:             Zegar sprawdzil:          </translation>
     </message>
     <message>
         <source>Total: </source>
@@ -2780,11 +2820,11 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
-        <translation>Nr |       Gołąb        |  Chip  |Płeć| Kolor  | Dzień   Czas   | Typ        </translation>
+        <translation>Nr |       Golab        |  Chip  |Plec| Kolor  | Dzien   Czas   | Typ        </translation>
     </message>
     <message>
         <source>deleted!</source>
-        <translation>usunięty!</translation>
+        <translation>usuniety!</translation>
     </message>
     <message>
         <source>Total Marked: </source>
@@ -2796,7 +2836,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
-        <translation>|                      QUARVELO  -  Lista końcowa lotu                      |</translation>
+        <translation>|                      QUARVELO  -  Lista koncowa lotu                      |</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
@@ -2804,7 +2844,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <translation>PRZYLECIAŁO: </translation>
+        <translation>PRZYLECIALO: </translation>
     </message>
     <message>
         <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
@@ -2812,7 +2852,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
-        <translation>Nr |       Gołąb       |  Chip  |Płeć|Kolor| Dzień  Czas   |Typ| Sprawdzenie </translation>
+        <translation>Nr |       Golab       |  Chip  |Plec|Kolor| Dzien  Czas   |Typ| Sprawdzenie </translation>
     </message>
     <message>
         <source>OK</source>
@@ -2820,11 +2860,11 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation>Błąd</translation>
+        <translation>Blad</translation>
     </message>
     <message>
         <source>CLUB: </source>
-        <translation>ODDZIAŁ: </translation>
+        <translation>ODDZIAL: </translation>
     </message>
     <message>
         <source>CLOCK No: </source>
@@ -2840,7 +2880,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>GOŁĘBNIK: </translation>
+        <translation>GOLEBNIK: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -2860,7 +2900,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>ZAKOŃCZENIE:    </translation>
+        <translation>ZAKONCZENIE:    </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -2876,7 +2916,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
-        <translation>KOD ZWIĄZKU: </translation>
+        <translation>KOD ZWIAZKU: </translation>
     </message>
     <message>
         <source>RACE CODE: </source>
@@ -2920,7 +2960,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
-        <translation>Wszystkie zgłoszone gołębie są zaszczepione przeciw paramyksowirozie i są </translation>
+        <translation>Wszystkie zgloszone golebie sa zaszczepione przeciw paramyksowirozie i sa </translation>
     </message>
     <message>
         <source>registered in my name.</source>
@@ -2928,7 +2968,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>Podpis członka:        Hodowca:          Oddział:        Zegar sprawdził:    </translation>
+        <translation>Podpis czlonka:        Hodowca:          Oddzial:        Zegar sprawdzil:    </translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Lentă</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atenție</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Salvați modificările?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APN invalid!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Număr de telefon %1 invalid!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -711,7 +731,7 @@
     </message>
     <message>
         <source>Loft No:</source>
-        <translation>Porumbar:</translation>
+        <translation>Porumb.:</translation>
     </message>
     <message>
         <source>---</source>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Anulează</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Renunță</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2250,6 +2278,10 @@ Ora club:%2</translation>
         <source>Synchronize successfully!</source>
         <translation>Sincronizare reușită!</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Sincronizare...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2757,6 +2789,14 @@ Duceți ceasul la service.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
@@ -2840,7 +2880,7 @@ Duceți ceasul la service.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>PORUMBAR NR.: </translation>
+        <translation>PORUMB. NR.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

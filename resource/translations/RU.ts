@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Медленно</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Неверный APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Неверный номер телефона %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -711,7 +731,7 @@
     </message>
     <message>
         <source>Loft No:</source>
-        <translation>Голубятня:</translation>
+        <translation>Голуб-ня:</translation>
     </message>
     <message>
         <source>---</source>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Сбросить</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -1570,7 +1598,7 @@
     </message>
     <message>
         <source>race:</source>
-        <translation>сорев.:</translation>
+        <translation>гонка:</translation>
     </message>
     <message>
         <source>↑</source>
@@ -2250,6 +2278,10 @@ ClubTime:%2</source>
         <source>Synchronize successfully!</source>
         <translation>Синхронизировано!</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Синхронизация...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2757,6 +2789,14 @@ Have the clock serviced.</source>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
@@ -2832,7 +2872,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>PRINTED: </source>
-        <translation>NAPECHATANO: </translation>
+        <translation>PECHAT&apos;: </translation>
     </message>
     <message>
         <source>MEMBER: </source>
@@ -2840,7 +2880,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>GOLUBYATNYA N: </translation>
+        <translation>GOLUBYATNYA: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -2900,11 +2940,11 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source> H  </source>
-        <translation>0,1 </translation>
+        <translation> Sk </translation>
     </message>
     <message>
         <source> C  </source>
-        <translation>1,0 </translation>
+        <translation> Sc </translation>
     </message>
     <message>
         <source>Total hens: </source>

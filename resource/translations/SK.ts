@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Pomalá</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Neplatné APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Neplatné telefónne číslo %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodiť</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2250,6 +2278,10 @@ ClubTime:%2</source>
         <source>Synchronize successfully!</source>
         <translation>Synchronizované!</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchronizácia...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2757,6 +2789,14 @@ Dajte hodiny do servisu.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
@@ -2900,11 +2940,11 @@ Dajte hodiny do servisu.</translation>
     </message>
     <message>
         <source> H  </source>
-        <translation>0,1 </translation>
+        <translation> Sa </translation>
     </message>
     <message>
         <source> C  </source>
-        <translation>1,0 </translation>
+        <translation> Sc </translation>
     </message>
     <message>
         <source>Total hens: </source>

@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>ช้า</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>บันทึกการเปลี่ยนแปลง?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APN ไม่ถูกต้อง!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>หมายเลขโทรศัพท์ %1 ไม่ถูกต้อง!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ผิดพลาด</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>ไม่บันทึก</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2249,6 +2277,10 @@ ClubTime:%2</source>
     <message>
         <source>Synchronize successfully!</source>
         <translation>ตั้งเวลาสำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>กำลังตั้งเวลา...</translation>
     </message>
 </context>
 <context>

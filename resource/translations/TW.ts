@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>慢</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>儲存變更？</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>APN無效！</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>電話號碼%1無效！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>捨棄</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2250,6 +2278,10 @@ ClubTime:%2</source>
         <source>Synchronize successfully!</source>
         <translation>同步成功！</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>同步中...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2757,178 +2789,186 @@ Have the clock serviced.</source>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
-        <translation>                      QUARVELO - 電子環綁定清單                              </translation>
+        <translation>                      QUARVELO - Assignment Ring List                        </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
-        <translation>No.|       鴿子        |羽色 | 電子環 |No.|       鴿子        |羽色 | 電子環 </translation>
+        <translation>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
-        <translation> 會員簽名:                    鴿會:                鴿鐘檢查:                 </translation>
+        <translation> Signed Member:               Club:                Clock Checked:            </translation>
     </message>
     <message>
         <source>Total: </source>
-        <translation>總數: </translation>
+        <translation>Total: </translation>
     </message>
     <message>
         <source>|                      QUARVELO  -  Race Marked List                        |</source>
-        <translation>|                         QUARVELO  -  比賽集鴿清單                         |</translation>
+        <translation>|                      QUARVELO  -  Race Marked List                        |</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
-        <translation>No.|        鴿子        | 電子環 |性別|  羽色  | 日期    時間   | 指定       </translation>
+        <translation>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </translation>
     </message>
     <message>
         <source>deleted!</source>
-        <translation>已刪除!</translation>
+        <translation>deleted!</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <translation>集鴿數: </translation>
+        <translation>Total Marked: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
-        <translation>|                        QUARVELO  -  比賽進行中清單                        |</translation>
+        <translation>|                    QUARVELO  -  Race in Progress List                     |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
-        <translation>|                         QUARVELO  -  比賽結算清單                         |</translation>
+        <translation>|                    QUARVELO  -  Race Finalization List                    |</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <translation>集鴿總數: </translation>
+        <translation>TOTAL BASKETED: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <translation>歸巢總數: </translation>
+        <translation>TOTAL ARRIVED: </translation>
     </message>
     <message>
         <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
-        <translation>   |                   |        |    |     |     歸巢      |   |  秘密號碼   </translation>
+        <translation>   |                   |        |    |     |    Arrival    |   | Secret Num  </translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
-        <translation>No.|       鴿子        | 電子環 |性別|羽色 | 日期  時間    |指 |    核對     </translation>
+        <translation>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>相符</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation>不符</translation>
+        <translation>Not OK</translation>
     </message>
     <message>
         <source>CLUB: </source>
-        <translation>鴿會: </translation>
+        <translation>CLUB: </translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <translation>鴿鐘編號: </translation>
+        <translation>CLOCK No: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
-        <translation>列印時間: </translation>
+        <translation>PRINTED: </translation>
     </message>
     <message>
         <source>MEMBER: </source>
-        <translation>會員: </translation>
+        <translation>MEMBER: </translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>鴿舍編號: </translation>
+        <translation>LOFT No: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
-        <translation>電話: </translation>
+        <translation>TELEPHONE: </translation>
     </message>
     <message>
         <source>ADDRESS: </source>
-        <translation>地址: </translation>
+        <translation>ADDRESS: </translation>
     </message>
     <message>
         <source>TIME SET:       </source>
-        <translation>時間設定:       </translation>
+        <translation>TIME SET:       </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
-        <translation>會員鴿鐘:       </translation>
+        <translation>MEMBER&apos;S CLOCK: </translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>開鐘時間:       </translation>
+        <translation>STRIKE SET:     </translation>
     </message>
     <message>
         <source>VERSION:        </source>
-        <translation>版本:           </translation>
+        <translation>VERSION:        </translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
-        <translation>時區:           UTC-</translation>
+        <translation>TIME ZONE:      UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
-        <translation>時區:           UTC+</translation>
+        <translation>TIME ZONE:      UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
-        <translation>協會代碼: </translation>
+        <translation>ASSOC CODE: </translation>
     </message>
     <message>
         <source>RACE CODE: </source>
-        <translation>比賽代碼: </translation>
+        <translation>RACE CODE: </translation>
     </message>
     <message>
         <source>MARKER ID: </source>
-        <translation>讀取器ID: </translation>
+        <translation>MARKER ID: </translation>
     </message>
     <message>
         <source>KEY CODE: </source>
-        <translation>鑰匙代碼: </translation>
+        <translation>KEY CODE: </translation>
     </message>
     <message>
         <source>LIBER CODE: </source>
-        <translation>司放代碼: </translation>
+        <translation>LIBER CODE: </translation>
     </message>
     <message>
         <source>LIBER SITE: </source>
-        <translation>司放地點: </translation>
+        <translation>LIBER SITE: </translation>
     </message>
     <message>
         <source> H  </source>
-        <translation> 雌 </translation>
+        <translation> H  </translation>
     </message>
     <message>
         <source> C  </source>
-        <translation> 雄 </translation>
+        <translation> C  </translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <translation>雌鴿總數: </translation>
+        <translation>Total hens: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <translation>雄鴿總數: </translation>
+        <translation>Total cocks: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <translation>一歲鴿: </translation>
+        <translation>Yearlings: </translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
-        <translation>所有參賽鴿均已完成副黏液病毒疫苗接種，並且                                   </translation>
+        <translation>All entered pigeons have been fully vaccinated against Paramyxovirus and are </translation>
     </message>
     <message>
         <source>registered in my name.</source>
-        <translation>均登記於本人名下。</translation>
+        <translation>registered in my name.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>會員簽名:              參賽者:           鴿會:           鴿鐘檢查:           </translation>
+        <translation>Signed Member:         Flyer:            Club:           Clock Checked:      </translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,26 @@
         <source>Slow</source>
         <translation>Повільно</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Увага</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Зберегти зміни?</translation>
+    </message>
+    <message>
+        <source>Invalid APN!</source>
+        <translation>Неправильний APN!</translation>
+    </message>
+    <message>
+        <source>Invalid phone number %1!</source>
+        <translation>Неправильний номер телефону %1!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -1496,6 +1516,14 @@
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Відкинути</translation>
+    </message>
 </context>
 <context>
     <name>FormMorlanConnect</name>
@@ -2250,6 +2278,10 @@ ClubTime:%2</source>
         <source>Synchronize successfully!</source>
         <translation>Синхронізовано!</translation>
     </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Синхронізація...</translation>
+    </message>
 </context>
 <context>
     <name>FormTrain</name>
@@ -2757,62 +2789,70 @@ Have the clock serviced.</source>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
-        <translation>                      QUARVELO - Список прив&apos;язки кілець                     </translation>
+        <translation>                      QUARVELO - Spysok pryviazky kilets                     </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
-        <translation>№  |       Голуб       |Колір| Е-кіл. |№  |       Голуб       |Колір| Е-кіл. </translation>
+        <translation>N  |       Holub       |Kolir| E-kil. |N  |       Holub       |Kolir| E-kil. </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
-        <translation> Підпис члена:                Клуб:                Годинник перевірив:       </translation>
+        <translation> Pidpys chlena:               Klub:                Hodynnyk pereviryv:       </translation>
     </message>
     <message>
         <source>Total: </source>
-        <translation>Усього: </translation>
+        <translation>Usoho: </translation>
     </message>
     <message>
         <source>|                      QUARVELO  -  Race Marked List                        |</source>
-        <translation>|                     QUARVELO  -  Список корзинування                      |</translation>
+        <translation>|                     QUARVELO  -  Spysok korzynuvannia                     |</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
-        <translation>№  |       Голуб        |Е-кільце|Ст. | Колір  | Дата    Час    | Ном.       </translation>
+        <translation>N  |       Holub        |E-kiltse|St. | Kolir  | Data    Chas   | Nom.       </translation>
     </message>
     <message>
         <source>deleted!</source>
-        <translation>видалено!</translation>
+        <translation>vydaleno!</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <translation>Закорзиновано: </translation>
+        <translation>Zakorzynovano: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
-        <translation>|                  QUARVELO  -  Список змагання, що триває                  |</translation>
+        <translation>|               QUARVELO  -  Spysok zmahannia, shcho tryvaie                |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
-        <translation>|                 QUARVELO  -  Підсумковий список змагання                  |</translation>
+        <translation>|                 QUARVELO  -  Pidsumkovyi spysok zmahannia                 |</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <translation>УСЬОГО ЗАКОРЗИНОВАНО: </translation>
+        <translation>USOHO ZAKORZYNOVANO: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <translation>УСЬОГО ПРИЛЕТІЛО: </translation>
+        <translation>USOHO PRYLETILO: </translation>
     </message>
     <message>
         <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
-        <translation>   |                   |        |    |     |    Прильот    |   | Секр. номер </translation>
+        <translation>   |                   |        |    |     |    Prylot     |   | Sekr. nomer </translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
-        <translation>№  |       Голуб       |Е-кільце|Ст. |Колір| Дата  Час     |Ном|  Перевірка  </translation>
+        <translation>N  |       Holub       |E-kiltse|St. |Kolir| Data  Chas    |Nom|  Perevirka  </translation>
     </message>
     <message>
         <source>OK</source>
@@ -2820,115 +2860,115 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Not OK</source>
-        <translation>Не OK</translation>
+        <translation>Ne OK</translation>
     </message>
     <message>
         <source>CLUB: </source>
-        <translation>КЛУБ: </translation>
+        <translation>KLUB: </translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <translation>ГОДИННИК №: </translation>
+        <translation>HODYNNYK N: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
-        <translation>НАДРУКОВАНО: </translation>
+        <translation>DRUK: </translation>
     </message>
     <message>
         <source>MEMBER: </source>
-        <translation>ЧЛЕН: </translation>
+        <translation>CHLEN: </translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>ГОЛУБНИК №: </translation>
+        <translation>HOLUBNYK N: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
-        <translation>ТЕЛЕФОН: </translation>
+        <translation>TELEFON: </translation>
     </message>
     <message>
         <source>ADDRESS: </source>
-        <translation>АДРЕСА: </translation>
+        <translation>ADRESA: </translation>
     </message>
     <message>
         <source>TIME SET:       </source>
-        <translation>ЧАС УСТАНОВКИ:  </translation>
+        <translation>CHAS USTANOVKY: </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
-        <translation>ГОДИННИК ЧЛЕНА: </translation>
+        <translation>HODYNNYK CHL.:  </translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>ЧАС РОЗКРИТТЯ:  </translation>
+        <translation>CHAS ROZKR.:    </translation>
     </message>
     <message>
         <source>VERSION:        </source>
-        <translation>ВЕРСІЯ:         </translation>
+        <translation>VERSIIA:        </translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
-        <translation>ЧАСОВИЙ ПОЯС:   UTC-</translation>
+        <translation>CHASOVYI POIAS: UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
-        <translation>ЧАСОВИЙ ПОЯС:   UTC+</translation>
+        <translation>CHASOVYI POIAS: UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
-        <translation>КОД АСОЦ.: </translation>
+        <translation>KOD ASOTS.: </translation>
     </message>
     <message>
         <source>RACE CODE: </source>
-        <translation>КОД ЗМАГАНЬ: </translation>
+        <translation>KOD ZMAHAN: </translation>
     </message>
     <message>
         <source>MARKER ID: </source>
-        <translation>ID ЗЧИТУВАЧА: </translation>
+        <translation>ID ZCHYTUVACHA: </translation>
     </message>
     <message>
         <source>KEY CODE: </source>
-        <translation>КОД КЛЮЧА: </translation>
+        <translation>KOD KLIUCHA: </translation>
     </message>
     <message>
         <source>LIBER CODE: </source>
-        <translation>КОД ВИПУСКУ: </translation>
+        <translation>KOD VYPUSKU: </translation>
     </message>
     <message>
         <source>LIBER SITE: </source>
-        <translation>МІСЦЕ ВИПУСКУ: </translation>
+        <translation>MISTSE VYPUSKU: </translation>
     </message>
     <message>
         <source> H  </source>
-        <translation> Ск </translation>
+        <translation> Sk </translation>
     </message>
     <message>
         <source> C  </source>
-        <translation> Сц </translation>
+        <translation> Sc </translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <translation>Усього самок: </translation>
+        <translation>Usoho samok: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <translation>Усього самців: </translation>
+        <translation>Usoho samtsiv: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <translation>Однорічки: </translation>
+        <translation>Odnorichky: </translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
-        <translation>Усі заявлені голуби повністю щеплені проти параміксовірусу та                </translation>
+        <translation>Usi zaiavleni holuby povnistiu shchepleni proty paramiksovirusu ta </translation>
     </message>
     <message>
         <source>registered in my name.</source>
-        <translation>зареєстровані на моє ім&apos;я.</translation>
+        <translation>zareiestrovani na moie imia.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>Підпис члена:          Учасник:          Клуб:           Годинник перевірив: </translation>
+        <translation>Pidpys chlena:         Uchasnyk:         Klub:           Hodynnyk pereviryv: </translation>
     </message>
 </context>
 <context>

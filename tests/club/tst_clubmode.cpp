@@ -388,22 +388,30 @@ void TestClubMode::print_bothRefused()
 void TestClubMode::print_textConversion_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("printed");
-    QTest::newRow("ASCII unchanged") << "Loft 12: 3 birds\r\n" << QByteArray("Loft 12: 3 birds\r\n");
-    QTest::newRow("Ärger: a question mark and rger") << "Ärger" << QByteArray::fromHex("3f72676572");
-    QTest::newRow("euro sign") << "5 €" << QByteArray("5 ?");
-    // Two ISO 8859-1 characters that happen to form UTF-8 come out as one.
-    QTest::newRow("Ã¤ reads as ä") << "Ã¤" << QByteArray::fromHex("e4");
-    QTest::newRow("cut at a zero") << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd") << QByteArray("ab");
+    QTest::addColumn<QByteArray>("printed"); // the bytes on the wire, ISO 8859-1
+    QTest::addColumn<QString>("shown");      // what the paper reads
+    QTest::newRow("ASCII unchanged") << "Loft 12: 3 birds\r\n" << QByteArray("Loft 12: 3 birds\r\n")
+                                     << "Loft 12: 3 birds";
+    QTest::newRow("Ärger: C4 then rger") << "Ärger" << QByteArray::fromHex("c472676572") << "Ärger";
+    QTest::newRow("a German list line") << "gelöscht!\r\n" << QByteArray::fromHex("67656cf673636874210d0a")
+                                        << "gelöscht!";
+    QTest::newRow("Czech: ř has no byte, á has") << "Dvořák" << QByteArray::fromHex("44766f3fe16b") << "Dvo?ák";
+    QTest::newRow("euro sign") << "5 €" << QByteArray("5 ?") << "5 ?";
+    // Each character is its own byte, even where the two would form UTF-8.
+    QTest::newRow("Ã¤ stays two characters") << "Ã¤" << QByteArray::fromHex("c3a4") << "Ã¤";
+    QTest::newRow("cut at a zero") << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd") << QByteArray("ab")
+                                   << "ab";
 }
 
 void TestClubMode::print_textConversion()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, printed);
+    QFETCH(QString, shown);
     startClub();
     QCOMPARE(call(printing(process.get(), text)).code, 0);
     QCOMPARE(peer->router().printedBytes().toHex(), printed.toHex());
+    QCOMPARE(peer->router().printedLines(), QStringList{shown});
 }
 
 void TestClubMode::print_longAndManyInOrder()

@@ -20,6 +20,8 @@ private slots:
     void label_barcodeReadsBack_data();
     void label_barcodeReadsBack();
     void list_onePagePerFormFeed_whenThePrinterIsQuiet();
+    void list_namedByItsTitle_data();
+    void list_namedByItsTitle();
 };
 
 namespace {
@@ -141,6 +143,26 @@ void TestPrintouts::list_onePagePerFormFeed_whenThePrinterIsQuiet()
     QCOMPARE(pdfPages(marked), 1);
     paper.formFeed(220);
     QVERIFY(QFileInfo(paper.finish(220 + kQuietMs, false, &error)).fileName().startsWith(QLatin1String("race-finalization-list-")));
+}
+
+void TestPrintouts::list_namedByItsTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << "|    QUARVELO  -  Race in Progress List    |" << "race-in-progress-list";
+    QTest::newRow("German") << "|    QUARVELO  -  Abschlussliste Flug    |" << "abschlussliste-flug";
+    QTest::newRow("Czech, as printed in ISO 8859-1") << "|   QUARVELO  -  Záverecná listina závodu   |"
+                                                     << "zaverecna-listina-zavodu";
+    QTest::newRow("assignment list, no bars") << "          QUARVELO - Ringzuordnungsliste          "
+                                              << "ringzuordnungsliste";
+    QTest::newRow("no title") << "1  |BE-2024-1000001    |0A1B2C3D|" << "printout";
+}
+
+void TestPrintouts::list_namedByItsTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QCOMPARE(PrintoutPdf::nameOf({{QStringLiteral("+---+"), title}}), name);
 }
 
 QTEST_MAIN(TestPrintouts)

@@ -22,6 +22,19 @@ constexpr int kMarginMm = 10;
 constexpr int kResolution = 300;
 constexpr int kTitleLines = 5;
 
+// "Záverecná listina závodu" as "zaverecna-listina-zavodu": a translated
+// title's accented letters keep their base letter in the file's name.
+QString asciiName(const QString &title)
+{
+    QString plain;
+    for (const QChar c : title.trimmed().toLower().normalized(QString::NormalizationForm_KD)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c;
+    }
+    static const QRegularExpression others(QStringLiteral("[^a-z0-9]+"));
+    return plain.replace(others, QStringLiteral("-"));
+}
+
 } // namespace
 
 PrintoutPdf::PrintoutPdf(const QString &outFolder, int quiet)
@@ -97,7 +110,7 @@ QString PrintoutPdf::nameOf(const QList<QStringList> &pages)
         const qsizetype dash = title.lastIndexOf(QLatin1String(" - "));
         if (dash < 0)
             continue;
-        const QString name = title.mid(dash + 3).trimmed().toLower().replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+        const QString name = asciiName(title.mid(dash + 3));
         if (!name.isEmpty())
             return name;
     }

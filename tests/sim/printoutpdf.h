@@ -30,7 +30,8 @@ public:
     // Writes pages of lines as a PDF; false with the reason in `error`.
     static bool write(const QString &path, const QList<QStringList> &pages, QString *error);
     // "race-finalization-list" for a list titled "... - Race Finalization
-    // List", "printout" when no title is found.
+    // List" (accents dropped: "zaverecna-listina-zavodu"), "printout" when
+    // no title is found.
     static QString nameOf(const QList<QStringList> &pages);
 
 private:

@@ -12,11 +12,13 @@
 #include "pcportpeer.h"
 #include "storagefixture.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -343,7 +345,20 @@ void TestPcExport::peerHangsUp_exportEndsClosed()
     // Far more than the line's buffers hold, so the hang-up meets a write.
     seedArrivals(1000);
     peer->hangUpAfter(500);
-    QVERIFY(!exportNow(loft(QStringLiteral("Ann"), 28800)));
+    // The line's buffers can take the whole export before a starved peer
+    // reads its first byte; once past the hang-up point, the writes wait for
+    // the peer to have hung up, so that the hang-up always meets a write.
+    qint64 written = 0;
+    const auto write = [&](const QByteArray &line) {
+        for (QDeadlineTimer wait(kWaitMs); written >= 500 && !peer->hungUp() && !wait.hasExpired();)
+            QThread::msleep(5);
+        written += line.size();
+        return PcPort::write(line);
+    };
+    QVERIFY(PcPort::open());
+    const bool exported = PcExport::run(loft(QStringLiteral("Ann"), 28800), Storage::instance(), write);
+    PcPort::close();
+    QVERIFY(!exported);
     QVERIFY(!PcPort::isOpen());
     QVERIFY(peer->hungUp());
     QCOMPARE(peer->received().size(), 500);

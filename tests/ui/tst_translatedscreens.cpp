@@ -45,6 +45,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextDocument>
@@ -218,13 +219,19 @@ void TestTranslatedScreens::noteCuts(const QString &where, const QHash<QString, 
     }
 }
 
+// BRELLIUM_SCREEN_LANGUAGES ("PL JP") draws those languages instead of
+// German, Thai and Arabic; English always comes first, as the measure.
 void TestTranslatedScreens::everyScreen_data()
 {
     QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("EN") << Qt::LeftToRight;
-    QTest::newRow("DE") << Qt::LeftToRight;
-    QTest::newRow("TH") << Qt::LeftToRight;
-    QTest::newRow("AZ") << Qt::RightToLeft;
+    QStringList languages = qEnvironmentVariable("BRELLIUM_SCREEN_LANGUAGES")
+                                .split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+    if (languages.isEmpty())
+        languages = {QStringLiteral("DE"), QStringLiteral("TH"), QStringLiteral("AZ")};
+    languages.removeAll(QStringLiteral("EN"));
+    languages.prepend(QStringLiteral("EN"));
+    for (const QString &code : std::as_const(languages))
+        QTest::newRow(qPrintable(code)) << (code == QLatin1String("AZ") ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void TestTranslatedScreens::everyScreen()
@@ -281,6 +288,17 @@ void TestTranslatedScreens::everyScreen()
                                  QCoreApplication::translate("FormPigeonList",
                                                              "Please confirm you want to delete this pigeon!"),
                                  QMessageBox::Ok | QMessageBox::Cancel, nullptr);
+    });
+    // The box's other pair of buttons, and its longest refusal with a number.
+    draw(QStringLiteral("messagebox-save"), [w] {
+        FormMessage::information(w, QCoreApplication::translate("FormCommunication", "Warning"),
+                                 QCoreApplication::translate("FormCommunication", "Save the changes?"),
+                                 QMessageBox::Save | QMessageBox::Discard, nullptr);
+    });
+    draw(QStringLiteral("messagebox-error"), [w] {
+        FormMessage::information(w, QCoreApplication::translate("FormCommunication", "Error"),
+                                 QCoreApplication::translate("FormCommunication", "Invalid phone number %1!").arg(3),
+                                 QMessageBox::Ok, nullptr);
     });
     // The whole list, before the failure's message cuts it short.
     for (const QString &text : std::as_const(cut))

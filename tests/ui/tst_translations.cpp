@@ -5,6 +5,8 @@
 #include "storage/storage.h"
 #include "ui/mainwindow.h"
 #include "ui/pigeon/formaddpigeon.h"
+#include "ui/pigeon/formassigment.h"
+#include "ui/pigeon/formlistassignment.h"
 #include "ui/menu.h"
 #include "ui/settings/formsmstest.h"
 #include "ui/settings/formsystem.h"
@@ -64,6 +66,8 @@ private slots:
     void cleanup();
     void installed_showsItsTexts_data();
     void installed_showsItsTexts();
+    void ringAssignmentTip_inTheLanguage_data();
+    void ringAssignmentTip_inTheLanguage();
     void arabic_laysOutRightToLeft();
     void missingCatalogue_keepsTheLanguageInUse();
     void damagedCatalogue_isIgnoredAndLogged_data();
@@ -158,6 +162,37 @@ void TestTranslations::installed_showsItsTexts()
     QCOMPARE(GuiFixture::boxText(), errorText);
     driver.shot(QStringLiteral("error-box-") + code);
     GuiFixture::answerBox(QMessageBox::Ok);
+}
+
+void TestTranslations::ringAssignmentTip_inTheLanguage_data()
+{
+    QTest::addColumn<bool>("clubReader");
+    QTest::newRow("loft antenna (FormAssigment)") << false;
+    QTest::newRow("club reader (FormListAssignment)") << true;
+}
+
+// The two ring-assignment screens share their tips, which the catalogue
+// holds under the class that shows them both: each screen shows them in
+// the fancier's language, not in English.
+void TestTranslations::ringAssignmentTip_inTheLanguage()
+{
+    QFETCH(bool, clubReader);
+    ServiceFactory::loadLang(QStringLiteral("DE"));
+    build();
+    const QString assocNum = QStringLiteral("DV-04711-25-078");
+    LoftSeed::pigeon(assocNum);
+    MainWindow *w = gui->window();
+    SubWindow *screen = nullptr;
+    if (clubReader) {
+        w->formListAssignment->showForm(assocNum, nullptr);
+        screen = w->formListAssignment;
+    } else {
+        w->formAssigment->showForm(assocNum, nullptr);
+        screen = w->formAssigment;
+    }
+    gui->tick();
+    QCOMPARE(gui->top(), screen);
+    QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("labTipInfo"))->text(), QStringLiteral("Suche..."));
 }
 
 void TestTranslations::arabic_laysOutRightToLeft()

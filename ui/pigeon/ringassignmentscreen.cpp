@@ -150,9 +150,12 @@ void RingAssignmentScreen::on_btnRestart_clicked()
     });
 }
 
-QString RingAssignmentScreen::text(const char *source) const
+QString RingAssignmentScreen::text(const char *source)
 {
-    return QCoreApplication::translate(metaObject()->className(), source);
+    // The tips are marked in this class, so the catalogues hold them under
+    // its name, not under the screen that shows them (FormAssigment,
+    // FormListAssignment).
+    return QCoreApplication::translate(staticMetaObject.className(), source);
 }
 
 QByteArray RingAssignmentScreen::where(const char *what) const

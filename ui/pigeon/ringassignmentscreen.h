@@ -61,8 +61,8 @@ private slots:
 
 private:
     void assign();
-    // Texts are translated in the screen's own context.
-    QString text(const char *source) const;
+    // The tips, translated in the context where they are marked.
+    static QString text(const char *source);
     // "<ClassName>::<what>", as the catch sites log it.
     QByteArray where(const char *what) const;
 

@@ -1,0 +1,262 @@
+#include "print/racemarkreport.h"
+#include "print/racepigeonsreport.h"
+#include "print/reportlayout.h"
+#include "storage/pigeoninfo.h"
+#include "storage/pigeonrecord.h"
+
+#include "printoutpdf.h"
+#include "reportfixture.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+// Basketing on 14/03/2026 at 07:27:00 UTC (the clock 07:26:53), the race
+// struck at 08:59:30 (08:59:28), the first bird home at 08:10:05.
+constexpr qint64 kTimeSetMs = 1773473220000;
+constexpr qint64 kMemberClockMs = 1773473213000;
+constexpr qint64 kStrikeSetMs = 1773478770000;
+constexpr qint64 kStrikeClockMs = 1773478768000;
+constexpr qint64 kFirstArrivalMs = 1773475805000;
+constexpr qint64 kMinuteMs = 60000;
+// The club printer's paper: the widest line a list may print.
+constexpr int kPaperColumns = 80;
+
+const QStringList kListNames = {"race-marked-list", "race-list"};
+
+// The loft of the lists' fixture, its owner's name with letters of
+// ISO 8859-1 beyond ASCII.
+LoftInfo loft()
+{
+    LoftInfo info = ReportFixture::loft();
+    info.ownerName = QStringLiteral("Jürgen Müller");
+    return info;
+}
+
+RaceInfo race()
+{
+    RaceInfo info = ReportFixture::raceCodes();
+    info.markReaderTime = kTimeSetMs;
+    info.markDeviceTime = kMemberClockMs;
+    info.raceStopReaderTime = kStrikeSetMs;
+    info.raceStopDeviceTime = kStrikeClockMs;
+    info.valid = 4;
+    return info;
+}
+
+QSharedPointer<PigeonRecord> record(const QString &assocNum, qint64 markTime, int markOrder, qint64 backTime,
+                                    int marked, int back)
+{
+    auto r = QSharedPointer<PigeonRecord>::create();
+    r->assocNum = assocNum;
+    r->raceCode = ReportFixture::raceCodes().raceCode;
+    r->markTime = markTime;
+    r->markOrder = markOrder;
+    r->backTimeEring = backTime;
+    r->randNumMarked = marked;
+    r->randNumberBack = back;
+    return r;
+}
+
+// A hen home with her numbers checked, a cock home with numbers that
+// differ, a bird of no sex not home (its mark deleted on the marked list).
+const Birds kBirds{ReportFixture::bird("BE-2024-1000001", "0A1B2C3D", 0, "Blue"),
+                   ReportFixture::bird("BE-2024-1000002", "0A1B2C3E", 1, "Red"),
+                   ReportFixture::bird("BE-2025-1000003", "0A1B2C3F", 2, "Pied", 2025)};
+const Records kArrived{record("BE-2024-1000001", kMemberClockMs, 1, kFirstArrivalMs, 0x3A, 0x3A),
+                       record("BE-2024-1000002", kMemberClockMs, 2, kFirstArrivalMs + kMinuteMs, 0x3A, 0x05)};
+const Records kNotArrived{record("BE-2025-1000003", 0, 3, 0, 0x11, 0x11)};
+
+// Positions of the column bars of a line.
+QList<int> bars(const QString &line)
+{
+    QList<int> at;
+    for (int i = 0; i < line.size(); ++i) {
+        if (line.at(i) == QLatin1Char('|'))
+            at << i;
+    }
+    return at;
+}
+
+bool isRule(const QString &line)
+{
+    static const QRegularExpression rule(QStringLiteral("^[-_+]+$"));
+    return rule.match(line).hasMatch();
+}
+
+// What of the fancier's data a list shows, in the language installed: each
+// must be printed whole, as often as in English.
+QStringList dataShown()
+{
+    const RaceInfo r = race();
+    const LoftInfo l = loft();
+    QStringList data{ReportFixture::clockNo(), l.loftNum, l.ownerName, l.phoneNo, l.clubName, r.assocCode,
+                     r.raceCode, r.markReaderId, r.markAuthKey, r.liberCode, r.liberName,
+                     ReportLayout::fullTime(kTimeSetMs), ReportLayout::fullTime(kMemberClockMs),
+                     ReportLayout::fullTime(kStrikeSetMs), ReportLayout::fullTime(kStrikeClockMs),
+                     ReportLayout::recordTime(kFirstArrivalMs), ReportLayout::versionText(),
+                     ReportLayout::timeZoneText(ReportFixture::kZoneSeconds)};
+    for (const QSharedPointer<PigeonInfo> &bird : kBirds)
+        data << bird->assocNum << bird->eringNum;
+    return data;
+}
+
+// How often each of dataShown() stands in the text.
+QList<int> dataCounts(const QString &text)
+{
+    QList<int> counts;
+    for (const QString &shown : dataShown())
+        counts << int(text.count(shown));
+    return counts;
+}
+
+// The lines of the lists' pages as one text.
+QString textOf(const QList<Pages> &lists)
+{
+    QString text;
+    for (const Pages &pages : lists) {
+        for (const QStringList &page : pages)
+            text += page.join(QLatin1Char('\n')) + QLatin1Char('\f');
+    }
+    return text;
+}
+
+} // namespace
+
+// The printed lists in the fancier's language, with the catalogues the
+// build compiles: sent through the club router peer, each list keeps the
+// page of the English list (its lines, the width of every ruled or
+// columned line, the "|" columns, no line wider than the paper), reaches
+// the printer in ISO 8859-1 (accented letters as their own bytes, never a
+// '?'), cuts none of the fancier's data, and is kept as a PDF under
+// test-output/<LANG>/ for a person to look at.
+class TestTranslatedLists : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void lists_keepTheEnglishPage_data();
+    void lists_keepTheEnglishPage();
+
+private:
+    QList<Pages> printLists(QString *problem);
+
+    std::unique_ptr<ReportFixture> fixture;
+    QList<Pages> english;
+    QList<int> englishData;
+};
+
+void TestTranslatedLists::initTestCase()
+{
+    fixture = std::make_unique<ReportFixture>();
+    QVERIFY(fixture->startClub());
+    fixture->storePigeons(kBirds);
+    QString problem;
+    english = printLists(&problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    englishData = dataCounts(textOf(english));
+    QVERIFY(!englishData.contains(0));
+}
+
+void TestTranslatedLists::cleanupTestCase()
+{
+    fixture.reset();
+}
+
+// Both race lists, their pages as the printer received them.
+QList<Pages> TestTranslatedLists::printLists(QString *problem)
+{
+    QList<Pages> lists;
+    StateRecorder recorder;
+    {
+        RaceMarkReport marked;
+        marked.loadReport(ReportFixture::clockNo(), loft(), race(), kArrived + kNotArrived);
+        fixture->clearPrinted();
+        lists << fixture->printPages(marked, recorder, problem);
+    }
+    {
+        RacePigeonsReport list;
+        list.loadReport(ReportFixture::clockNo(), loft(), race(), kArrived, kNotArrived);
+        fixture->clearPrinted();
+        lists << fixture->printPages(list, recorder, problem);
+    }
+    return lists;
+}
+
+void TestTranslatedLists::lists_keepTheEnglishPage_data()
+{
+    QTest::addColumn<QString>("deleted"); // the marked list's word for a deleted mark
+    // Accented letters of ISO 8859-1; Czech with the letters the printer
+    // lacks written without their marks; Ukrainian in Latin letters;
+    // Japanese lists printed in English.
+    QTest::newRow("DE") << QStringLiteral("gelöscht!");
+    QTest::newRow("CZ") << QStringLiteral("smazáno!");
+    QTest::newRow("UA") << QStringLiteral("vydaleno!");
+    QTest::newRow("JP") << QStringLiteral("deleted!");
+}
+
+void TestTranslatedLists::lists_keepTheEnglishPage()
+{
+    QFETCH(QString, deleted);
+    const QString code = QString::fromLatin1(QTest::currentDataTag());
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(BRELLIUM_RESOURCE_DIR "/%1/%1.qm").arg(code)));
+    QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    QString problem;
+    const QList<Pages> lists = printLists(&problem);
+    const QString printed = textOf(lists);
+    // Counted while the language is installed: its time formats differ.
+    const QStringList data = dataShown();
+    const QList<int> counts = dataCounts(printed);
+    QCoreApplication::removeTranslator(&catalogue);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    const QString folder = qEnvironmentVariable("BRELLIUM_TEST_OUTPUT", QStringLiteral("test-output"))
+        + QLatin1Char('/') + code;
+    QVERIFY(QDir().mkpath(folder));
+    for (int i = 0; i < lists.size(); ++i) {
+        QString error;
+        QVERIFY2(PrintoutPdf::write(folder + QLatin1Char('/') + kListNames.at(i) + QStringLiteral(".pdf"), lists.at(i),
+                                    &error), qPrintable(error));
+    }
+
+    QVERIFY2(!printed.contains(QLatin1Char('?')), qPrintable(printed));
+    QVERIFY2(printed.contains(deleted), qPrintable(printed));
+    QVERIFY(printed.contains(loft().ownerName));
+    QCOMPARE(lists.size(), english.size());
+    QStringList wrong;
+    for (int i = 0; i < lists.size(); ++i) {
+        QCOMPARE(lists.at(i).size(), english.at(i).size());
+        for (int p = 0; p < lists.at(i).size(); ++p) {
+            const QStringList &page = lists.at(i).at(p);
+            const QStringList &model = english.at(i).at(p);
+            QCOMPARE(page.size(), model.size());
+            for (int k = 0; k < page.size(); ++k) {
+                const QString &line = page.at(k);
+                const QString &was = model.at(k);
+                // Rules, titles and column heads keep their width; a bird's
+                // line (it starts with its number) ends in a word of its own
+                // length ("deleted!", "Not OK").
+                const bool fixedWidth = isRule(was) || (was.contains(QLatin1Char('|')) && !was.at(0).isDigit());
+                if (bars(line) != bars(was) || (fixedWidth && line.size() != was.size())
+                    || line.size() > kPaperColumns)
+                    wrong << QStringLiteral("%1 page %2 line %3: \"%4\" for \"%5\"")
+                                 .arg(kListNames.at(i)).arg(p + 1).arg(k + 1).arg(line, was);
+            }
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QLatin1Char('\n') + wrong.join(QLatin1Char('\n'))));
+    for (int i = 0; i < data.size(); ++i)
+        QVERIFY2(counts.at(i) == englishData.at(i),
+                 qPrintable(QStringLiteral("\"%1\" printed %2 times, in English %3")
+                                .arg(data.at(i)).arg(counts.at(i)).arg(englishData.at(i))));
+}
+
+QTEST_MAIN(TestTranslatedLists)
+#include "tst_translatedlists.moc"
