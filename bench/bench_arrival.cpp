@@ -6,10 +6,12 @@
 //   latency: from the presentation at the peer, and from the peer's answer
 //     that carries the new tag, to the commit (the engine's signal, which
 //     follows the commit; each row is then read on a second connection):
-//     p50 and p99, beside the measured poll period and one bare durable
-//     single-row SQLite commit on the same disk;
+//     p50 and p99 of 100 arrivals, beside the measured poll period and bare
+//     durable single-row SQLite commits on the same disk, three taken after
+//     each arrival of the run;
 //   burst: 500 distinct rings at once, then the same rings read again: time
-//     to drain, its ratio to 500 bare commits, and as counts the readings
+//     to drain, its ratio to 500 bare commits (half taken right before the
+//     drain, half right after), and as counts the readings
 //     handed to the engine and the SQL statements per arrival; once with the
 //     peer answering at once (as fast as the module protocol allows: what
 //     the clock itself takes, on 5,000 and on 20,000 pigeons) and once paced
@@ -48,6 +50,7 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,6 +61,9 @@ constexpr int kPollMs = 100;
 constexpr int kGpioMains = 51;
 constexpr int kGpioRf = 40;
 constexpr int kBareCommits = 200;
+// Bare commits taken after each latency sample: p99 of the reference is then
+// not one single commit's.
+constexpr int kBareCommitsPerSample = 3;
 constexpr int kTagAnswerDataBytes = 28;
 constexpr int kInfoAnswerDataBytes = 32;
 constexpr int kMaxJitterMs = kPollMs; // presentations fall anywhere in a poll
@@ -215,10 +221,13 @@ struct Latency
     std::vector<double> fromAnswer;
     int visible = 0;
     double periodMs = 0;
+    // Bare commits taken between the samples of this run.
+    Bare bare;
 };
 
-void latencyRows(const Latency &l, int pigeons, const Bare &bare)
+void latencyRows(const Latency &l, int pigeons)
 {
+    const Bare &bare = l.bare;
     const QString loft = QStringLiteral("%1 pigeons").arg(pigeons);
     const int n = int(l.fromAnswer.size());
     const bool allVisible = n > 0 && l.visible == n;
@@ -263,7 +272,7 @@ void latencyRows(const Latency &l, int pigeons, const Bare &bare)
     row.print();
 }
 
-Latency latency(bool wholeList, int samples, const Bare &bare, int pigeons = kPigeons)
+Latency latency(bool wholeList, int samples, int pigeons = kPigeons)
 {
     Latency l;
     Rig rig(wholeList, kBaud, pigeons);
@@ -271,6 +280,11 @@ Latency latency(bool wholeList, int samples, const Bare &bare, int pigeons = kPi
         std::printf("arrival latency: the rig did not start\n");
         return l;
     }
+    // The reference commits are taken between the arrivals, on the same
+    // disk at the same moments: a disk that slows down in the middle of the
+    // run slows both alike.
+    BareCommitter committer(rig.db.root().workDir());
+    std::vector<double> commits;
     std::minstd_rand jitter(20240501);
     const int firstExchange = rig.exchanges();
     const qint64 begin = steadyNs();
@@ -285,7 +299,12 @@ Latency latency(bool wholeList, int samples, const Bare &bare, int pigeons = kPi
         l.fromPresent.push_back(ms(committed - presented));
         l.fromAnswer.push_back(ms(committed - rig.answeredNs(ring)));
         l.visible += rig.committed(ring) ? 1 : 0;
+        for (int c = 0; c < kBareCommitsPerSample; ++c)
+            commits.push_back(committer.commitMs());
     }
+    l.bare.p50 = percentile(commits, 0.5);
+    l.bare.p99 = percentile(commits, 0.99);
+    const Bare &bare = l.bare;
     l.periodMs = ms(steadyNs() - begin) / std::max(1, rig.exchanges() - firstExchange);
     std::printf("arrival latency, %s, %d pigeons: n=%zu (visible on a second connection: %d)\n"
                 "  presentation -> commit: p50=%.1f ms p99=%.1f ms\n"
@@ -297,8 +316,18 @@ Latency latency(bool wholeList, int samples, const Bare &bare, int pigeons = kPi
                 percentile(l.fromPresent, 0.5), percentile(l.fromPresent, 0.99), percentile(l.fromAnswer, 0.5),
                 percentile(l.fromAnswer, 0.99), l.periodMs, kPollMs, bare.p50, bare.p99, tagAnswerLineMs(),
                 percentile(l.fromPresent, 0.5) / l.periodMs, (percentile(l.fromAnswer, 0.5) - tagAnswerLineMs()) / bare.p50);
+    // Where the slowest answers fell in the run: a start-up effect shows as
+    // the first samples, a periodic one (a checkpoint) spread out.
+    std::vector<std::pair<double, int>> slowest;
+    for (size_t i = 0; i < l.fromAnswer.size(); ++i)
+        slowest.emplace_back(l.fromAnswer[i], int(i));
+    std::sort(slowest.rbegin(), slowest.rend());
+    std::printf("  slowest tag answer -> commit:");
+    for (size_t i = 0; i < std::min<size_t>(3, slowest.size()); ++i)
+        std::printf(" #%d %.1f ms", slowest[i].second + 1, slowest[i].first);
+    std::printf("\n");
     if (!wholeList)
-        latencyRows(l, pigeons, bare);
+        latencyRows(l, pigeons);
     return l;
 }
 
@@ -421,17 +450,18 @@ void burst(bool wholeList, int rings, double bareMean, int baud = kBaud, int pig
         std::printf("arrival burst: the rig did not start\n");
         return;
     }
-    if (baud == kUnpaced) {
-        // The reference of the clock's own drain: as many bare commits on
-        // the same disk, right before it (the disk's speed drifts with
-        // whatever else the machine does).
-        const std::vector<double> bare = bareCommitsMs(rig.db.root().workDir(), rings);
+    // The reference of the clock's own drain: as many bare commits on the
+    // same disk, half right before it and half right after (the disk's
+    // speed drifts with whatever else the machine does).
+    const auto bareCommits = [&rig](int commits) {
         double totalMs = 0;
-        for (double t : bare)
+        for (double t : bareCommitsMs(rig.db.root().workDir(), commits))
             totalMs += t;
-        bareMean = totalMs / std::max<size_t>(1, bare.size());
-        std::printf("%d bare durable commits just before: %.0f ms\n", rings, totalMs);
-    }
+        return totalMs;
+    };
+    double bareBeforeMs = 0;
+    if (baud == kUnpaced)
+        bareBeforeMs = bareCommits(rings / 2);
     std::printf("arrival burst, %s, %s, %d pigeons:\n", wholeList ? "whole list each change" : "new readings only",
                 baud == kUnpaced ? "peer unpaced" : "peer paced at 9600 baud", pigeons);
     QList<InnerModulePeer::Reading> first;
@@ -439,6 +469,12 @@ void burst(bool wholeList, int rings, double bareMean, int baud = kBaud, int pig
         first << InnerModulePeer::Reading{ringOf(i), QStringLiteral("C0DE%1").arg(i, 4, 16, QLatin1Char('0')),
                                           quint16(i), QString()};
     const Drain distinct = burstPhase(rig, "distinct rings", first, rings, rings, bareMean);
+    if (baud == kUnpaced) {
+        const double bareAfterMs = bareCommits(rings - rings / 2);
+        bareMean = (bareBeforeMs + bareAfterMs) / std::max(1, rings);
+        std::printf("  %d bare durable commits, half before and half after: %.0f ms; drain / bare = %.2f\n", rings,
+                    bareBeforeMs + bareAfterMs, distinct.drainMs / (rings * bareMean));
+    }
     bool sound = distinct.drained && storedOnceInOrder(rig, rings);
     // The same rings again, then one new ring whose arrival marks the end:
     // every repeated reading is looked up and dropped.
@@ -459,7 +495,7 @@ int main(int argc, char **argv)
     qRegisterMetaType<LFTAG_INFO>("LFTAG_INFO");
     qRegisterMetaType<PigeonRecord>("PigeonRecord");
     int rings = 500;
-    int samples = 60;
+    int samples = 100;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--burst"))
@@ -480,11 +516,11 @@ int main(int argc, char **argv)
         std::printf("bare durable single-row commit: n=%zu p50=%.2f ms p99=%.2f ms mean=%.2f ms\n", commits.size(),
                     bare.p50, bare.p99, bare.mean);
     }
-    const Latency small = latency(false, samples, bare);
-    latency(false, samples, bare, kBigLoft);
+    const Latency small = latency(false, samples);
+    latency(false, samples, kBigLoft);
     // The whole list costs one getTag per listed reading at every change, so
     // its latency run is kept shorter.
-    latency(true, std::max(1, samples / 3), bare);
+    latency(true, std::max(1, samples / 3));
     for (int n : {10, 50, 500})
         nthArrival(n, small.periodMs);
     burst(false, rings, bare.mean, kUnpaced);

@@ -36,6 +36,9 @@
 #include <memory>
 #include <vector>
 
+#include <sched.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kDefaultIdleSec = 60;
@@ -61,6 +64,20 @@ const QByteArray kPaintedLine = "main: first frame painted";
 constexpr double kIdleWakeUpsTarget = 50.0;
 constexpr double kIdleCpuRatioTarget = 3.0;
 const char kVersion[] = "8.9.30";
+
+// " on N CPUs" when the process may run on fewer CPUs than the machine has
+// (scripts/bench.sh runs it pinned to two beside the run on all); the
+// program, the peers and the bare window inherit the set.
+QString cpuTag()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0)
+        return QString();
+    const int allowed = CPU_COUNT(&set);
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    return allowed > 0 && allowed < online ? QStringLiteral(" on %1 CPUs").arg(allowed) : QString();
+}
 
 double median(std::vector<double> values)
 {
@@ -219,7 +236,7 @@ void reportStartAndShutdown(const std::vector<Run> &runs, const std::vector<Run>
     const double start = median(shown);
     const double reference = median(bareShown);
     BenchRow row;
-    row.figure = QStringLiteral("start-up to main window shown (median of %1)").arg(runs.size());
+    row.figure = QStringLiteral("start-up to main window shown (median of %1)").arg(runs.size()) + cpuTag();
     row.value = BenchRow::ms(start);
     row.reference = BenchRow::ms(reference) + QStringLiteral(" bare Qt window");
     row.ratio = reference > 0 ? start / reference : -1;
@@ -230,7 +247,7 @@ void reportStartAndShutdown(const std::vector<Run> &runs, const std::vector<Run>
     const double firstFrame = median(painted);
     const double bareFrame = median(barePainted);
     row = BenchRow();
-    row.figure = QStringLiteral("start-up to first painted frame (median of %1)").arg(runs.size());
+    row.figure = QStringLiteral("start-up to first painted frame (median of %1)").arg(runs.size()) + cpuTag();
     row.value = BenchRow::ms(firstFrame);
     row.reference = BenchRow::ms(bareFrame) + QStringLiteral(" bare Qt window");
     row.ratio = bareFrame > 0 && firstFrame >= 0 ? firstFrame / bareFrame : -1;
@@ -241,7 +258,7 @@ void reportStartAndShutdown(const std::vector<Run> &runs, const std::vector<Run>
     const double stop = median(shutdown);
     const double pauses = kShutdownSteps * kStepPauseMs;
     row = BenchRow();
-    row.figure = QStringLiteral("shutdown after the close datagram (median of %1)").arg(runs.size());
+    row.figure = QStringLiteral("shutdown after the close datagram (median of %1)").arg(runs.size()) + cpuTag();
     row.value = BenchRow::ms(stop);
     row.reference = BenchRow::ms(pauses) + QStringLiteral(" fixed pauses of 6 steps");
     row.ratio = stop >= 0 ? stop / pauses : -1;
@@ -295,7 +312,7 @@ bool idle(Device &device, int idleSec)
     printPeerLoad(peerPids, peersBefore);
 
     BenchRow row;
-    row.figure = QStringLiteral("idle load with idle peers (%1 s)").arg(idleSec);
+    row.figure = QStringLiteral("idle load with idle peers (%1 s)").arg(idleSec) + cpuTag();
     row.value = BenchRow::percent(load.cpuPercent) + QStringLiteral(" of one core");
     row.reference = BenchRow::percent(bareLoad.cpuPercent) + QStringLiteral(" bare Qt window");
     row.ratio = bareLoad.cpuPercent > 0 ? load.cpuPercent / bareLoad.cpuPercent : -1;
@@ -305,7 +322,7 @@ bool idle(Device &device, int idleSec)
     row.print();
 
     row = BenchRow();
-    row.figure = QStringLiteral("idle wake-ups (%1 s)").arg(idleSec);
+    row.figure = QStringLiteral("idle wake-ups (%1 s)").arg(idleSec) + cpuTag();
     row.value = QString::number(load.wakeUpsPerSec, 'f', 1) + QStringLiteral(" /s");
     row.reference = QString::number(bareLoad.wakeUpsPerSec, 'f', 1) + QStringLiteral(" /s bare Qt window");
     row.ratio = bareLoad.wakeUpsPerSec > 0 ? load.wakeUpsPerSec / bareLoad.wakeUpsPerSec : -1;
@@ -314,7 +331,7 @@ bool idle(Device &device, int idleSec)
     row.print();
 
     row = BenchRow();
-    row.figure = QStringLiteral("peak memory, running program (start + idle)");
+    row.figure = QStringLiteral("peak memory, running program (start + idle)") + cpuTag();
     row.value = BenchRow::mb(double(after.peakRssKib));
     row.reference = BenchRow::mb(double(bareAfter.peakRssKib)) + QStringLiteral(" bare Qt window");
     row.ratio = bareAfter.peakRssKib > 0 ? double(after.peakRssKib) / double(bareAfter.peakRssKib) : -1;

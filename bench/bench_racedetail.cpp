@@ -1,14 +1,16 @@
 // The race detail screen on the database of a busy loft (race "R0001": 5,000
 // basketed, 4,500 home): the time from opening the screen (doRaceActions,
-// which runs onActive) to its first paint, against a raw select of the same
-// rows on a plain connection in the same run, and the statements one opening
-// runs. Target: an opening under 500 ms.
+// which runs onActive) to its first paint, against a raw select of the rows
+// it shows (the race's records and its two counts) on a plain connection,
+// timed in turn with it, and the statements one opening runs. Target: an
+// opening within 2x the raw select, and under 500 ms.
 // Runs offscreen on a simulated root in a temporary directory.
 // Usage: bench_racedetail [openings]   (default 9)
 
 #include "benchrow.h"
 #include "calltiming.h"
 #include "loftdatabase.h"
+#include "rawselect.h"
 
 #include "core/myapp.h"
 #include "core/vexexception.h"
@@ -21,49 +23,26 @@
 #include "ui/race/formracedetail.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 
 constexpr int kDefaultOpenings = 9;
 constexpr double kTargetMs = 500.0;
-const char kRawConnection[] = "bench-racedetail-raw";
+constexpr double kTargetRatio = 2.0;
 
-double medianMs(const std::function<void()> &call, int times)
+// The rows the screen lists and its two counts, every column read.
+void rawSelect(const RawSelect &raw)
 {
-    return CallTiming::of(call, times).medianMs;
-}
-
-// The rows the screen lists, every column read, as the storage layer would.
-int rawSelect()
-{
-    QSqlQuery q(QSqlDatabase::database(QLatin1String(kRawConnection)));
-    q.setForwardOnly(true);
-    const QString sql = QStringLiteral("select * from Record where raceCode=%1 AND markTime<>0 "
-                                       "order by backTimeEring,AssocNum")
-                            .arg(Storage::quoted(QLatin1String(LoftDatabase::kRace)));
-    if (!q.exec(sql)) {
-        std::fprintf(stderr, "raw: %s\n", qPrintable(q.lastError().text()));
-        return 0;
-    }
-    const int columns = q.record().count();
-    int rows = 0;
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            (void)q.value(c);
-        ++rows;
-    }
-    return rows;
+    const QString race = Storage::quoted(QLatin1String(LoftDatabase::kRace));
+    raw.rows(QStringLiteral("select * from Record where raceCode=%1 AND markTime<>0 order by backTimeEring,AssocNum")
+                 .arg(race));
+    raw.rows(QStringLiteral("select count(*) from record where markTime<>0 AND raceCode=%1").arg(race));
+    raw.rows(QStringLiteral("select count(*) from record where backTimeEring<>0 AND raceCode=%1").arg(race));
 }
 
 } // namespace
@@ -84,11 +63,9 @@ int main(int argc, char *argv[])
         Storage::init();
         if (!LoftDatabase::fill())
             return 1;
-        {
-            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kRawConnection));
-            raw.setDatabaseName(QLatin1String(Storage::kDatabaseFile));
-            raw.open();
-        }
+        const RawSelect raw;
+        if (!raw.isOpen())
+            return 1;
         HardwareControl::init(0);
         MainWindow *window = MainWindow::instance();
         window->findChild<QTimer *>()->stop();
@@ -100,27 +77,24 @@ int main(int argc, char *argv[])
             return 1;
 
         quint64 statements = 0;
-        const double openMs = medianMs(
+        const PairTiming t = PairTiming::of(
             [&] {
-                window->resetSubForms();
                 const quint64 before = Storage::statementCount();
                 screen->doRaceActions(race, nullptr);
                 screen->repaint();
                 statements = Storage::statementCount() - before;
             },
-            openings);
-        int rows = 0;
-        const double rawMs = medianMs([&] { rows = rawSelect(); }, openings);
-        std::printf("race detail opening: %d rows listed; to first paint median %.2f ms; raw select median %.2f ms; "
+            [&raw] { rawSelect(raw); }, openings, [window] { window->resetSubForms(); });
+        std::printf("race detail opening: to first paint median %.2f ms (worst %.2f); raw select median %.2f ms; "
                     "%llu statements per opening\n",
-                    rows, openMs, rawMs, static_cast<unsigned long long>(statements));
+                    t.call.medianMs, t.call.worstMs, t.reference.medianMs, static_cast<unsigned long long>(statements));
         BenchRow row;
         row.figure = QStringLiteral("race detail: opening to first paint (5,000 basketed)");
-        row.value = BenchRow::ms(openMs);
-        row.reference = BenchRow::ms(rawMs) + QStringLiteral(" raw select");
-        row.ratio = rawMs > 0 ? openMs / rawMs : -1;
-        row.target = QStringLiteral("< 500 ms");
-        row.met = BenchRow::meets(openMs < kTargetMs);
+        row.value = BenchRow::ms(t.call.medianMs);
+        row.reference = BenchRow::ms(t.reference.medianMs) + QStringLiteral(" raw select of its records and counts");
+        row.ratio = t.ratio();
+        row.target = QStringLiteral("<= %1x, < 500 ms").arg(kTargetRatio);
+        row.met = BenchRow::meets(row.ratio >= 0 && row.ratio <= kTargetRatio && t.call.medianMs < kTargetMs);
         row.print();
         BenchRow count;
         count.figure = QStringLiteral("race detail: statements per opening");
@@ -134,6 +108,5 @@ int main(int argc, char *argv[])
         return 1;
     }
     Storage::destroy();
-    QSqlDatabase::removeDatabase(QLatin1String(kRawConnection));
     return 0;
 }

@@ -20,6 +20,28 @@ CallTiming CallTiming::of(const std::function<void()> &call, int times)
     return {samples[samples.size() / 2], samples.back()};
 }
 
+PairTiming PairTiming::of(const std::function<void()> &call, const std::function<void()> &reference, int rounds,
+                          const std::function<void()> &prepare)
+{
+    std::vector<double> calls;
+    std::vector<double> references;
+    const auto timed = [](const std::function<void()> &f) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    for (int i = 0; i < std::max(1, rounds); ++i) {
+        if (prepare)
+            prepare();
+        calls.push_back(timed(call));
+        references.push_back(timed(reference));
+    }
+    std::sort(calls.begin(), calls.end());
+    std::sort(references.begin(), references.end());
+    return {{calls[calls.size() / 2], calls.back()}, {references[references.size() / 2], references.back()}};
+}
+
 double percentile(std::vector<double> v, double p)
 {
     if (v.empty())

@@ -48,7 +48,7 @@ constexpr int kConnectRetryMs = 1000;
 // link does: each try makes and removes a lock file.
 constexpr int kOpenRetryMs = 1000;
 // Without a configured connector the link only looks again at the setting.
-constexpr int kChannelModeRecheckMs = 1000;
+constexpr int kChannelModeRecheckMs = 60000;
 constexpr int kReadersChanged = 0x1;
 // Idle mode has nothing to serve: it sleeps until another mode is requested,
 // waking only to feed the watchdog; this bounds each sleep.
@@ -357,8 +357,11 @@ void MorlanProtocolProcess::runNormalMode(QSerialPort *port)
             continue;
         }
         // No connector is configured: keep the line as it is (a reopen or a
-        // parameter read every pass would cost for nothing) and look at the
-        // setting again now and then.
+        // parameter read every pass would cost for nothing). The setting
+        // changes only with a Save on the communication screen, which asks
+        // for race work afresh and so rings this sleep; until then the
+        // thread wakes only to feed the watchdog, and reads the setting
+        // again once in a long while.
         stayInMode(Normal, kChannelModeRecheckMs);
     }
 }

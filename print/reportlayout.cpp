@@ -198,9 +198,17 @@ QSharedPointer<PigeonInfo> ReportLayout::pigeonOf(const QSharedPointer<PigeonRec
 
 ReportLayout::Tally ReportLayout::tallyOf(const QList<QSharedPointer<PigeonRecord>> &records)
 {
+    // The pigeons of the whole list in one read: a race of 5,000 would
+    // otherwise hold the printing for a read per record.
+    QStringList assocNums;
+    for (const QSharedPointer<PigeonRecord> &record : records) {
+        if (record)
+            assocNums << record->assocNum;
+    }
+    const QHash<QString, QSharedPointer<PigeonInfo>> pigeons = Storage::instance()->findPigeonsByIds(assocNums);
     Tally tally;
     for (const QSharedPointer<PigeonRecord> &record : records) {
-        if (const QSharedPointer<PigeonInfo> pigeon = pigeonOf(record))
+        if (const QSharedPointer<PigeonInfo> pigeon = record ? pigeons.value(record->assocNum) : nullptr)
             tally.add(*pigeon);
     }
     return tally;

@@ -7,6 +7,7 @@
 # Usage: scripts/bench.sh [--build DIR] [benchmark ...]
 #   --build DIR   build folder (default: build-bench beside build/)
 #   benchmark     names to run (default: all), e.g. bench_scale bench_program
+#                 (bench_program runs twice: on every CPU and pinned to two)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/build-bench"
@@ -37,12 +38,23 @@ for name in "${order[@]}"; do
     b="$build/bench/$name"
     [ -x "$b" ] || continue
     if [ ${#only[@]} -gt 0 ] && [[ " ${only[*]} " != *" $name "* ]]; then continue; fi
-    printf '== %s ... ' "$name" >&2
-    start=$(date +%s)
-    if (cd "$out" && "$b") >"$out/$name.txt" 2>&1; then result=ok; else result="FAILED ($?)"; failed=1; fi
-    secs=$(( $(date +%s) - start ))
-    echo "$result, ${secs} s" >&2
-    ran+=("$name|$result|$secs")
+    runs=("$name|")
+    # The idle load again on two CPUs, as the board's and a small CI
+    # machine's: the program's threads, the peers and the bare window share
+    # them.
+    if [ "$name" = bench_program ] && command -v taskset >/dev/null && [ "$(nproc)" -gt 2 ]; then
+        runs+=("$name-2cpus|taskset -c 0,1")
+    fi
+    for run in "${runs[@]}"; do
+        IFS='|' read -r label pin <<<"$run"
+        printf '== %s ... ' "$label" >&2
+        start=$(date +%s)
+        # shellcheck disable=SC2086
+        if (cd "$out" && $pin "$b") >"$out/$label.txt" 2>&1; then result=ok; else result="FAILED ($?)"; failed=1; fi
+        secs=$(( $(date +%s) - start ))
+        echo "$result, ${secs} s" >&2
+        ran+=("$label|$result|$secs")
+    done
 done
 
 echo

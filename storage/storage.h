@@ -25,6 +25,14 @@ class RaceInfo;
 class StorageRow;
 struct sqlite3;
 
+// The two counts a race's row shows: its records with a marking time
+// (basketed) and its records with a ring arrival time (home).
+struct RaceCounts
+{
+    int marked = 0;
+    int arrived = 0;
+};
+
 // The only code that issues SQL. Each thread has its own Storage and its own
 // named connection, reached through instance() and closed by destroy() at the
 // end of the thread's run; nothing is shared between threads but the file.
@@ -91,13 +99,23 @@ public:
     void saveLoftInfo(const LoftInfo *info);
     void formatDevice(const QString &loftNum, const QString &password);
     QList<QSharedPointer<PigeonInfo>> queryPigeons(const QString &where);
+    // The number of pigeons queryPigeons("") lists, counted without reading them.
+    int getPigeonCount();
     // The PC's filters: a raw SQL condition on one table, kept raw because
     // PC programs write conditions, but run so that the statement can read
     // only that table, call only a few plain functions and change nothing.
     // A refused filter raises DBException as a failed statement does.
     QList<QSharedPointer<PigeonInfo>> queryPigeonsFiltered(const QString &filter);
+    // The pigeons of queryPigeons(where), in its order, whose record is
+    // basketed for raceCode: the record is there, its marking time is not 0
+    // and its race code is raceCode exactly, each as findRecordById reads
+    // them. One statement for the whole list instead of a look-up per pigeon.
+    QList<QSharedPointer<PigeonInfo>> queryMarkedPigeons(const QString &where, const QString &raceCode);
     QList<QSharedPointer<RaceInfo>> queryRacesFiltered(const QString &filter);
     QSharedPointer<PigeonInfo> findPigeonById(const QString &assocNum);
+    // What findPigeonById finds for each of the numbers, by number (a number
+    // of no pigeon has no entry): a list's pigeons without a read each.
+    QHash<QString, QSharedPointer<PigeonInfo>> findPigeonsByIds(const QStringList &assocNums);
     QString findPigeonIdByEringNum(const QString &eringNum);
     bool checkDuplicateEringNum(const QString &assocNum, const QString &eringNum);
     void savePigeon(const PigeonInfo *pigeon);
@@ -115,6 +133,10 @@ public:
     int getMarkedPigeonCount();
     int getMarkedPigeonCount(const QString &raceCode);
     int getBackedPigeonCount(const QString &raceCode);
+    // The two counts of each race, as getMarkedPigeonCount and
+    // getBackedPigeonCount give them, in the order of the codes: a list of
+    // races counted in one statement instead of two per race.
+    QList<RaceCounts> queryRaceCounts(const QStringList &raceCodes);
     // The race's basketing times above 0, ascending: the marking orders of a
     // whole list from one read instead of one count per record.
     QList<qint64> queryMarkTimes(const QString &raceCode);
@@ -263,7 +285,7 @@ private:
     static void _fetch(const StorageRow &row, PigeonRecord *record);
     static void _fetch(const StorageRow &row, RaceInfo *race);
     static void _fetch(const QSqlQuery &query, Nomination *nomination);
-    static void _fetch(const QSqlQuery &query, Log *log);
+    static void _fetch(const StorageRow &row, Log *log);
 
     // Arms the guard of a caller's filter on this connection (table set) or
     // takes it away (null); storage_filter.cpp.

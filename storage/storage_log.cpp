@@ -10,6 +10,7 @@
 #include "storage/pigeoninfo.h"
 #include "storage/pigeonrecord.h"
 #include "storage/raceinfo.h"
+#include "storage/storagerow.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -155,27 +156,29 @@ void Storage::clearSomeLogs()
         clearLogs(rows - kLogsKept);
 }
 
-void Storage::_fetch(const QSqlQuery &q, Log *log)
+void Storage::_fetch(const StorageRow &row, Log *log)
 {
-    log->logId = q.value(0).toLongLong();
+    log->logId = row.int64(0);
     // The column is declared char, so SQLite keeps the code as text.
-    log->logType = q.value(1).toInt();
-    log->logTime = q.value(2).toLongLong();
-    log->logInfo = textAt(q, 3);
+    log->logType = row.int32(1);
+    log->logTime = row.int64(2);
+    log->logInfo = row.text(3);
 }
 
 QList<QSharedPointer<Log>> Storage::queryLogs(qint64 afterLogId, int limit, int page)
 {
+    // Read straight from SQLite, as the other lists: the PC takes the log
+    // a hundred entries at a time.
     QList<QSharedPointer<Log>> logs;
-    run(QLatin1String(kSelectLogs),
-        {{QStringLiteral(":logId"), afterLogId},
-         {QStringLiteral(":limit"), limit},
-         {QStringLiteral(":offset"), qint64(page) * qint64(limit)}},
-        [&logs](const QSqlQuery &q) {
-            auto log = QSharedPointer<Log>::create();
-            _fetch(q, log.data());
-            logs.append(log);
-        });
+    readRows(QLatin1String(kSelectLogs),
+             {{QStringLiteral(":logId"), afterLogId},
+              {QStringLiteral(":limit"), limit},
+              {QStringLiteral(":offset"), qint64(page) * qint64(limit)}},
+             [&logs](const StorageRow &row) {
+                 auto log = QSharedPointer<Log>::create();
+                 _fetch(row, log.data());
+                 logs.append(log);
+             });
     return logs;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 // The loft row and the pigeon register, kept in step with each pigeon's one
 // arrival record.
 
@@ -38,6 +40,9 @@ const char kUpdatePigeon[] =
     "update pigeon set Uid=:Uid, EringNum=:EringNum,Valid=:Valid, Test=:Test, AssocCode=:AssocCode, Color=:Color,"
     "Year=:Year, Sex=:Sex, RegNum=:RegNum, UpdateTime=:UpdateTime where AssocNum=:AssocNum";
 
+
+// Far below SQLite's limit of bound values; a longer list takes more statements.
+constexpr int kPigeonsPerStatement = 500;
 
 // EringNum is NOT NULL: a pigeon without the field (a PC request that left
 // it out) is stored without a ring instead of failing.
@@ -186,10 +191,66 @@ QList<QSharedPointer<PigeonInfo>> Storage::queryPigeons(const QString &where)
     return selectPigeons(where, {});
 }
 
+int Storage::getPigeonCount()
+{
+    return count(QStringLiteral("select count(*) from pigeon"));
+}
+
+QList<QSharedPointer<PigeonInfo>> Storage::queryMarkedPigeons(const QString &where, const QString &raceCode)
+{
+    // The caller's clause is written for the pigeon table alone, so it stays
+    // inside a select of that table. The join hands over the record's race
+    // code and marking time; the condition on them only narrows the rows
+    // read, and each row is then judged on the values as findRecordById
+    // reads them. An empty code is also what a NULL race code reads as.
+    QString pigeons = QLatin1String(kSelectPigeons);
+    if (!where.isEmpty())
+        pigeons += QStringLiteral(" where ") + where;
+    const QString sql = QStringLiteral("select p.*,r.RaceCode,r.MarkTime from (") + pigeons
+        + QStringLiteral(") p join record r on r.AssocNum=p.AssocNum where r.MarkTime<>0 AND ")
+        + (raceCode.isEmpty() ? QStringLiteral("(r.RaceCode='' OR r.RaceCode IS NULL)")
+                              : QStringLiteral("r.RaceCode=:raceCode"))
+        + QStringLiteral(" order by p.AssocNum");
+    constexpr int kRaceColumn = 11;
+    constexpr int kMarkTimeColumn = 12;
+    QList<QSharedPointer<PigeonInfo>> marked;
+    const Bindings bindings = raceCode.isEmpty() ? Bindings() : Bindings{{QStringLiteral(":raceCode"), raceCode}};
+    readRows(sql, bindings, [&marked, &raceCode](const StorageRow &row) {
+        if (row.int64(kMarkTimeColumn) == 0 || row.text(kRaceColumn) != raceCode)
+            return;
+        auto pigeon = QSharedPointer<PigeonInfo>::create();
+        _fetch(row, pigeon.data());
+        marked.append(pigeon);
+    });
+    return marked;
+}
+
 QSharedPointer<PigeonInfo> Storage::findPigeonById(const QString &assocNum)
 {
     const auto pigeons = selectPigeons(QStringLiteral("AssocNum=:assocNum"), {{QStringLiteral(":assocNum"), assocNum}});
     return pigeons.isEmpty() ? QSharedPointer<PigeonInfo>() : pigeons.first();
+}
+
+QHash<QString, QSharedPointer<PigeonInfo>> Storage::findPigeonsByIds(const QStringList &assocNums)
+{
+    QHash<QString, QSharedPointer<PigeonInfo>> found;
+    for (qsizetype first = 0; first < assocNums.size(); first += kPigeonsPerStatement) {
+        const qsizetype end = std::min<qsizetype>(assocNums.size(), first + kPigeonsPerStatement);
+        QStringList names;
+        Bindings bindings;
+        for (qsizetype i = first; i < end; ++i) {
+            names << QStringLiteral(":a%1").arg(i - first);
+            bindings.append({names.last(), assocNums.at(i)});
+        }
+        readRows(QLatin1String(kSelectPigeons) + QStringLiteral(" where AssocNum in (") + names.join(QLatin1Char(','))
+                     + QLatin1Char(')'),
+                 bindings, [&found](const StorageRow &row) {
+                     auto pigeon = QSharedPointer<PigeonInfo>::create();
+                     _fetch(row, pigeon.data());
+                     found.insert(pigeon->assocNum, pigeon);
+                 });
+    }
+    return found;
 }
 
 QString Storage::findPigeonIdByEringNum(const QString &eringNum)

@@ -5,6 +5,8 @@
 #include "storage/pigeonrecord.h"
 #include "storage/storagerow.h"
 
+#include <algorithm>
+
 // The arrival records: one row per pigeon with its basketing and arrival data
 // and its SMS and upload states. Arrivals are written here from the service
 // thread while screens, uploads and the club link read.
@@ -34,6 +36,14 @@ const char kResetRaceSet[] =
     "UidBack='',RandNumberBack=0,GpsValid=0,GpsOnLine=0,NeedSms=0,SmsSendState=0,UidUploadState=0,"
     "EringUploadState=0,BackOrder=0,BackTimeEring=0,BackTimeUid=0,BackHomeLat=0,BackHomeLon=0,MarkTime=0 ";
 const char kTrainRace[] = "train";
+// The counts of a list of races: one row per race in the order given, each
+// counted through the same indexes as getMarkedPigeonCount and
+// getBackedPigeonCount count one race. The codes come as bound values.
+const char kSelectRaceCounts[] =
+    "select (select count(*) from record where markTime<>0 AND raceCode=column2),"
+    "(select count(*) from record where backTimeEring<>0 AND raceCode=column2) from (values %1) order by column1";
+// Far below SQLite's limit of bound values; a longer list takes more statements.
+constexpr int kRaceCountsPerStatement = 500;
 
 
 
@@ -152,6 +162,28 @@ int Storage::getBackedPigeonCount(const QString &raceCode)
 {
     return count(QLatin1String(kCountRecords) + QStringLiteral(" where backTimeEring<>0 AND raceCode=:raceCode"),
                  {{QStringLiteral(":raceCode"), raceCode}});
+}
+
+QList<RaceCounts> Storage::queryRaceCounts(const QStringList &raceCodes)
+{
+    QList<RaceCounts> counts;
+    counts.reserve(raceCodes.size());
+    for (qsizetype first = 0; first < raceCodes.size(); first += kRaceCountsPerStatement) {
+        const qsizetype end = std::min<qsizetype>(raceCodes.size(), first + kRaceCountsPerStatement);
+        QStringList rows;
+        Bindings bindings;
+        for (qsizetype i = first; i < end; ++i) {
+            const QString name = QStringLiteral(":r%1").arg(i - first);
+            rows << QStringLiteral("(%1,%2)").arg(i - first).arg(name);
+            // A null code is counted as the single counts count it: as NULL,
+            // which no record matches.
+            const QString &code = raceCodes.at(i);
+            bindings.append({name, code.isNull() ? QVariant() : QVariant(code)});
+        }
+        readRows(QString::fromLatin1(kSelectRaceCounts).arg(rows.join(QLatin1Char(','))), bindings,
+                 [&counts](const StorageRow &row) { counts.append({row.int32(0), row.int32(1)}); });
+    }
+    return counts;
 }
 
 QList<qint64> Storage::queryMarkTimes(const QString &raceCode)

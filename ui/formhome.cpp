@@ -16,6 +16,7 @@
 #include "ui/marking/formtrain.h"
 #include "ui/race/formhomeracedetail.h"
 #include "ui/screenkit.h"
+#include "ui/tablerows.h"
 
 #include "ui_formhome.h"
 
@@ -89,6 +90,8 @@ void FormHome::onActive()
     // and the opener shows the error; nothing is connected then.
     refreshInfo();
     refreshRace();
+    // The focus the push gives next finds the races just read.
+    racesJustRead = true;
     refreshGPS();
     refreshChannels();
     if (PigeonBo *bo = engine())
@@ -99,6 +102,7 @@ void FormHome::onActive()
 
 void FormHome::onDeactive(_DeactiveMode)
 {
+    racesJustRead = false;
     disconnect(backConnection);
 }
 
@@ -107,7 +111,12 @@ void FormHome::onFocus(bool focus)
     ui->btnGoToTrain->setVisible(focus);
     if (focus) {
         ui->tableRaceInfo->setFocus(Qt::OtherFocusReason);
-        guardedCall("FormHome::onFocus", this, [this] { refreshRace(); });
+        // Right after the opening the table is the one just read; back on
+        // top, the races are read again.
+        if (!std::exchange(racesJustRead, false))
+            guardedCall("FormHome::onFocus", this, [this] { refreshRace(); });
+    } else {
+        racesJustRead = false;
     }
     const bool nomination = HardwareControl::hasFlag(kNominationFlag);
     ui->btnNomination->setVisible(nomination);
@@ -144,14 +153,19 @@ void FormHome::applyArrivals()
     if (!isActive() || received.isEmpty())
         return;
     guardedCall("FormHome::onPigeonBack", this, [this, &received] {
-        refreshRace();
+        // The races just read give each return its place: one read for the
+        // whole burst instead of one per return.
+        const QList<QSharedPointer<RaceInfo>> races = refreshRace();
+        QHash<QString, QString> places;
+        for (const QSharedPointer<RaceInfo> &race : races)
+            places.insert(race->raceCode, race->liberName);
         // Each in turn: a return whose race is gone keeps the place before it.
         for (const PigeonRecord &record : received)
-            showReturn(record);
+            showReturn(record, places);
     });
 }
 
-void FormHome::showReturn(const PigeonRecord &record)
+void FormHome::showReturn(const PigeonRecord &record, const QHash<QString, QString> &places)
 {
     ui->txtAssocNum->setText(record.assocNum);
     ui->txtArrivalTime->setText(UTC::format(
@@ -165,8 +179,9 @@ void FormHome::showReturn(const PigeonRecord &record)
     ui->txtRaceType->setText(tr("Race"));
     ui->txtRaceCode->setText(record.raceCode);
     // A race deleted meanwhile leaves the previous place standing.
-    if (const QSharedPointer<RaceInfo> race = Storage::instance()->findRaceById(record.raceCode))
-        ui->txtLibSite->setText(race->liberName);
+    const auto place = places.constFind(record.raceCode);
+    if (place != places.constEnd())
+        ui->txtLibSite->setText(place.value());
 }
 
 void FormHome::on_btnGoToTrain_clicked()
@@ -208,24 +223,38 @@ void FormHome::refreshInfo()
         Storage::instance()->readLoftInfo(&loft);
     ui->txtLoftNum->setText(loft.loftNum);
     ui->txtOwner->setText(loft.ownerName);
-    ui->txtTotalPigeon->setText(QString::asprintf("%d", int(Storage::instance()->queryPigeons(QString()).size())));
+    ui->txtTotalPigeon->setText(QString::asprintf("%d", Storage::instance()->getPigeonCount()));
 }
 
-void FormHome::refreshRace()
+QList<QSharedPointer<RaceInfo>> FormHome::refreshRace()
 {
     QTableWidget *table = ui->tableRaceInfo;
-    table->setRowCount(0);
     Storage *db = Storage::instance();
-    const QList<QSharedPointer<RaceInfo>> races = db->queryRaces(QString());
-    for (const QSharedPointer<RaceInfo> &race : races) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        table->setItem(row, 0, new QTableWidgetItem(race->raceCode));
-        table->setItem(row, 1, new QTableWidgetItem(race->liberName));
-        table->setItem(row, 2, new QTableWidgetItem(markedText(*race, db->getMarkedPigeonCount(race->raceCode))));
-        table->setItem(row, 3,
-                       new QTableWidgetItem(QStringLiteral("%1").arg(db->getBackedPigeonCount(race->raceCode))));
+    QList<QSharedPointer<RaceInfo>> races;
+    QList<RaceCounts> counts;
+    try {
+        races = db->queryRaces(QString());
+        QStringList codes;
+        codes.reserve(races.size());
+        for (const QSharedPointer<RaceInfo> &race : std::as_const(races))
+            codes << race->raceCode;
+        // Every race's two counts in one read, not two reads per race.
+        counts = db->queryRaceCounts(codes);
+    } catch (...) {
+        // As a table emptied before its reads: a failed read leaves no rows.
+        TableRows::reset(table, 0);
+        throw;
     }
+    // The rows stay: an arrival changes only the cells of its race.
+    TableRows::reset(table, int(races.size()));
+    for (int row = 0; row < races.size(); ++row) {
+        const RaceInfo &race = *races.at(row);
+        TableRows::setText(table, row, 0, race.raceCode);
+        TableRows::setText(table, row, 1, race.liberName);
+        TableRows::setText(table, row, 2, markedText(race, counts.at(row).marked));
+        TableRows::setText(table, row, 3, QStringLiteral("%1").arg(counts.at(row).arrived));
+    }
+    return races;
 }
 
 void FormHome::refreshGPS()

@@ -3,11 +3,16 @@
 #include "storage/pigeonrecord.h"
 #include "ui/subwindow.h"
 
+#include <QHash>
+#include <QList>
 #include <QMetaObject>
+#include <QSharedPointer>
+#include <QString>
 
 #include <memory>
 
 class QModelIndex;
+class RaceInfo;
 QT_BEGIN_NAMESPACE
 namespace Ui { class FormHome; }
 QT_END_NAMESPACE
@@ -39,10 +44,12 @@ private slots:
 
 private:
     void refreshInfo();
-    void refreshRace();
+    // Rebuilds the race table; the races it shows.
+    QList<QSharedPointer<RaceInfo>> refreshRace();
     void refreshGPS();
     void refreshChannels();
-    void showReturn(const PigeonRecord &record);
+    // places: liberation place by race code, of the races just read.
+    void showReturn(const PigeonRecord &record, const QHash<QString, QString> &places);
     void applyArrivals();
 
     std::unique_ptr<Ui::FormHome> ui;
@@ -50,4 +57,6 @@ private:
     // Arrivals received since the last table rebuild: a burst already queued
     // costs one rebuild, run once the queue has been worked off.
     QList<PigeonRecord> arrivals;
+    // Set by the opening, taken by the focus the push gives right after it.
+    bool racesJustRead = false;
 };

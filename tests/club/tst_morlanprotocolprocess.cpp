@@ -274,13 +274,21 @@ void TestMorlanProtocolProcess::normalMode_channelMode()
         return;
     }
     // No connector: the line stays open as it is, quiet, and the setting is
-    // only looked at again about once a second.
+    // not read again while race work goes on.
     QTest::qWait(1200);
     QVERIFY(!process->isConnectorReady());
     QCOMPARE(peer->openCount(), 1);
     QCOMPARE(peer->closeCount(), 0);
     QVERIFY(peer->connector().received().isEmpty());
-    QVERIFY2(params->reads() >= 1 && params->reads() <= 3, qPrintable(QString::number(params->reads())));
+    QCOMPARE(params->reads(), 1);
+    // A new setting comes with race work asked for afresh, as the
+    // communication screen's Save asks for it: the sleep ends and the
+    // connector is polled.
+    params->set(QStringLiteral("1"));
+    process->switchWorkMode(1, true);
+    process->switchWorkMode(2, false);
+    QTRY_VERIFY(process->isConnectorReady());
+    QTRY_VERIFY(!peer->connector().receivedOf(ConnectorReader::Status).isEmpty());
 }
 
 void TestMorlanProtocolProcess::connector_deliversRingsAndReaders()

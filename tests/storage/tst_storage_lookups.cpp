@@ -115,6 +115,10 @@ Work measure(const QString &operation)
         s->queryRecords(QStringLiteral("markTime<>0 AND backTimeEring<>0 AND raceCode='R2'"), QStringLiteral("backTimeEring"));
     } else if (operation == QLatin1String("race records")) {
         s->findRecordsByRaceCode(QStringLiteral("R2"), QStringLiteral("backTimeEring,AssocNum"));
+    } else if (operation == QLatin1String("race pigeon list")) {
+        s->queryMarkedPigeons(QString(), QStringLiteral("R2"));
+    } else if (operation == QLatin1String("counts of races")) {
+        s->queryRaceCounts({QStringLiteral("R2"), QStringLiteral("NONE")});
     } else if (operation == QLatin1String("ring carrier")) {
         s->findPigeonIdByEringNum(QStringLiteral("E15"));
         s->checkDuplicateEringNum(QStringLiteral("NL-1"), QStringLiteral("E15"));
@@ -152,6 +156,8 @@ void TestStorageLookups::workDoesNotGrowWithTheLoft_data()
     QTest::newRow("nominated race list with orders") << QStringLiteral("nominated list");
     QTest::newRow("arrived list in arrival order") << QStringLiteral("arrived list");
     QTest::newRow("race records in arrival order") << QStringLiteral("race records");
+    QTest::newRow("pigeon list of a race") << QStringLiteral("race pigeon list");
+    QTest::newRow("counts of a list of races") << QStringLiteral("counts of races");
     QTest::newRow("pigeon carrying a ring") << QStringLiteral("ring carrier");
 }
 

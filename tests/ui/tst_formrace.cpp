@@ -436,12 +436,11 @@ void TestFormRace::storageFailure_keepsList_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("statement"); // the failing statement, counted from the action
 
-    // A page is read as: the count, the page, then two counts per row.
+    // A page is read as: the count, the page, then the counts of its rows.
     QTest::newRow("next page: the count") << ">" << 1;
     QTest::newRow("next page: the page") << ">" << 2;
-    QTest::newRow("next page: the first row's counts") << ">" << 3;
-    QTest::newRow("next page: the last row's counts") << ">" << 12;
-    QTest::newRow("added race: its own counts") << "a" << 21;
+    QTest::newRow("next page: the rows' counts") << ">" << 3;
+    QTest::newRow("added race: the rows' counts") << "a" << 1;
     QTest::newRow("changed race: its counts") << "c" << 1;
     QTest::newRow("deleted race: another row's counts") << "d" << 1;
     // The opened screens read the storage while they open: they stay off the

@@ -102,17 +102,21 @@ void FormMarkingSelectRace::getPageData()
 void FormMarkingSelectRace::refreshRaceTable()
 {
     ui->tableRaces->setRowCount(0);
+    QStringList codes;
+    for (const QSharedPointer<RaceInfo> &race : std::as_const(races))
+        codes << race->raceCode;
+    // The page's counts in one read, not one read per race.
+    const QList<RaceCounts> counts = Storage::instance()->queryRaceCounts(codes);
     for (int row = 0; row < races.size(); ++row) {
         ui->tableRaces->insertRow(row);
-        refreshRaceItem(row);
+        refreshRaceItem(row, counts.at(row).marked);
     }
 }
 
-void FormMarkingSelectRace::refreshRaceItem(int row)
+void FormMarkingSelectRace::refreshRaceItem(int row, int marked)
 {
     const RaceInfo &race = *races.at(row);
-    const QString texts[] = {race.raceCode, race.liberName, timeText(race.liberTime),
-                             QString::number(Storage::instance()->getMarkedPigeonCount(race.raceCode))};
+    const QString texts[] = {race.raceCode, race.liberName, timeText(race.liberTime), QString::number(marked)};
     for (int column = kColumnCode; column <= kColumnMarked; ++column) {
         auto *item = new QTableWidgetItem(texts[column]);
         if (column == kColumnMarked)

@@ -39,7 +39,8 @@ private slots:
 private:
     void getPageData();
     void refreshRaceTable();
-    void refreshRaceItem(int row);
+    // marked: the race's basketed count.
+    void refreshRaceItem(int row, int marked);
     void setRacesText();
     void openRace(int row);
     void showError(const QString &text);

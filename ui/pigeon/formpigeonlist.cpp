@@ -13,6 +13,7 @@
 #include "ui/pigeon/formaddpigeon.h"
 #include "ui/pigeon/formlistassignment.h"
 #include "ui/pigeon/pigeonrows.h"
+#include "ui/tablerows.h"
 
 #include "ui_formpigeonlist.h"
 
@@ -205,32 +206,25 @@ QList<QSharedPointer<PigeonInfo>> FormPigeonList::loadPigeons()
         : QStringLiteral("(AssocNum like ") + Storage::quoted(QLatin1Char('%') + text + QLatin1Char('%'))
             + QLatin1Char(')');
     Storage *storage = Storage::instance();
-    QList<QSharedPointer<PigeonInfo>> list = storage->queryPigeons(where);
-    if (mode != ModeRaceView && mode != ModeRaceUnmark)
-        return list;
-    QList<QSharedPointer<PigeonInfo>> marked;
-    for (const QSharedPointer<PigeonInfo> &pigeon : list) {
-        const QSharedPointer<PigeonRecord> record = storage->findRecordById(pigeon->assocNum);
-        if (record && record->markTime != 0 && record->raceCode == raceCode)
-            marked.append(pigeon);
-    }
-    return marked;
+    // A race's list: only the pigeons whose record is basketed for it.
+    if (mode == ModeRaceView || mode == ModeRaceUnmark)
+        return storage->queryMarkedPigeons(where, raceCode);
+    return storage->queryPigeons(where);
 }
 
 void FormPigeonList::refreshPigeonTable(int row)
 {
     QTableWidget *table = ui->tablePigeons;
-    table->setRowCount(0);
+    // The rows of the last showing stay where they are the same.
+    TableRows::reset(table, int(pigeons.size()));
     if (pigeons.isEmpty()) {
         ui->labelWarning->setText(QLatin1String(kNoPigeons));
         ui->labelWarning->show();
         return;
     }
     ui->labelWarning->hide();
-    for (int i = 0; i < pigeons.size(); ++i) {
-        table->insertRow(i);
+    for (int i = 0; i < pigeons.size(); ++i)
         refreshPigeonItem(i);
-    }
     if (row >= 0 && row < table->rowCount())
         table->selectRow(row);
 }

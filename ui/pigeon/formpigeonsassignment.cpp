@@ -15,6 +15,7 @@
 #include "ui/pigeon/formassigment.h"
 #include "ui/pigeon/pigeonrows.h"
 #include "ui/printprogress.h"
+#include "ui/tablerows.h"
 
 #include "ui_formpigeonsassignment.h"
 
@@ -68,11 +69,10 @@ void FormPigeonsAssignment::refreshPigeonList()
 void FormPigeonsAssignment::refreshPigeonTable(int row)
 {
     QTableWidget *table = ui->tablePigeons;
-    table->setRowCount(0);
-    for (int i = 0; i < pigeons.size(); ++i) {
-        table->insertRow(i);
+    // The rows of the last showing stay where they are the same.
+    TableRows::reset(table, int(pigeons.size()));
+    for (int i = 0; i < pigeons.size(); ++i)
         refreshPigeonItem(i);
-    }
     if (row >= 0 && row < table->rowCount())
         table->selectRow(row);
 }

@@ -6,12 +6,12 @@
 #include "storage/storage.h"
 #include "ui/nofocusdelegate.h"
 #include "ui/screenkit.h"
+#include "ui/tablerows.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
-#include <QTableWidgetItem>
 
 #include <exception>
 
@@ -36,14 +36,8 @@ void setUpTable(QTableWidget *table, const QStringList &headers, const QList<int
 void fillRow(QTableWidget *table, int row, const PigeonInfo &pigeon)
 {
     const QString cells[kColumns] = {QStringLiteral("%1").arg(row + 1), pigeon.assocNum, pigeon.eringNum};
-    for (int column = 0; column < kColumns; ++column) {
-        QTableWidgetItem *item = table->item(row, column);
-        if (!item) {
-            item = new QTableWidgetItem;
-            table->setItem(row, column, item);
-        }
-        item->setText(cells[column]);
-    }
+    for (int column = 0; column < kColumns; ++column)
+        TableRows::setText(table, row, column, cells[column]);
 }
 
 void takeAssignment(PigeonInfo *entry, const PigeonInfo &updated)

@@ -15,6 +15,7 @@
 #include "ui/mainwindow.h"
 #include "ui/nofocusdelegate.h"
 #include "ui/screenkit.h"
+#include "ui/tablerows.h"
 #include "ui/waitcursor.h"
 
 #include "ui_formhomeracedetail.h"
@@ -188,21 +189,25 @@ void FormHomeRaceDetail::refreshPigeonList()
     ui->labMarkTime->setText(firstSetTime(race->markReaderTime, race->markDeviceTime));
     ui->labArriveTime->setText(firstSetTime(race->raceStopReaderTime, race->raceStopDeviceTime));
 
-    QTableWidget *table = ui->tableRecords;
-    table->setRowCount(0);
+    QList<int> shown;
     for (int i = 0; i < records.size(); ++i) {
         const QSharedPointer<PigeonRecord> &record = records.at(i);
-        if (!record || (record->backTimeEring != 0) != showArrived)
-            continue;
-        const int row = table->rowCount();
-        table->insertRow(row);
-        table->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%1").arg(row + 1)));
-        table->setItem(row, 1, new QTableWidgetItem(record->assocNum));
-        table->setItem(row, 2,
-                       new QTableWidgetItem(showArrived ? UTC::format(record->backTimeEring,
-                                                                      QStringLiteral("dd/MM HH:mm:ss"))
-                                                        : QLatin1String(kNone)));
-        table->setItem(row, kIndexColumn, new QTableWidgetItem(QStringLiteral("%1").arg(i)));
+        if (record && (record->backTimeEring != 0) == showArrived)
+            shown << i;
+    }
+    // Redrawn over the rows of the last showing: after an arrival only the
+    // rows that changed are written and painted again.
+    QTableWidget *table = ui->tableRecords;
+    TableRows::reset(table, int(shown.size()));
+    const QString timePattern = QStringLiteral("dd/MM HH:mm:ss");
+    for (int row = 0; row < shown.size(); ++row) {
+        const int i = shown.at(row);
+        const PigeonRecord &record = *records.at(i);
+        TableRows::setText(table, row, 0, QStringLiteral("%1").arg(row + 1));
+        TableRows::setText(table, row, 1, record.assocNum);
+        TableRows::setText(table, row, 2,
+                           showArrived ? arrivalTimes.format(record.backTimeEring, timePattern) : QLatin1String(kNone));
+        TableRows::setText(table, row, kIndexColumn, QStringLiteral("%1").arg(i));
     }
 }
 

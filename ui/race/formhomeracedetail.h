@@ -4,6 +4,7 @@
 #include "storage/raceinfo.h"
 #include "ui/formmessagehandler.h"
 #include "ui/subwindow.h"
+#include "ui/timetexts.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -65,4 +66,5 @@ private:
     int uploadCountdown = 0; // ms until the upload counter is read again; kept across openings
     QMetaObject::Connection backConnection;
     bool listRefreshQueued = false; // a burst of arrivals already queued costs one refresh
+    TimeTexts arrivalTimes; // the list's times, each written once
 };

@@ -110,10 +110,15 @@ void FormRace::getPageData()
 
 void FormRace::refreshRaceTable(int selectRow)
 {
-    // The counts of every row first, so that a failed read leaves the table.
-    QList<QStringList> rows;
+    // The counts of every row first, in one read, so that a failed read
+    // leaves the table.
+    QStringList codes;
     for (const QSharedPointer<RaceInfo> &race : std::as_const(pageRaces))
-        rows << rowTexts(*race);
+        codes << race->raceCode;
+    const QList<RaceCounts> counts = Storage::instance()->queryRaceCounts(codes);
+    QList<QStringList> rows;
+    for (int row = 0; row < pageRaces.size(); ++row)
+        rows << rowTexts(*pageRaces.at(row), counts.at(row));
     QTableWidget *table = ui->tableRaces;
     table->setRowCount(0);
     for (int row = 0; row < rows.size(); ++row) {
@@ -126,17 +131,15 @@ void FormRace::refreshRaceTable(int selectRow)
 
 void FormRace::refreshRaceItem(int row)
 {
-    fillRow(row, rowTexts(*pageRaces.at(row)));
+    const RaceInfo &race = *pageRaces.at(row);
+    fillRow(row, rowTexts(race, Storage::instance()->queryRaceCounts({race.raceCode}).value(0)));
 }
 
-QStringList FormRace::rowTexts(const RaceInfo &race) const
+QStringList FormRace::rowTexts(const RaceInfo &race, const RaceCounts &counts) const
 {
-    Storage *storage = Storage::instance();
-    const int marked = storage->getMarkedPigeonCount(race.raceCode);
-    const int backed = storage->getBackedPigeonCount(race.raceCode);
     return {race.raceCode, race.liberName,
             UTC::format(race.liberTime, QCoreApplication::translate(kTimeContext, kTimePattern)),
-            QStringLiteral("%1/%2").arg(marked).arg(backed)};
+            QStringLiteral("%1/%2").arg(counts.marked).arg(counts.arrived)};
 }
 
 void FormRace::fillRow(int row, const QStringList &texts)

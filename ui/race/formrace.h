@@ -11,6 +11,7 @@
 
 class QModelIndex;
 class RaceInfo;
+struct RaceCounts;
 QT_BEGIN_NAMESPACE
 namespace Ui { class FormRace; }
 QT_END_NAMESPACE
@@ -52,8 +53,8 @@ private:
     void refreshRaceTable(int selectRow);
     void refreshRaceItem(int row);
     void setRacesText();
-    // The four cells of a race; asks the storage for its two counts.
-    QStringList rowTexts(const RaceInfo &race) const;
+    // The four cells of a race with its two counts.
+    QStringList rowTexts(const RaceInfo &race, const RaceCounts &counts) const;
     void fillRow(int row, const QStringList &texts);
     void raceAdded(void *context);
     void raceDetailAnswered(void *context);

@@ -20,13 +20,13 @@
 #include "ui/nofocusdelegate.h"
 #include "ui/printprogress.h"
 #include "ui/race/arrivalreconciliation.h"
+#include "ui/tablerows.h"
 #include "ui/waitcursor.h"
 
 #include "ui_formracedetail.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QTableWidgetItem>
 
 #include <cstdlib>
 
@@ -93,11 +93,6 @@ qint64 readClubTime()
     if (clubMs <= 0)
         throw VexException(kNoClubTimeCode, QString::fromLatin1(kNoClubTimeMessage), QString());
     return clubMs;
-}
-
-QTableWidgetItem *cell(const QString &text)
-{
-    return new QTableWidgetItem(text);
 }
 
 } // namespace
@@ -239,15 +234,18 @@ void FormRaceDetail::refreshPigeonList()
         if (record && (record->backTimeEring != 0) == showArrived)
             shown << record.data();
     }
+    // Redrawn over the rows of the last showing: the same race opened again
+    // writes and paints only what changed meanwhile.
     QTableWidget *table = ui->tableRecords;
-    table->setRowCount(0);
-    table->setRowCount(shown.size());
+    TableRows::reset(table, int(shown.size()));
+    const QString timePattern = QCoreApplication::translate(kTimeContext, kShortTimePattern);
     for (int row = 0; row < shown.size(); ++row) {
         const PigeonRecord *record = shown.at(row);
-        table->setItem(row, 0, cell(QString::number(row + 1)));
-        table->setItem(row, 1, cell(record->assocNum));
-        table->setItem(row, 2, cell(showArrived ? timeText(record->backTimeEring, kShortTimePattern)
-                                                : QStringLiteral("--")));
+        TableRows::setText(table, row, 0, QString::number(row + 1));
+        TableRows::setText(table, row, 1, record->assocNum);
+        TableRows::setText(table, row, 2,
+                           showArrived ? arrivalTimes.format(record->backTimeEring, timePattern)
+                                       : QStringLiteral("--"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "print/iprinternotify.h"
 #include "ui/formmessagehandler.h"
 #include "ui/subwindow.h"
+#include "ui/timetexts.h"
 
 #include <QList>
 #include <QSharedPointer>
@@ -78,4 +79,5 @@ private:
     bool showArrived = true;
     QSharedPointer<RaceInfo> race;
     QList<QSharedPointer<PigeonRecord>> records;
+    TimeTexts arrivalTimes; // the list's times, each written once
 };
