@@ -1,6 +1,7 @@
 #include "club/morlanslaver.h"
 
 #include "core/jsonwriter.h"
+#include "core/languages.h"
 #include "core/log.h"
 #include "core/servicefactory.h"
 #include "core/vexexception.h"
@@ -40,13 +41,14 @@ const QString kLanguage = QStringLiteral("language");
 
 // Settings that leave the database for an AT command or a file path are
 // checked before anything is taken: the refusal text names the first bad one.
+// A language must be one the clock offers, or it would speak and show none.
 QString refusedLoftField(const QVariantMap &params)
 {
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
         if (it.key().compare(kApn, Qt::CaseInsensitive) == 0 && !AtText::apnSetting(it.value().toString()))
             return QStringLiteral("Invalid APN!");
         if (it.key().compare(kLanguage, Qt::CaseInsensitive) == 0
-            && !ServiceFactory::isLanguageCode(it.value().toString()))
+            && !Languages::isOffered(it.value().toString()))
             return QStringLiteral("Invalid language!");
     }
     return QString();

@@ -7,7 +7,6 @@
 #include "ui/formmessage.h"
 #include "ui/mainwindow.h"
 
-#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -16,14 +15,16 @@
 
 int main(int argc, char *argv[])
 {
-    // The program cannot run without its database: report why and stop,
-    // but never power the device off for it.
-    QString startupError;
+    // A database that cannot be opened or repaired must not silence the
+    // clock: the services still start, rings are read and held (with their
+    // times) until it works, and the window says what is wrong. The file is
+    // left exactly as it is, for the service to repair.
     try {
         MyApp::init();
     } catch (const VexException &e) {
-        startupError = e.getErrorMessage();
-        ServiceFactory::debug(QStringLiteral("main: start-up failed: ") + startupError);
+        const QString error = e.getErrorMessage();
+        ServiceFactory::debug(QStringLiteral("main: database error: ") + error);
+        ServiceFactory::setDatabaseError(error);
     }
 
     // A touch screen: the framebuffer platforms hide the pointer by their own
@@ -34,11 +35,6 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_EGLFS_HIDECURSOR", "1");
 
     MyApp app(argc, argv);
-
-    if (!startupError.isEmpty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Error"), startupError);
-        return 1;
-    }
 
     MyApp::registerMetaTypes();
 

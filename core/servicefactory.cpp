@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
 #include <QLibraryInfo>
@@ -51,6 +52,10 @@ constexpr int kPowerCountdownMs = 5000;
 // The modem thread ends within one step or answer poll of the exit request;
 // a thread stuck past this is left running with its objects.
 constexpr int kGsmStopMs = 20000;
+// The other services have had their shutdown step's wait already: this is
+// only what one that was about to end still gets.
+constexpr int kServiceStopMs = 2000;
+constexpr int kGpsUtcAdjustDefault = -17;
 // Notices waiting for the window, at most this many (the oldest go).
 constexpr int kMaxNotices = 8;
 
@@ -61,6 +66,12 @@ QMutex &noticeMutex()
 }
 
 QString &startErrorText()
+{
+    static QString text;
+    return text;
+}
+
+QString &databaseErrorText()
 {
     static QString text;
     return text;
@@ -160,24 +171,26 @@ void ServiceFactory::runServices()
 {
     std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
 
-    // The engine and the modem thread are on the heap: a modem thread that
-    // does not stop within its bound keeps both (it calls into the engine).
+    // Every service is on the heap: one whose thread does not stop within
+    // its bound is left running with its object, never destroyed under it
+    // (that aborts the process), and the engine stays with it, since every
+    // service calls into the engine.
     auto bo = std::make_unique<PigeonBo>(nullptr);
-    MorlanProtocolProcess process(_serialPort_miniDin, nullptr);
-    RFIDService rfid(_serialPort_lfInner, kRaceModeDefault, nullptr);
+    auto process = std::make_unique<MorlanProtocolProcess>(_serialPort_miniDin, nullptr);
+    auto rfid = std::make_unique<RFIDService>(_serialPort_lfInner, kRaceModeDefault, nullptr);
     auto gsm = std::make_unique<GSMService>(bo.get(), nullptr);
-    SoundThread sound(nullptr);
+    auto sound = std::make_unique<SoundThread>(nullptr);
 
     pigeonBo = bo.get();
-    protocolProcess = &process;
-    rfidService = &rfid;
+    protocolProcess = process.get();
+    rfidService = rfid.get();
     gsmService = gsm.get();
-    setSoundThread(&sound);
-    UTC::setRfHook({[&rfid] { return rfid.getRfDevType(); },
-                    [&rfid] { rfid.requestVerifyDevTime(); }});
+    setSoundThread(sound.get());
+    RFIDService *reader = rfid.get();
+    UTC::setRfHook({[reader] { return reader->getRfDevType(); }, [reader] { reader->requestVerifyDevTime(); }});
 
-    // Withdraw the published pointers before the objects on this stack die,
-    // whichever way this function is left.
+    // Withdraw the published pointers before the objects die, whichever way
+    // this function is left.
     struct Unpublish {
         ServiceFactory *factory;
         ~Unpublish()
@@ -197,9 +210,17 @@ void ServiceFactory::runServices()
     if (scaledSecondMs < kOneSecondMs)
         gsm->setTiming(GsmTiming().scaled(kOneSecondMs / scaledSecondMs));
 
-    GPS_UTC_ADJUST = getParamInt32(QStringLiteral("GPS_UTC_ADJUST"), -17);
+    // A database that cannot be read must not keep the services from
+    // running: the rings are still read and held.
+    int gpsAdjust = kGpsUtcAdjustDefault;
+    try {
+        gpsAdjust = getParamInt32(QStringLiteral("GPS_UTC_ADJUST"), kGpsUtcAdjustDefault);
+    } catch (const VexException &) {
+        debug(QStringLiteral("ServiceFactory::run GPS_UTC_ADJUST unreadable, default kept"));
+    }
+    GPS_UTC_ADJUST = gpsAdjust;
     HardwareControl::LcdOn();
-    sound.start(QThread::InheritPriority);
+    sound->start(QThread::InheritPriority);
     bo->start();
     // A full disk must not keep the services from running: arrivals are
     // held until they can be stored, and the user is told.
@@ -210,8 +231,8 @@ void ServiceFactory::runServices()
         postNotice(e.getErrorDesc().isEmpty() ? e.getErrorMessage() : e.getErrorDesc());
     }
     gsm->start(QThread::InheritPriority);
-    rfid.start(QThread::InheritPriority);
-    process.start(QThread::InheritPriority);
+    rfid->start(QThread::InheritPriority);
+    process->start(QThread::InheritPriority);
     switchToRace(false);
     started = true;
 
@@ -221,11 +242,29 @@ void ServiceFactory::runServices()
     HardwareControl::syncAll();
     HardwareControl::LcdOff();
     HardwareControl::powerOff();
-    if (!gsm->stop(kGsmStopMs)) {
-        debug(QStringLiteral("ServiceFactory: GSMService did not stop, left running"));
-        gsm.release();
+
+    // The window waited for each service already; what is still running
+    // now is stuck (a sound device that never takes a sample, say).
+    bool leftRunning = false;
+    const auto leave = [&leftRunning](auto &service, const char *name) {
+        debug(QStringLiteral("ServiceFactory: ") + QLatin1String(name) + QStringLiteral(" did not stop, left running"));
+        service.release();
+        leftRunning = true;
+    };
+    if (!gsm->stop(kGsmStopMs))
+        leave(gsm, "GSMService");
+    const int stopMs = MainWindow::scaledMs(kServiceStopMs);
+    sound->requestExit();
+    if (!sound->wait(QDeadlineTimer(stopMs)))
+        leave(sound, "SoundThread");
+    rfid->requestExit();
+    if (!rfid->wait(QDeadlineTimer(stopMs)))
+        leave(rfid, "RFIDService");
+    process->requestExit();
+    if (!process->wait(QDeadlineTimer(stopMs)))
+        leave(process, "MorlanProtocolProcess");
+    if (leftRunning)
         bo.release();
-    }
 }
 
 void ServiceFactory::runWithoutServices(const QString &error)
@@ -271,9 +310,25 @@ QString ServiceFactory::startError()
     return startErrorText();
 }
 
+void ServiceFactory::setDatabaseError(const QString &text)
+{
+    QMutexLocker lock(&noticeMutex());
+    databaseErrorText() = text;
+}
+
+QString ServiceFactory::databaseError()
+{
+    QMutexLocker lock(&noticeMutex());
+    return databaseErrorText();
+}
+
 void ServiceFactory::postNotice(const QString &text)
 {
     QMutexLocker lock(&noticeMutex());
+    if (!databaseErrorText().isEmpty()) {
+        debug(QStringLiteral("ServiceFactory: notice under the database error: ") + text);
+        return;
+    }
     notices().append(text);
     while (notices().size() > kMaxNotices)
         notices().removeFirst();

@@ -82,6 +82,12 @@ public:
     static QString startError();
     static void postNotice(const QString &text);
     static QString takeNotice();
+    // Why the database could not be opened or repaired at start: the
+    // services run all the same (rings are read and held), and the window
+    // shows it like the start error. While it stands, a notice (a database
+    // operation that failed) only goes to the log.
+    static void setDatabaseError(const QString &text);
+    static QString databaseError();
 
     static void debug(const QString &text);
     static qint64 getTickCount();

@@ -256,16 +256,20 @@ bool GSMService::waitSteps(int totalMs)
     return !exitRequested;
 }
 
+int GSMService::backoffPauseMs(int failures) const
+{
+    if (failures < kFailedStartsBeforeBackoff)
+        return timing.cyclePauseMs;
+    const int doublings = qMin(failures - kFailedStartsBeforeBackoff + 1, kMaxBackoffDoublings);
+    return int(qMin<qint64>(qint64(timing.cyclePauseMs) << doublings, timing.backoffCapMs));
+}
+
 int GSMService::pauseAfterCycle()
 {
     // An APN or operator the modem refuses fails every start within seconds:
     // without a growing pause the modem would be powered up and down for ever.
     failedStarts = dataReached ? 0 : failedStarts + 1;
-    int pauseMs = timing.cyclePauseMs;
-    if (failedStarts >= kFailedStartsBeforeBackoff) {
-        const int doublings = qMin(failedStarts - kFailedStartsBeforeBackoff + 1, kMaxBackoffDoublings);
-        pauseMs = int(qMin<qint64>(qint64(timing.cyclePauseMs) << doublings, timing.backoffCapMs));
-    }
+    const int pauseMs = backoffPauseMs(failedStarts);
     failed = failedStarts >= kFailedStartsBeforeBackoff;
     if (pauseMs != lastPauseMs) {
         lastPauseMs = pauseMs;
@@ -593,11 +597,39 @@ void GSMService::takeGsmLocation()
     }
 }
 
+bool GSMService::runTurn(GsmTurn &turn, const std::function<int()> &call, int *result)
+{
+    try {
+        *result = call();
+    } catch (const DBException &e) {
+        // The database failed, not the modem (a full disk, say): the modem
+        // stays up and the turn is tried again after the back-off's pause,
+        // so a send whose result cannot be stored is not repeated at once.
+        const int pauseMs = backoffPauseMs(++storageFailures);
+        turn.setInterval(tick(), unsigned(pauseMs));
+        if (pauseMs != storagePauseMs) {
+            storagePauseMs = pauseMs;
+            ServiceFactory::debug(QStringLiteral("GSMService: database failed (%1), turns paused %2 ms")
+                                      .arg(e.getErrorMessage())
+                                      .arg(pauseMs));
+        }
+        return false;
+    }
+    if (storageFailures != 0) {
+        storageFailures = 0;
+        storagePauseMs = 0;
+        ServiceFactory::debug(QStringLiteral("GSMService: database works again"));
+    }
+    return true;
+}
+
 void GSMService::doSMSEvent()
 {
     if (!registered(flags()) || !callback || !isSmsTickReady())
         return;
-    const int result = callback->doSmsEvent(this);
+    int result = 0;
+    if (!runTurn(smsTurn, [this] { return callback->doSmsEvent(this); }, &result))
+        return;
     if (smsTurn.take(result, tick()))
         ServiceFactory::debug(QString::asprintf("SMS error count:%d", smsTurn.errors()));
 }
@@ -627,7 +659,9 @@ void GSMService::doGprsEvent()
     }
     if (!callback || !isGprsTickReady())
         return;
-    const int result = callback->doGprsEvent(this);
+    int result = 0;
+    if (!runTurn(gprsTurn, [this] { return callback->doGprsEvent(this); }, &result))
+        return;
     if (gprsTurn.take(result, tick()))
         ServiceFactory::debug(QString::asprintf("Gprs exception count:%d", gprsTurn.errors()));
 }

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class GsmClock;
@@ -101,6 +102,12 @@ private:
     // The pause before the next start, from how this cycle ended; logs a
     // change of pause once.
     int pauseAfterCycle();
+    // The pause after failures in a row: the cycle pause, doubling from the
+    // third failure on, up to the cap.
+    int backoffPauseMs(int failures) const;
+    // One turn into the engine; false, with the turn put off, when the
+    // database failed it.
+    bool runTurn(GsmTurn &turn, const std::function<int()> &call, int *result);
     // Waits before the next start; ends early on exit or when the APN or the
     // operator changed since the failed start.
     void waitBeforeStart(int pauseMs);
@@ -130,6 +137,9 @@ private:
     // was up. The pause before a start doubles from the third on.
     int failedStarts = 0;
     bool dataReached = false;
+    // Turns failed by the database in a row, and the pause last logged.
+    int storageFailures = 0;
+    int storagePauseMs = 0;
     int lastPauseMs = 0;
     QString triedApn;
     QString triedNet;

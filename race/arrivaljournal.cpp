@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QList>
 
+#include <cstring>
+#include <limits>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +20,6 @@ constexpr int kSlotBytes = 96;
 constexpr char kEmpty = '\0';
 constexpr char kHeld = 'H';
 constexpr char kDone = 'D';
-constexpr off_t kFileBytes = off_t(ArrivalJournal::kSlots) * kSlotBytes;
 
 QByteArray fieldsOf(const LFTAG_INFO &tag)
 {
@@ -52,6 +54,11 @@ bool parseHeld(const QByteArray &slot, LFTAG_INFO *tag)
 
 } // namespace
 
+ArrivalJournal::ArrivalJournal(int roomSlots)
+    : baseSlots(qMax(1, roomSlots))
+{
+}
+
 ArrivalJournal::~ArrivalJournal()
 {
     close();
@@ -61,22 +68,26 @@ bool ArrivalJournal::open(QList<QPair<int, LFTAG_INFO>> *held)
 {
     close();
     fd = ::open(kFileName, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
         ServiceFactory::debug(QStringLiteral("ArrivalJournal: cannot open ") + QLatin1String(kFileName));
-        return false;
-    }
-    QByteArray content(int(kFileBytes), kEmpty);
-    const ssize_t read = ::pread(fd, content.data(), size_t(kFileBytes), 0);
-    // Allocated whole now, while there is room: on a full disk only writes
-    // into blocks the file already has still succeed.
-    if (read < kFileBytes && ::posix_fallocate(fd, 0, kFileBytes) != 0) {
-        ServiceFactory::debug(QStringLiteral("ArrivalJournal: cannot allocate ") + QLatin1String(kFileName));
         close();
         return false;
     }
+    // A file of an earlier run keeps its slots, however many it grew to; a
+    // torn slot at its end is not one.
+    slotCount = int(qMin<qint64>(status.st_size / kSlotBytes, std::numeric_limits<int>::max() / kSlotBytes));
+    QByteArray content(slotCount * kSlotBytes, kEmpty);
+    qint64 done = 0;
+    while (done < content.size()) {
+        const ssize_t read = ::pread(fd, content.data() + done, size_t(content.size() - done), off_t(done));
+        if (read <= 0)
+            break; // what could not be read counts as empty
+        done += read;
+    }
     nextSlot = 0;
     heldCount = 0;
-    for (int slot = 0; slot < kSlots; ++slot) {
+    for (int slot = 0; slot < slotCount; ++slot) {
         const QByteArray bytes = content.mid(slot * kSlotBytes, kSlotBytes);
         if (bytes.at(0) != kEmpty)
             nextSlot = slot + 1;
@@ -88,7 +99,15 @@ bool ArrivalJournal::open(QList<QPair<int, LFTAG_INFO>> *held)
     }
     if (heldCount == 0)
         nextSlot = 0;
+    // Room ahead, taken now while the disk has it.
+    if (slotCount < nextSlot + baseSlots)
+        allocate(nextSlot + baseSlots);
     return true;
+}
+
+bool ArrivalJournal::isOpen() const
+{
+    return fd >= 0;
 }
 
 void ArrivalJournal::close()
@@ -96,11 +115,22 @@ void ArrivalJournal::close()
     if (fd >= 0)
         ::close(fd);
     fd = -1;
+    slotCount = 0;
+}
+
+int ArrivalJournal::capacity() const
+{
+    return slotCount;
 }
 
 int ArrivalJournal::append(const LFTAG_INFO &tag)
 {
-    if (fd < 0 || nextSlot >= kSlots)
+    if (fd < 0)
+        return -1;
+    // Grown before the room runs out, while the disk may still have some.
+    if (slotCount - nextSlot < baseSlots / 2)
+        allocate(slotCount + baseSlots);
+    if (nextSlot >= slotCount)
         return -1;
     const QByteArray fields = fieldsOf(tag);
     QByteArray bytes = kHeld + fields + ' ' + checksumOf(fields);
@@ -117,7 +147,7 @@ int ArrivalJournal::append(const LFTAG_INFO &tag)
 
 void ArrivalJournal::markDone(int slot)
 {
-    if (fd < 0 || slot < 0 || slot >= kSlots)
+    if (fd < 0 || slot < 0 || slot >= slotCount)
         return;
     if (!writeSlot(slot, QByteArray(1, kDone)))
         return;
@@ -126,6 +156,22 @@ void ArrivalJournal::markDone(int slot)
         heldCount = 0;
         nextSlot = 0;
     }
+}
+
+bool ArrivalJournal::allocate(int room)
+{
+    const int rc = ::posix_fallocate(fd, 0, off_t(room) * kSlotBytes);
+    if (rc != 0) {
+        if (!roomRefused)
+            ServiceFactory::debug(QStringLiteral("ArrivalJournal: no room for %1 slots: %2")
+                                      .arg(room)
+                                      .arg(QString::fromLocal8Bit(strerror(rc))));
+        roomRefused = true;
+        return false;
+    }
+    roomRefused = false;
+    slotCount = qMax(slotCount, room);
+    return true;
 }
 
 bool ArrivalJournal::writeSlot(int slot, const QByteArray &bytes)

@@ -124,13 +124,9 @@ void PigeonBo::tick(int ticks)
     }
     if (powerCountdown <= 0)
         return; // the power-off is under way
-    powerCountdown -= ticks * kTickMs;
-    if (powerCountdown <= 0) {
-        onPowerLost();
+    countDownPower(ticks);
+    if (powerCountdown <= 0)
         return;
-    }
-    if (powerCountdown < kPowerSampleBelowMs && HardwareControl::IsPowerAcSupply())
-        powerCountdown = kPowerCountdownMs;
 
     QMutexLocker lock(&mutex);
     if (lastEringCountdown <= ticks * kTickMs) {
@@ -161,6 +157,27 @@ void PigeonBo::scheduleTick()
     ticks = qBound(1, qMin<qint64>(ticks, (untilWatchdog + kTickMs - 1) / kTickMs), kMaxSleepTicks);
     if (tickTimer->interval() != ticks * kTickMs)
         tickTimer->setInterval(ticks * kTickMs);
+}
+
+// Until the first sample, time alone moves the countdown (mains was present
+// at the last one). From there on a tick counts only when it reads mains as
+// absent, and a late tick (the thread waited seconds for the database) counts
+// once: it says nothing about the mains while it waited, so it reads the
+// mains again before anything is decided.
+void PigeonBo::countDownPower(int ticks)
+{
+    if (ticks <= 0)
+        return;
+    if (powerCountdown >= kPowerSampleBelowMs)
+        powerCountdown = qMax(powerCountdown - ticks * kTickMs, kPowerSampleBelowMs - kTickMs);
+    else
+        powerCountdown -= kTickMs;
+    if (powerCountdown >= kPowerSampleBelowMs)
+        return;
+    if (HardwareControl::IsPowerAcSupply())
+        powerCountdown = kPowerCountdownMs;
+    else if (powerCountdown <= 0)
+        onPowerLost();
 }
 
 void PigeonBo::onPowerLost()

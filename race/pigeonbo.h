@@ -86,6 +86,10 @@ public:
     // Readings waiting because storing failed; 0 while arrivals are stored.
     // Any thread.
     int heldArrivals() const;
+    // Of those, the ones the held-arrivals file could not take (a full disk,
+    // a folder that cannot be written): lost if the power goes. They are
+    // offered to the file again at every try. Any thread.
+    int heldInMemoryOnly() const;
 
     // Time: the club time while it is locked, else the device time. Any
     // thread, without the mutex.
@@ -114,6 +118,10 @@ public:
     QString makeJsonStateString();
     // The record flags word of the arrival line and the record SMS.
     static int recordFlags(const PigeonRecord *record, bool testPigeon);
+    // A text as one field of a comma-separated record (the arrival line,
+    // the record SMS): each comma in it becomes a blank, so that the
+    // receiver finds every field where it belongs.
+    static QString recordField(const QString &text);
     // The device's time zone in minutes, truncated toward zero.
     static int timeZoneMinutes();
 
@@ -183,6 +191,7 @@ private:
     void tick(int ticks);
     // The timer sleeps until the next tick that has work.
     void scheduleTick();
+    void countDownPower(int ticks);
     void onPowerLost();
     void flushWatchdog();
     void destroy();
@@ -204,8 +213,14 @@ private:
     void holdInJournal();
     void finishReading(const PendingReading &pending);
     void replayJournal();
+    // Opens the held-arrivals file; what it still holds goes ahead of every
+    // reading waiting now (it is older). False when it cannot be used.
+    bool openJournal();
     void publishHeld();
     bool acceptReading(const LFTAG_INFO &tag);
+    // Whether a reading still waiting to be stored makes this one add
+    // nothing (same ring, and a uid if this one has one).
+    bool repeatsWaiting(const LFTAG_INFO &tag) const;
     bool takeLiveRing(const QString &eRing);
     void drainReadings();
     void onArrivalRetry();
@@ -272,4 +287,5 @@ private:
     ArrivalRetry arrivalRetry;
     std::unique_ptr<ArrivalJournal> journal;
     std::atomic<int> held{0};
+    std::atomic<int> heldInMemory{0};
 };

@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 // Arrival processing: a ring reading, queued into the service thread, becomes
@@ -33,6 +34,9 @@ constexpr int kVoiceModeSpoken = 356;
 constexpr int kSpokenCharacters = 2;
 constexpr int kRingDigits = 8;
 constexpr int kCodeValid = 0;
+// While a backlog is stored, the write-ahead log is emptied after this many
+// arrivals (some 100 pages of it, well under a megabyte).
+constexpr int kBacklogReclaimEvery = 16;
 const char kNoUid[] = "00000000";
 
 // Readers report a missing uid as empty or as eight zeros.
@@ -89,6 +93,11 @@ int PigeonBo::heldArrivals() const
     return held;
 }
 
+int PigeonBo::heldInMemoryOnly() const
+{
+    return heldInMemory;
+}
+
 void PigeonBo::onTagScaned(LFTAG_INFO tag)
 {
     // Still queued when the engine stopped: nothing may be stored any more.
@@ -96,7 +105,7 @@ void PigeonBo::onTagScaned(LFTAG_INFO tag)
         return;
     // An exception leaving a queued slot would end the process.
     try {
-        if (!acceptReading(tag))
+        if (!acceptReading(tag) || repeatsWaiting(tag))
             return;
         pendingReadings.append(PendingReading{tag, -1});
         // While storing fails, a new reading is kept at once with its time:
@@ -140,6 +149,19 @@ bool PigeonBo::acceptReading(const LFTAG_INFO &tag)
     return takeLiveRing(tag.eRing);
 }
 
+// A reader that delivers its readings again (after a poll that failed)
+// repeats readings that are still held: stored, the repeat would find the
+// pigeon back already and add nothing, so it is not held a second time, and
+// the count of held readings stays true. Only a uid that no waiting reading
+// of the ring brings adds something (the uid's time), and waits too.
+bool PigeonBo::repeatsWaiting(const LFTAG_INFO &tag) const
+{
+    const bool withUid = hasUid(tag.uid);
+    return std::any_of(pendingReadings.cbegin(), pendingReadings.cend(), [&](const PendingReading &pending) {
+        return pending.tag.eRing == tag.eRing && (!withUid || hasUid(pending.tag.uid));
+    });
+}
+
 bool PigeonBo::takeLiveRing(const QString &eRing)
 {
     {
@@ -164,7 +186,15 @@ void PigeonBo::drainReadings()
         bool &flag;
         ~Done() { flag = false; }
     } done{draining};
+    // A backlog (held readings, or those replayed at start) is stored in one
+    // run of commits on a disk that may just have been full: the write-ahead
+    // log is emptied every few of them, or it would take the room they need
+    // before it empties itself.
+    const bool backlog = pendingReadings.size() > 1;
+    int stored = 0;
     while (!pendingReadings.isEmpty() && !isFinished()) {
+        if (backlog && stored > 0 && stored % kBacklogReclaimEvery == 0)
+            Storage::instance()->reclaimLogSpace();
         // Copied: a reading handed in meanwhile may move the queue's storage.
         const LFTAG_INFO tag = pendingReadings.first().tag;
         if (!tryArrival(tag)) {
@@ -180,17 +210,22 @@ void PigeonBo::drainReadings()
             break;
         }
         finishReading(pendingReadings.takeFirst());
+        ++stored;
     }
     publishHeld();
 }
 
 void PigeonBo::holdInJournal()
 {
-    if (!journal)
-        return;
-    for (PendingReading &pending : pendingReadings) {
-        if (pending.slot < 0)
-            pending.slot = journal->append(pending.tag);
+    // Offered again at every try: a file that could not be opened, or had no
+    // room, takes them the moment it can.
+    const auto inMemory = [](const PendingReading &pending) { return pending.slot < 0; };
+    if (journal && std::any_of(pendingReadings.cbegin(), pendingReadings.cend(), inMemory)
+        && (journal->isOpen() || openJournal())) {
+        for (PendingReading &pending : pendingReadings) {
+            if (pending.slot < 0)
+                pending.slot = journal->append(pending.tag);
+        }
     }
     publishHeld();
 }
@@ -205,6 +240,9 @@ void PigeonBo::publishHeld()
 {
     const bool holding = retryTimer && retryTimer->isActive();
     held = holding ? int(pendingReadings.size()) : 0;
+    heldInMemory = holding ? int(std::count_if(pendingReadings.cbegin(), pendingReadings.cend(),
+                                               [](const PendingReading &pending) { return pending.slot < 0; }))
+                           : 0;
 }
 
 void PigeonBo::replayJournal()
@@ -212,21 +250,32 @@ void PigeonBo::replayJournal()
     if (journal)
         return; // started twice: the journal's readings are queued already
     journal = std::make_unique<ArrivalJournal>();
+    if (openJournal() && !pendingReadings.isEmpty())
+        drainReadings();
+}
+
+bool PigeonBo::openJournal()
+{
     QList<QPair<int, LFTAG_INFO>> kept;
     if (!journal->open(&kept))
-        journal.reset();
+        return false;
+    QList<PendingReading> older;
     for (const auto &entry : std::as_const(kept)) {
         ServiceFactory::debug(QStringLiteral("PigeonBo: held reading replayed, ring ") + entry.second.eRing
                               + QStringLiteral(" time ") + QString::number(entry.second.time));
-        pendingReadings.append(PendingReading{entry.second, entry.first});
+        older.append(PendingReading{entry.second, entry.first});
     }
-    if (!kept.isEmpty())
-        drainReadings();
+    pendingReadings = older + pendingReadings;
+    return true;
 }
 
 void PigeonBo::onArrivalRetry()
 {
     try {
+        // A disk that filled up may have room again, but not as much as the
+        // write-ahead log takes before it empties itself: its space is given
+        // back first. (Nothing is lost when this fails too.)
+        Storage::instance()->reclaimLogSpace();
         drainReadings();
     } catch (...) {
         ServiceFactory::debug(QStringLiteral("PigeonBo::onArrivalRetry UnknowException!"));
@@ -346,14 +395,18 @@ void PigeonBo::announce(const PigeonRecord &record)
 
 void PigeonBo::dropPendingReadings()
 {
+    // Those kept in the journal come back at the next start; those in memory
+    // only get a last chance to be written there.
+    if (retryTimer && retryTimer->isActive())
+        holdInJournal();
     if (retryTimer)
         retryTimer->stop();
-    // Those kept in the journal come back at the next start.
     for (const PendingReading &pending : std::as_const(pendingReadings)) {
         if (pending.slot < 0)
             logDropped(pending.tag);
     }
     pendingReadings.clear();
     held = 0;
+    heldInMemory = 0;
     journal.reset();
 }

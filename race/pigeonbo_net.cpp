@@ -69,7 +69,9 @@ void closeQuietly(GsmModule *gsm)
 }
 
 // One exchange on a socket to the upload host: opened first, closed on every
-// way out; a modem failure gives -1, any other failure 2.
+// way out; a modem failure gives -1, any other failure 2. A database failure
+// (what was sent cannot be marked) passes to the modem thread, which puts
+// the turn off instead of sending it again at once.
 int onSocket(GSMService *service, const QString &host, const Catches &texts, const std::function<void()> &send)
 {
     GsmModule *gsm = service->getGsmModule();
@@ -88,6 +90,9 @@ int onSocket(GSMService *service, const QString &host, const Catches &texts, con
         ServiceFactory::debug(QLatin1String(texts.gsm));
         closeQuietly(gsm);
         return kModemFailed;
+    } catch (const DBException &) {
+        closeQuietly(gsm);
+        throw;
     } catch (const VexException &) {
         ServiceFactory::debug(QLatin1String(texts.vex));
         closeQuietly(gsm);

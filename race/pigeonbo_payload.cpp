@@ -93,6 +93,13 @@ int PigeonBo::recordFlags(const PigeonRecord *record, bool testPigeon)
     return flags;
 }
 
+QString PigeonBo::recordField(const QString &text)
+{
+    QString field = text;
+    field.replace(QLatin1Char(','), QLatin1Char(' '));
+    return field;
+}
+
 int PigeonBo::timeZoneMinutes()
 {
     return UTC::_timezone.load() / 60; // C++ division truncates toward zero
@@ -173,13 +180,12 @@ QString PigeonBo::toJsonRecordList(QList<QSharedPointer<PigeonRecord>> records)
     QVariantList lines;
     for (const QSharedPointer<PigeonRecord> &record : records) {
         const QVariantList fields = arrivalFields(record.data(), deviceId, loftCopy);
-        // Numbers through the pattern "%1" of the engine's context; texts as
-        // they are: a comma inside one shifts the line's fields, which the
-        // receiving side has always taken.
+        // Numbers through the pattern "%1" of the engine's context; texts
+        // without the separator, so that the line keeps its 19 fields.
         QStringList parts;
         for (const QVariant &field : fields) {
             if (field.typeId() == QMetaType::QString)
-                parts << field.toString();
+                parts << recordField(field.toString());
             else
                 parts << tr("%1").arg(field.toLongLong());
         }

@@ -90,6 +90,9 @@ QString PigeonBo::toSmsRecord(const PigeonRecord *record)
     f << hex("%08X", unsigned(record->backHomeLon)) << hex("%08X", unsigned(record->backHomeLat));
     f << hex("%04X", unsigned(recordFlags(record, pigeon && pigeon->test)));
     f << record->uidBack << QString::number(record->markOrder) << QString::number(timeZoneMinutes());
+    // Eighteen fields whatever the texts hold: the host splits at commas.
+    for (QString &field : f)
+        field = recordField(field);
     return f.join(QLatin1Char(','));
 }
 

@@ -98,7 +98,9 @@ fi
 # are no longer ours.
 find "$root/dev" -maxdepth 1 -type l -delete
 simdb() { (cd "$root/app/work" && "$build/brellium-simdb" "$@"); }
-simdb setup
+# A database the clock cannot use (a corrupt file, say) is left as it is: the
+# clock starts on it all the same, and says what is wrong.
+simdb setup || echo "The loft could not be set up on $root/app/work/data_20200505.db3; the clock starts on it as it is."
 
 # The project's own ALSA configuration replaces the host's: no sound card is
 # needed and the host's speakers stay quiet.
@@ -201,7 +203,7 @@ echo "router-clock $(date -u +%Y-%m-%dT%H:%M:%S)" >&7
 # The cloud endpoint, then the modem peer bridged to it.
 endpoint="${BRELLIUM_CLOUD_ENDPOINT:-}"
 if [ -z "$endpoint" ] && [ -x "$build/brellium_cloudpeer" ]; then
-    credentials="$(simdb credentials)"
+    credentials="$(simdb credentials)" || credentials=":"
     "$build/brellium_cloudpeer" --loft "$credentials" --log "$logs/cloud-calls" > "$logs/cloudpeer.log" 2>&1 < /dev/null 6>&- 7>&- 8>&- 9>&- &
     started cloud $! "$logs/cloudpeer.log"
     if wait_for_line "$logs/cloudpeer.log" 'cloud endpoint on '; then

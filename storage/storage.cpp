@@ -18,6 +18,7 @@
 #include <chrono>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -272,6 +273,10 @@ bool Storage::countStatement()
         faultKind = int(Fault::None);
         throw DBException(kInjectedErrorNumber, QStringLiteral("injected statement failure"), QString());
     }
+    if (faultHere && faultKind.load() == int(Fault::ThrowUnforeseen)) {
+        faultKind = int(Fault::None);
+        throw std::runtime_error("injected unforeseen failure");
+    }
     return faultHere && faultKind.load() == int(Fault::ExitAfterStatement);
 }
 
@@ -313,6 +318,27 @@ QSqlDatabase Storage::connection() const
         }
     }
     return db;
+}
+
+bool Storage::reclaimLogSpace()
+{
+    QSqlDatabase db;
+    try {
+        db = connection();
+    } catch (const DBException &) {
+        return false;
+    }
+    sqlite3 *handle = nativeHandle(db);
+    if (!handle)
+        return false;
+    // Without the busy handler: a database another process holds is no
+    // reason to stall the caller for the lock's whole wait.
+    sqlite3_busy_handler(handle, nullptr, nullptr);
+    const int rc = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_handler(handle, waitForLock, &_busyWait);
+    if (rc != SQLITE_OK)
+        ServiceFactory::debug(QStringLiteral("Storage::reclaimLogSpace: ") + QString::fromUtf8(sqlite3_errmsg(handle)));
+    return rc == SQLITE_OK;
 }
 
 int Storage::run(const QString &sql, const Bindings &bindings, const RowReader &reader)

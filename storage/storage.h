@@ -75,6 +75,14 @@ public:
     void checkDBSchema();
     bool findTable(const QString &name);
 
+    // After writes failed for want of room: moves what the write-ahead log
+    // holds into the database and empties the log, whose space then serves
+    // the next writes (it only empties itself when it has grown to its
+    // checkpoint size, which a nearly full disk never lets it reach). Waits
+    // for no other connection: false when one holds the database, or the
+    // disk has no room even for that.
+    bool reclaimLogSpace();
+
     // Transaction control of the compound operations. The transaction takes
     // the write lock at once, so a read followed by a write inside it waits
     // for another thread's commit instead of failing.
@@ -213,9 +221,10 @@ public:
 
     // Test seams; production never sets them. Statements are counted across
     // all threads from the call: statement number statementNo fails as the
-    // driver would, or the process ends with kFaultExitCode right after it
-    // (a power cut at that instant, as far as the file is concerned).
-    enum class Fault { None, FailStatement, ExitAfterStatement };
+    // driver would, throws an exception that is no database error (a
+    // failure nobody foresaw), or the process ends with kFaultExitCode right
+    // after it (a power cut at that instant, as far as the file is concerned).
+    enum class Fault { None, FailStatement, ThrowUnforeseen, ExitAfterStatement };
     static constexpr int kFaultExitCode = 86;
     static void setFault(Fault fault, int statementNo = 0);
     // Connect options of connections registered later (tests shorten the busy time).

@@ -8,6 +8,7 @@
 #include <QSqlDriver>
 #include <QVariant>
 
+#include <chrono>
 #include <cstring>
 
 #include <sqlite3.h>
@@ -17,11 +18,35 @@
 // that one statement, keeps it to reading the table it filters: another
 // table (the loft row with its password), a write, a PRAGMA, an ATTACH or a
 // function off the short list below stops the statement before it runs.
+// What it may do it does within bounds of time and of size, so that a
+// condition that joins the table with itself ends in an error and the link
+// serves the next request.
 
 namespace {
 
 // Far longer than any condition a PC program writes on these tables.
 constexpr int kMaxFilterChars = 1000;
+// A filter's statement is stopped after this much time at work. A plain
+// condition on a loft of 5,000 pigeons takes some 50 ms on a host, a few
+// hundred on the board; a join of the table with itself has no end. One
+// second also leaves the error time to reach a PC that waits 2 s for it.
+constexpr int kFilterWorkMs = 1000;
+// SQLite asks whether to stop after this many steps of its machine: often
+// enough to keep to the bound closely, seldom enough to cost nothing.
+constexpr int kProgressSteps = 1000;
+// The longest text or blob a filter may make: far more than any field, far
+// less than the board's memory (nested replace() calls grow a text
+// eight-fold each).
+constexpr int kFilterMaxBytes = 64 * 1024;
+
+// When the filter's statement of this thread's connection must stop.
+thread_local std::chrono::steady_clock::time_point filterDeadline;
+thread_local int connectionMaxBytes = -1;
+
+int stopAtDeadline(void *)
+{
+    return std::chrono::steady_clock::now() >= filterDeadline ? 1 : 0;
+}
 
 // Plain functions a condition may use; anything else (load_extension,
 // randomblob, the date functions' clock) is refused.
@@ -60,6 +85,21 @@ int authorize(void *table, int action, const char *first, const char *second, co
     throw DBException(SQLITE_AUTH, QStringLiteral("not authorized"), QString());
 }
 
+// A statement stopped at its bound fails as SQLite's "interrupted"; the PC
+// is told what stopped it.
+template <typename Query>
+auto withinBound(const Query &query) -> decltype(query())
+{
+    try {
+        return query();
+    } catch (const DBException &e) {
+        if ((e.getErrorCode() & 0xFF) != SQLITE_INTERRUPT)
+            throw;
+        throw DBException(SQLITE_INTERRUPT,
+                          QStringLiteral("Filter stopped: more than %1 ms of work!").arg(kFilterWorkMs), QString());
+    }
+}
+
 // Restores the caller's state however the statement ends.
 struct FilterScope {
     const char *&slot;
@@ -87,11 +127,20 @@ void Storage::setFilterGuard(const QSqlDatabase &db, const char *table)
     // Without the driver's handle no filter may run unguarded.
     if (!handle)
         refuse();
-    if (table)
+    if (table) {
         sqlite3_set_authorizer(handle, authorize, const_cast<char *>(table));
-    else
+        filterDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFilterWorkMs);
+        sqlite3_progress_handler(handle, kProgressSteps, stopAtDeadline, nullptr);
+        connectionMaxBytes = sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, kFilterMaxBytes);
+    } else {
         sqlite3_set_authorizer(handle, nullptr, nullptr);
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        if (connectionMaxBytes >= 0)
+            sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, connectionMaxBytes);
+        connectionMaxBytes = -1;
+    }
 }
+
 
 void Storage::checkFilter(const QString &filter)
 {
@@ -104,7 +153,7 @@ QList<QSharedPointer<PigeonInfo>> Storage::queryPigeonsFiltered(const QString &f
     checkFilter(filter);
     static const char kTable[] = "Pigeon";
     FilterScope scope(filterTable, kTable);
-    return selectPigeons(filter, {});
+    return withinBound([&] { return selectPigeons(filter, {}); });
 }
 
 QList<QSharedPointer<RaceInfo>> Storage::queryRacesFiltered(const QString &filter)
@@ -112,5 +161,5 @@ QList<QSharedPointer<RaceInfo>> Storage::queryRacesFiltered(const QString &filte
     checkFilter(filter);
     static const char kTable[] = "Race";
     FilterScope scope(filterTable, kTable);
-    return selectRaces(filter, {}, QStringLiteral(" "));
+    return withinBound([&] { return selectRaces(filter, {}, QStringLiteral(" ")); });
 }

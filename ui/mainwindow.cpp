@@ -56,6 +56,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -85,6 +86,27 @@ const char *const kVersion = ProgramVersion::kText;
 const char kVersionFile[] = "/app/brellium/version";
 const char kCloseCommand[] = "brellium:close";
 const char kWatchdogTag[] = "gui:60000";
+
+// The widest line the message box shows whole at its font.
+constexpr int kBoxLineChars = 40;
+
+// A text from elsewhere (a driver's error) broken at blanks into lines the
+// box shows whole: the box does not wrap.
+QString boxLines(const QString &text)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > kBoxLineChars) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
 
 void setSheet(QWidget *w, const QString &sheet)
 {
@@ -211,6 +233,10 @@ void MainWindow::showUpgradeNotice()
 
 void MainWindow::firstSetUp()
 {
+    // A database that cannot be read says nothing about the loft: the PC
+    // screen would only take the link away from race work.
+    if (!ServiceFactory::databaseError().isEmpty())
+        return;
     PigeonBo *bo = ServiceFactory::getInstance()->pigeonBo;
     const QString loftNum = bo ? bo->getLoftNum() : storedLoft().loftNum;
     if (loftNum.isEmpty())
@@ -411,26 +437,42 @@ void MainWindow::showServiceErrors()
     wasAtMenu = atMenu;
     PigeonBo *bo = ServiceFactory::getInstance()->pigeonBo;
     const int heldCount = bo ? bo->heldArrivals() : 0;
+    const int inMemory = bo ? bo->heldInMemoryOnly() : 0;
     if (heldCount == 0)
         heldShown = false;
+    if (inMemory == 0)
+        memoryShown = false;
     FormMessage *box = FormMessage::instance();
     // Another box (a question, a progress box) is not ours to change: the
     // error waits for the next tick after it closes. Our own error box takes
-    // the newer error.
+    // the newer error, and while it shows the held arrivals their count.
     const bool ownBox = box->isActived() && !serviceErrorText.isEmpty() && box->text() == serviceErrorText;
     if (box->isActived() && !ownBox)
         return;
     QString text;
-    const QString startError = ServiceFactory::startError();
-    if (!startErrorShown && !startError.isEmpty()) {
+    bool held = false;
+    const QString standing = standingErrorText();
+    if (!startErrorShown && !standing.isEmpty()) {
         startErrorShown = true;
-        // The box does not wrap: the lines are broken here.
-        text = tr("The services did not start:\n%1").arg(startError);
-    } else if (heldCount > 0 && !heldShown) {
+        text = standing;
+    } else if (heldCount > 0 && (!heldShown || (inMemory > 0 && !memoryShown) || (ownBox && heldInBox))) {
+        // Once per episode, again when some are held in memory only, and
+        // the count kept true while the box shows it.
         heldShown = true;
-        text = tr("Arrivals cannot be stored: %1 held.\nThey are kept with their times and\nstored once the "
-                  "database can be written.")
-                   .arg(heldCount);
+        memoryShown = inMemory > 0;
+        held = true;
+        if (inMemory > 0) {
+            text = tr("Arrivals cannot be stored: %1 held,\n%2 of them in memory only: they are\nlost if the "
+                      "clock is switched off.")
+                       .arg(heldCount)
+                       .arg(inMemory);
+        } else {
+            text = tr("Arrivals cannot be stored: %1 held.\nThey are kept with their times and\nstored once the "
+                      "database can be written.")
+                       .arg(heldCount);
+        }
+        if (ownBox && text == serviceErrorText)
+            return;
     } else {
         text = ServiceFactory::takeNotice();
         if (text.isEmpty())
@@ -438,10 +480,26 @@ void MainWindow::showServiceErrors()
     }
     ServiceFactory::debug(QStringLiteral("MainWindow: ") + text);
     serviceErrorText = text;
+    heldInBox = held;
     if (ownBox)
         box->setText(text);
     else
         FormMessage::information(errorParent(), tr("Error"), text, QMessageBox::Ok, nullptr);
+}
+
+QString MainWindow::standingErrorText() const
+{
+    // The box does not wrap: the lines are broken here.
+    const QString database = ServiceFactory::databaseError();
+    if (!database.isEmpty()) {
+        return tr("The database cannot be used:\n%1\nRings are still read and held.\nHave the clock "
+                  "serviced.")
+            .arg(boxLines(database));
+    }
+    const QString start = ServiceFactory::startError();
+    if (!start.isEmpty())
+        return tr("The services did not start:\n%1").arg(start);
+    return QString();
 }
 
 void MainWindow::applyStatus(const StatusLook &look)

@@ -150,6 +150,9 @@ private:
     // do not run (at start and at every return to the menu), notices, held
     // arrivals.
     void showServiceErrors();
+    // Why the clock cannot work as it should (the database, or services
+    // that did not start), as the box shows it; empty when all is well.
+    QString standingErrorText() const;
     bool handleKey(QKeyEvent *e);
     bool isBoxLocked() const;
     // Home, Back and Escape are refused while a screen's call runs.
@@ -168,6 +171,8 @@ private:
     bool startErrorShown = false;
     bool wasAtMenu = false;
     bool heldShown = false;
+    bool memoryShown = false; // readings held in memory only were shown
+    bool heldInBox = false;   // the box shown by showServiceErrors holds the held count
     QString serviceErrorText; // the text of the last error box shown by showServiceErrors
 
     static std::atomic<bool> exitRequested;

@@ -4,6 +4,7 @@
 #include "core/locationinfo.h"
 #include "core/servicefactory.h"
 #include "core/utc.h"
+#include "core/vexexception.h"
 #include "device/rfidservice.h"
 #include "gsm/gsmservice.h"
 #include "race/pigeonbo.h"
@@ -44,7 +45,15 @@ StatusSnapshot StatusBar::gather(bool mainsPresent)
         s.gpsValid = fix.isValid();
     }
     s.mainsPresent = mainsPresent;
-    s.channelMode = ServiceFactory::getParamInt32(QStringLiteral("channelMode"), 0);
+    // A database that cannot be read must not stop the tick (nor raise a
+    // box at every one): the default channel's look stands in. One known
+    // to be broken since the start is not asked three times a second.
+    try {
+        if (ServiceFactory::databaseError().isEmpty())
+            s.channelMode = ServiceFactory::getParamInt32(QStringLiteral("channelMode"), 0);
+    } catch (const VexException &) {
+        s.channelMode = 0;
+    }
     if (MorlanProtocolProcess *link = factory->protocolProcess)
         s.connectorReady = link->isConnectorReady();
     if (RFIDService *rfid = factory->rfidService)

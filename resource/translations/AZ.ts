@@ -2731,6 +2731,24 @@ stored once the database can be written.</source>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>تعذر حفظ الوصول: %1 معلقة،
+%2 منها في الذاكرة فقط: ستضيع
+إذا أُطفئت الساعة.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>لا يمكن استخدام قاعدة البيانات:
+%1
+ما زالت الحلقات تُقرأ وتُحفظ.
+اعرض الساعة على الصيانة.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

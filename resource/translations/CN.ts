@@ -2731,6 +2731,24 @@ stored once the database can be written.</source>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>无法保存归巢记录: 暂存%1条，
+其中%2条仅在内存中:
+时钟关机即会丢失。</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>数据库无法使用:
+%1
+仍会读取并暂存脚环。
+请将时钟送修。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

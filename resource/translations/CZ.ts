@@ -2731,6 +2731,24 @@ jakmile bude možné zapisovat do databáze.</translation>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Přílety nelze uložit: %1 čeká,
+%2 z nich jen v paměti: po vypnutí
+hodin budou ztraceny.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>Databázi nelze použít:
+%1
+Kroužky se dál čtou a uchovávají.
+Nechte hodiny zkontrolovat v servisu.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2731,6 +2731,24 @@ und werden gespeichert, sobald es geht.</translation>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Ankünfte nicht speicherbar: %1 gehalten,
+%2 davon nur im Speicher: sie gehen
+verloren, wenn die Uhr ausgeschaltet wird.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>Die Datenbank ist nicht nutzbar:
+%1
+Ringe werden weiter gelesen und gehalten.
+Lassen Sie die Uhr warten.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2731,6 +2731,24 @@ stored once the database can be written.</translation>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

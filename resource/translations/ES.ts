@@ -2731,6 +2731,24 @@ guardarán cuando la base de datos lo permita.</translation>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>No se pueden guardar llegadas: %1 en espera,
+%2 solo en memoria: se pierden
+si se apaga el reloj.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>No se puede usar la base de datos:
+%1
+Las anillas se siguen leyendo y reteniendo.
+Lleve el reloj al servicio técnico.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

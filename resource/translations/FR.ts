@@ -2731,6 +2731,24 @@ et enregistrées dès que la base le permet.</translation>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Arrivées non enregistrables&#xa0;: %1 en attente,
+dont %2 en mémoire seulement&#xa0;: elles
+sont perdues si l&apos;horloge est éteinte.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>La base de données est inutilisable&#xa0;:
+%1
+Les bagues sont toujours lues et gardées.
+Faites réviser l&apos;horloge.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

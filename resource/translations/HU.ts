@@ -2731,6 +2731,24 @@ bekerülnek, amint az adatbázis írható lesz.</translation>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Az érkezések nem tárolhatók: %1 függőben,
+ebből %2 csak a memóriában: elvesznek,
+ha az órát kikapcsolják.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>Az adatbázis nem használható:
+%1
+A gyűrűk olvasása és megőrzése folytatódik.
+Vigye szervizbe az órát.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2731,6 +2731,24 @@ salvati appena il database sarà scrivibile.</translation>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Impossibile salvare gli arrivi: %1 in sospeso,
+%2 solo in memoria: vanno persi
+se l&apos;orologio viene spento.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>Il database non è utilizzabile:
+%1
+Gli anelli sono comunque letti e conservati.
+Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2731,6 +2731,24 @@ stored once the database can be written.</source>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>帰還を保存できません: %1件保留中、
+うち%2件はメモリのみ: 時計の電源を
+切ると失われます。</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>データベースを使用できません:
+%1
+リングの読み取りと保留は続きます。
+時計の点検を依頼してください。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

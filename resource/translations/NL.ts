@@ -2731,6 +2731,24 @@ worden opgeslagen zodra de database kan.</translation>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Aankomsten niet op te slaan: %1 wachtend,
+%2 daarvan alleen in het geheugen: ze gaan
+verloren als de klok wordt uitgeschakeld.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>De database is niet te gebruiken:
+%1
+Ringen worden nog gelezen en bewaard.
+Laat de klok nakijken.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

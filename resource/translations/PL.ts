@@ -2731,6 +2731,24 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Nie można zapisać przylotów: %1 oczekuje,
+%2 z nich tylko w pamięci: przepadną
+po wyłączeniu zegara.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>Nie można użyć bazy danych:
+%1
+Obrączki są nadal odczytywane i zachowywane.
+Oddaj zegar do serwisu.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

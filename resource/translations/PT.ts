@@ -2731,6 +2731,24 @@ são gravadas quando a base de dados o permitir.</translation>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Não é possível gravar chegadas: %1 retidas,
+%2 só em memória: perdem-se
+se o relógio for desligado.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>Não é possível usar a base de dados:
+%1
+As anilhas continuam a ser lidas e retidas.
+Leve o relógio à assistência técnica.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

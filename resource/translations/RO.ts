@@ -2731,6 +2731,24 @@ salvate când baza de date poate fi scrisă.</translation>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Sosirile nu pot fi salvate: %1 în așteptare,
+%2 doar în memorie: se pierd
+dacă ceasul este oprit.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>Baza de date nu poate fi folosită:
+%1
+Inelele sunt citite și păstrate în continuare.
+Duceți ceasul la service.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2731,6 +2731,24 @@ stored once the database can be written.</source>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Нельзя сохранить прилёты: задержано %1,
+из них %2 только в памяти: они
+пропадут при выключении часов.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>Базу данных нельзя использовать:
+%1
+Кольца по-прежнему читаются и хранятся.
+Обратитесь в сервис.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

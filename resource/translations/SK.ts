@@ -2731,6 +2731,24 @@ uložia sa, keď bude možné zapisovať do databázy.</translation>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Prílety nemožno uložiť: zadržané %1,
+%2 z nich len v pamäti: po vypnutí
+hodín sa stratia.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>Databázu nemožno použiť:
+%1
+Krúžky sa naďalej čítajú a uchovávajú.
+Dajte hodiny do servisu.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

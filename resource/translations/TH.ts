@@ -2731,6 +2731,24 @@ stored once the database can be written.</source>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>บันทึกการกลับถึงไม่ได้: ค้างอยู่ %1
+ในจำนวนนี้ %2 อยู่ในหน่วยความจำเท่านั้น
+จะสูญหายหากปิดนาฬิกา</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>ใช้ฐานข้อมูลไม่ได้:
+%1
+ยังคงอ่านและเก็บห่วงขาไว้
+โปรดส่งนาฬิกาเข้ารับบริการ</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2731,6 +2731,24 @@ stored once the database can be written.</source>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>無法儲存歸巢記錄: 暫存%1筆，
+其中%2筆僅在記憶體中:
+時鐘關機即會遺失。</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>資料庫無法使用:
+%1
+仍會讀取並暫存腳環。
+請將時鐘送修。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

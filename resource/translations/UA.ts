@@ -2731,6 +2731,24 @@ stored once the database can be written.</source>
         <source>GPS</source>
         <translation>GPS</translation>
     </message>
+    <message>
+        <source>Arrivals cannot be stored: %1 held,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Прильоти не вдається зберегти: очікують %1,
+з них %2 лише в пам&apos;яті: вони
+зникнуть, якщо вимкнути годинник.</translation>
+    </message>
+    <message>
+        <source>The database cannot be used:
+%1
+Rings are still read and held.
+Have the clock serviced.</source>
+        <translation>Базу даних неможливо використати:
+%1
+Кільця й далі зчитуються та зберігаються.
+Зверніться до сервісу.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

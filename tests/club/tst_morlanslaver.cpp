@@ -548,6 +548,10 @@ void TestMorlanSlaver::setLoftInfo_apnAndLanguageChecked_data()
         << QByteArray(R"({"method":"setLoftInfo","language":"../../etc/x","ownerName":"X"})") << langRefused << seeded;
     QTest::newRow("language with a blank") << QByteArray(R"({"method":"setLoftInfo","Language":"E N"})")
                                            << langRefused << seeded;
+    QTest::newRow("language the clock does not offer")
+        << QByteArray(R"({"method":"setLoftInfo","language":"ZZ","ownerName":"X"})") << langRefused << seeded;
+    QTest::newRow("language in lower case") << QByteArray(R"({"method":"setLoftInfo","language":"de"})")
+                                            << langRefused << seeded;
     QTest::newRow("apn, user and password; a language")
         << QByteArray(R"({"method":"setLoftInfo","apn":"internet,user,pw","language":"DE","ownerName":"X"})")
         << QByteArray(R"({"result":null})") << QStringLiteral("internet,user,pw|DE|X");

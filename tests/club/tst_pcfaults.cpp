@@ -39,6 +39,8 @@ private slots:
     void faultyPeer_answersAsDefinedAndRecovers();
     void hostileText_storedLiterallyOrRefused_data();
     void hostileText_storedLiterallyOrRefused();
+    void hostileFilter_answeredWithAnErrorNextServed_data();
+    void hostileFilter_answeredWithAnErrorNextServed();
 };
 
 namespace {
@@ -61,6 +63,8 @@ constexpr int kReopenBoundMs = 2000;
 constexpr int kArrivalWaitMs = 10000;
 constexpr int kGpioMains = 51;
 constexpr int kRacePigeons = 6;
+// A loft on which a join of the pigeons with themselves has no end.
+constexpr int kFilterPigeons = 64;
 // The request frame's length byte leaves 251 bytes for the JSON text.
 constexpr int kMaxJsonBytes = 251;
 
@@ -608,6 +612,63 @@ void TestPcFaults::hostileText_storedLiterallyOrRefused()
         QVERIFY2(back.ok(), textOf(back).toHex().constData());
         QCOMPARE(back.result().toMap().value(target.field).toString(), value);
     }
+}
+
+void TestPcFaults::hostileFilter_answeredWithAnErrorNextServed_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message"); // the start of the error's text
+    // 64 pigeons to the sixth power rows: no end in sight.
+    QTest::newRow("pigeons joined with themselves six times")
+        << QByteArray(R"j({"method":"queryPigeon","filter":"EXISTS (SELECT 1 FROM Pigeon a, Pigeon b, Pigeon c, )j"
+                      R"j(Pigeon d, Pigeon e, Pigeon f WHERE a.Year+b.Year+c.Year+d.Year+e.Year+f.Year=-1)","id":7})j")
+        << 0x11000009 << QStringLiteral("Filter stopped: more than 1000 ms of work!");
+    // Each replace() makes its text eight times longer.
+    QTest::newRow("texts grown by nested replace()")
+        << QByteArray(R"j({"method":"queryPigeon","filter":"length(replace(replace(replace(replace(replace(replace()j"
+                      R"j(replace(AssocNum,'-','--------'),'-','--------'),'-','--------'),'-','--------'),)j"
+                      R"j('-','--------'),'-','--------'),'-','--------'))>0","id":7})j")
+        << 0x11000012 << QStringLiteral("string or blob too big");
+}
+
+// A PC filter that would keep the link busy without end, or eat the board's
+// memory, is stopped within its bound and answered with an error the PC can
+// read, while the engine records arrivals and the status reads go on; the
+// link serves the next request.
+void TestPcFaults::hostileFilter_answeredWithAnErrorNextServed()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    PcRig rig(true);
+    QVERIFY(rig.ready);
+    rig.db.exec(QStringLiteral("BEGIN"));
+    for (int n = kRacePigeons + 1; n < kFilterPigeons; ++n)
+        rig.db.exec(QStringLiteral("insert into Pigeon(AssocNum,Year) values('%1',2024)").arg(assocOf(n)));
+    rig.db.exec(QStringLiteral("COMMIT"));
+    PcPeer &peer = rig.peer;
+    QCOMPARE(peer.authenticate(QByteArray::fromHex("C0FFEE02")).status, quint8(0));
+    GuiHeartbeat heartbeat(
+        [&rig] {
+            rig.process.isConnectorReady();
+            rig.process.isValid();
+        },
+        kHeartbeatMs);
+
+    // Answered before the PC gives up waiting.
+    rig.arrive(1);
+    const PcPeer::JsonReply reply =
+        offThisThread<PcPeer::JsonReply>([&] { return peer.call(request); }, [&] { rig.arrive(2); });
+    QVERIFY2(reply.ok(), textOf(reply).constData());
+    QCOMPARE(reply.error(), code);
+    QVERIFY2(reply.result().toString().startsWith(message), qPrintable(reply.result().toString()));
+
+    const PcPeer::JsonReply next = offThisThread<PcPeer::JsonReply>(
+        [&] { return peer.call(R"({"method":"queryPigeon","filter":"Color='blue'","id":8})"); });
+    QCOMPARE(textOf(next), QByteArray(R"({"id":8,"result":6})"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.engine.arrivalCount(), 2, kArrivalWaitMs);
+    QVERIFY(heartbeat.beats() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestPcFaults)

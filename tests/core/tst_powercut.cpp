@@ -8,7 +8,9 @@
 // burst of rings at the landing antennas (the module keeps its readings and
 // delivers the rest again), the basketing marks of pigeons read at the club
 // router, and the writes of the PC program through the data service. A first
-// start cut while it creates the database is repaired at the next start.
+// start cut while it creates the database is repaired at the next start. The
+// other way round, a database that another process holds for seconds while
+// rings land stalls the clock without making it power off.
 //
 // Club mode and comm mode are entered only from screens, so basketing and PC
 // writes run in a child clock (this executable started again on the root)
@@ -45,6 +47,13 @@ namespace {
 constexpr int kStartMs = 20000;  // a start, polls included, even in the sanitizer build
 constexpr int kCloseMs = 10000;
 constexpr int kGpioRf = 40;
+constexpr int kGpioMains = 51;
+// One try to store under another process's lock: SQLite's 5 s wait for the
+// lock and the engine's 3 s pause, with room for a loaded host.
+constexpr int kLockMs = 30000;
+// Presenting a ring to the clock's stamp: the next poll (100 ms) and the
+// fetch, with room for a loaded host.
+constexpr qint64 kStampSlackMs = 3000;
 constexpr int kTrials = 12;
 constexpr int kRingsPerBurst = 5;
 constexpr quint32 kSeed = 21;
@@ -304,6 +313,8 @@ private slots:
     void pcWrites_cutAtSeededInstants();
     void firstStart_cutWhileCreatingTheDatabase_data();
     void firstStart_cutWhileCreatingTheDatabase();
+    void lockedDatabase_noPowerOffEachRingStoredOnce_data();
+    void lockedDatabase_noPowerOffEachRingStoredOnce();
 
 private:
     // The program started on the root after the cuts: it polls the module
@@ -382,6 +393,76 @@ void TestPowerCut::burstOfArrivals_cutAtSeededInstants()
           "the files cut at: %s",
           kTrials, inside, kRingsPerBurst, int(checked.size()), landed, qPrintable(ofBurst.join(QStringLiteral(", "))));
     program.stop();
+    QVERIFY(peer.quit());
+}
+
+void TestPowerCut::lockedDatabase_noPowerOffEachRingStoredOnce_data()
+{
+    QTest::addColumn<int>("rings");
+    // How long the lock lasts: until the clock has failed this many times to
+    // store, each try waiting out SQLite's 5 s for the lock (2: over 12 s).
+    QTest::addColumn<int>("failedTries");
+    QTest::newRow("one ring, lock over 12 s") << 1 << 2;
+    QTest::newRow("50 rings, lock over 5 s") << 50 << 1;
+}
+
+// Another process holds the database while rings land, mains present all the
+// while: the clock waits for the lock without taking the stall for a loss of
+// mains (no power-off), and stores each ring once, with the time it was read,
+// as soon as the lock goes, without a restart.
+void TestPowerCut::lockedDatabase_noPowerOffEachRingStoredOnce()
+{
+    QFETCH(int, rings);
+    QFETCH(int, failedTries);
+    TestRoot root(2);
+    root.setGpio(kGpioRf, 0);
+    root.setGpio(kGpioMains, 1);
+    ModulePeerProcess peer(root);
+    QVERIFY(peer.start());
+    ProgramProcess program(root);
+    QVERIFY(program.start());
+    QVERIFY(peer.waitForPolls(3, kStartMs, &program));
+    DbReader db(databaseOf(root));
+    for (int p = 0; p < rings; ++p) {
+        QVERIFY(db.exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('%1','%2')")
+                            .arg(assocOf(p), ringOf(p))));
+        QVERIFY(db.exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) "
+                                       "values('%1','%2','train',0)")
+                            .arg(assocOf(p), ringOf(p))));
+    }
+    db.close();
+    root.clearBoardCommands();
+
+    DbReader holder(databaseOf(root));
+    QVERIFY(holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    QList<QPair<qint64, qint64>> presented;
+    for (int p = 0; p < rings; ++p) {
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(peer.order(QStringLiteral("tag ") + ringOf(p)).startsWith(QLatin1String("ok")));
+        presented.append(qMakePair(before, QDateTime::currentMSecsSinceEpoch()));
+    }
+    const QByteArray failed = "PigeonBo::onTagScaned VexException!";
+    QTRY_VERIFY2_WITH_TIMEOUT(program.output().count(failed) >= failedTries || !program.running(),
+                              program.output().right(2000).constData(), kLockMs * failedTries);
+    // The engine went on through every stall: the clock still runs.
+    QVERIFY2(program.running(), program.output().right(3000).constData());
+    QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
+    holder.close();
+
+    QTRY_VERIFY2_WITH_TIMEOUT(arrivals(db).size() == rings, program.output().right(3000).constData(), kLockMs);
+    const QMap<QString, Arrival> stored = arrivals(db);
+    QCOMPARE(db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), rings);
+    db.close();
+    for (int p = 0; p < rings; ++p) {
+        const qint64 time = stored.value(assocOf(p)).timeMs;
+        QVERIFY2(time >= presented.at(p).first && time <= presented.at(p).second + kStampSlackMs,
+                 qPrintable(QStringLiteral("%1: %2").arg(ringOf(p)).arg(time)));
+    }
+    QVERIFY2(program.running(), program.output().right(3000).constData());
+    QVERIFY(!root.boardCommands().contains(QStringLiteral("poweroff")));
+    QVERIFY(!program.output().contains("Power Lost"));
+    QVERIFY(!program.output().contains("PigeonService Exit!"));
+    QVERIFY2(program.close(kCloseMs), program.output().constData());
     QVERIFY(peer.quit());
 }
 

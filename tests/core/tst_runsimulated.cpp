@@ -274,6 +274,7 @@ private slots:
     void console_mainsCut_powersOffInsideTheRoot();
     void secondRun_keepsDatabase_freshStartsOver();
     void foreignFolder_isRefused();
+    void corruptDatabase_clockStartsAndCloses();
     void noDisplay_vncViewerClicksTheMenu();
 };
 
@@ -421,6 +422,40 @@ void TestRunSimulated::foreignFolder_isRefused()
     QCOMPARE(run.exitCode(), 2);
     QVERIFY(run.output().contains("was not made by this script"));
     QVERIFY(QFile::exists(mine.fileName()));
+}
+
+// A root whose database the clock cannot use: the script says so and goes
+// on, the clock runs on it (rings presented by number still reach it) and
+// closes as usual, and the file is left exactly as it was.
+void TestRunSimulated::corruptDatabase_clockStartsAndCloses()
+{
+    QTemporaryDir sandbox;
+    // A root of a simulated device whose database file is no database.
+    const QString root = sandbox.path() + QStringLiteral("/root");
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/proc")) && QDir().mkpath(root + QStringLiteral("/app/work")));
+    QFile version(root + QStringLiteral("/proc/version"));
+    QVERIFY(version.open(QIODevice::WriteOnly));
+    version.write("Linux version 3.0.35-OmbrixaW5BR (builder@host) (gcc version 4.6.2) #1 PREEMPT\n");
+    version.close();
+    QFile file(root + QStringLiteral("/app/work/data_20200505.db3"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray broken = QByteArray(16, 'X') + QByteArray(4080, '\0');
+    QCOMPARE(file.write(broken), qint64(broken.size()));
+    file.close();
+
+    ScriptRun run(sandbox);
+    QVERIFY2(run.start({}), run.output().constData());
+    QVERIFY(run.output().contains("The loft could not be set up"));
+    QVERIFY(run.say("ring 0C0C0C0C").contains("ok tag"));
+    run.send("quit");
+    QVERIFY2(run.waitForEnd(kStopMs), run.output().constData());
+    QVERIFY(run.output().contains("Closing the clock..."));
+    QVERIFY(!run.output().contains("did not close"));
+    QFile log(root + QStringLiteral("/var/log/clock.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("main: database error: "));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), broken);
 }
 
 QTEST_GUILESS_MAIN(TestRunSimulated)

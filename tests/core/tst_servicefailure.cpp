@@ -42,8 +42,9 @@ void TestServiceFailure::earlyFailure_shownLoggedAndPowerStillWatched()
     root.setGpio(kGpioMains, 1);
     root.setGpio(kGpioBattery, 1);
     MyApp::init();
-    // The service thread's first statement (its first parameter read) fails.
-    Storage::setFault(Storage::Fault::FailStatement, 1);
+    // The service thread's first statement (its first parameter read) fails
+    // in a way nobody foresaw (a database error would not stop the start).
+    Storage::setFault(Storage::Fault::ThrowUnforeseen, 1);
     ServiceFactory *factory = ServiceFactory::getInstance();
     ServiceFactory::startService();
     const auto stopFactory = qScopeGuard([factory] {
@@ -52,11 +53,11 @@ void TestServiceFailure::earlyFailure_shownLoggedAndPowerStillWatched()
     });
     QVERIFY(factory->started);
     QVERIFY(!factory->pigeonBo && !factory->rfidService && !factory->gsmService);
-    QCOMPARE(ServiceFactory::startError(), QStringLiteral("injected statement failure"));
+    QCOMPARE(ServiceFactory::startError(), QStringLiteral("Unknown exception!"));
     {
         DbReader db(root.workDir() + QLatin1Char('/') + QLatin1String(Storage::kDatabaseFile));
         QCOMPARE(db.value(QStringLiteral("select LogInfo from Log where LogType=4")).toString(),
-                 QStringLiteral("{\"error\":\"injected statement failure\",\"version\":\"8.9.30\"}"));
+                 QStringLiteral("{\"error\":\"Unknown exception!\",\"version\":\"8.9.30\"}"));
         db.close();
     }
 
@@ -65,7 +66,7 @@ void TestServiceFailure::earlyFailure_shownLoggedAndPowerStillWatched()
     w->show();
     const auto tick = [w] { QVERIFY(QMetaObject::invokeMethod(w, "onTickTimeOut", Qt::DirectConnection)); };
     FormMessage *box = FormMessage::instance();
-    const QString shown = QStringLiteral("The services did not start:\ninjected statement failure");
+    const QString shown = QStringLiteral("The services did not start:\nUnknown exception!");
     tick();
     QVERIFY(box->isActived());
     QCOMPARE(box->title(), QStringLiteral("Error"));

@@ -1,15 +1,25 @@
+#include "dbreader.h"
+#include "modulepeerprocess.h"
+#include "programprocess.h"
 #include "programrunner.h"
 #include "testroot.h"
 
+#include "core/version.h"
+#include "storage/storage.h"
+
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kRunLimitMs = 30000;
+constexpr int kGpioRf = 40;
 
 // Shortens the 20 s box and the shutdown pauses fifty-fold.
 const QString kTimeScale = QStringLiteral("0.02");
@@ -92,6 +102,7 @@ private slots:
     void knownBoard_startsServicesAndPowersOffAtClose();
     void closeDatagram_stopsServicesInOrder();
     void unknownBoard_showsBoxAndEndsAlone();
+    void closeDatagram_stuckSoundDevice_endsNormally();
 };
 
 void TestStartup::knownBoard_startsServicesAndPowersOffAtClose()
@@ -183,6 +194,70 @@ void TestStartup::unknownBoard_showsBoxAndEndsAlone()
     // service started, nothing switched off.
     QCOMPARE(root.boardCommands(), QStringList{QStringLiteral("sync")});
     QCOMPARE(root.gpio(7), 1);
+}
+
+namespace {
+
+// Whether a thread of the process with this name waits in the opening of a
+// FIFO that nobody reads: a sound device that never takes a sample.
+bool threadStuckOnFifo(qint64 pid, const QByteArray &name)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        QFile wchan(tasks + QLatin1Char('/') + task + QStringLiteral("/wchan"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name && wchan.open(QIODevice::ReadOnly)
+            && wchan.readAll().trimmed() == "wait_for_partner")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The sound device stops taking samples (ALSA writes into a FIFO that nobody
+// reads) while a prompt plays: the shutdown leaves the stuck sound thread
+// behind and the program ends normally, powered off as usual.
+void TestStartup::closeDatagram_stuckSoundDevice_endsNormally()
+{
+    TestRoot root(2);
+    root.setGpio(kGpioRf, 0);
+    root.writeFile(QStringLiteral("/app/brellium/version"), QByteArray(ProgramVersion::kText));
+    const QString fifo = root.path(QStringLiteral("/var/sound.fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    root.writeFile(QStringLiteral("/var/alsa.conf"),
+                   "pcm.default {\n    type file\n    slave.pcm \"sink\"\n    file \"" + fifo.toUtf8()
+                       + "\"\n    format \"raw\"\n}\npcm.sink {\n    type null\n}\n");
+    const QByteArray alsa = qgetenv("ALSA_CONFIG_PATH");
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(root.path(QStringLiteral("/var/alsa.conf"))));
+    ModulePeerProcess peer(root);
+    QVERIFY(peer.start());
+    ProgramProcess program(root);
+    // The shutdown's last step must outlast a sound thread's own 5 s wait
+    // for its end (8 s at this scale is 5.6 s), as on the device.
+    program.setTimeScale(QStringLiteral("0.7"));
+    const bool started = program.start();
+    qputenv("ALSA_CONFIG_PATH", alsa);
+    QVERIFY(started);
+    QVERIFY(peer.waitForPolls(3, kRunLimitMs, &program));
+    {
+        DbReader db(root.workDir() + QLatin1Char('/') + QLatin1String(Storage::kDatabaseFile));
+        QVERIFY(db.exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('NL-1','5A000001')")));
+        QVERIFY(db.exec(
+            QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) values('NL-1','5A000001','train',0)")));
+        db.close();
+    }
+    // The arrival's prompt: the sound thread blocks in the device for good.
+    QVERIFY(peer.order(QStringLiteral("tag 5A000001")).startsWith(QLatin1String("ok")));
+    QTRY_VERIFY_WITH_TIMEOUT(threadStuckOnFifo(program.pid(), "SoundThread"), kRunLimitMs);
+
+    QVERIFY2(program.close(kRunLimitMs), program.output().constData());
+    QVERIFY2(program.endedNormally(), program.output().right(3000).constData());
+    const QByteArray output = program.output();
+    QVERIFY2(output.contains("SoundThread did not stop, left running"), output.right(3000).constData());
+    QCOMPARE(root.boardCommands().last(), QStringLiteral("sync"));
+    QCOMPARE(root.gpio(54), 0); // the battery cut: powered off
+    QVERIFY(peer.quit());
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -68,6 +68,22 @@ bool turnFailed(const TurnGate &gate, int kind)
     return false;
 }
 
+// The modem's power cycles that a database error caused: a cycle whose
+// latest error before it was a database one ("Error:11..."). A cycle after
+// an answer that came too late (a loaded host) is the modem's own.
+int cyclesForTheDatabase(const MessageCapture &capture)
+{
+    int cycles = 0;
+    bool databaseLast = false;
+    for (const QString &line : capture.lines()) {
+        if (line.contains(QLatin1String("Error:")))
+            databaseLast = line.contains(QLatin1String("Error:11"));
+        else if (databaseLast && line.contains(QLatin1String("Gsm shutdown")))
+            ++cycles;
+    }
+    return cycles;
+}
+
 bool delivered()
 {
     const QSharedPointer<PigeonRecord> r = NetworkRig::record(QStringLiteral("P1"));
@@ -84,6 +100,7 @@ class TestModemFaults : public QObject
 private slots:
     void faultMode_reportedRecoveredNothingLost_data();
     void faultMode_reportedRecoveredNothingLost();
+    void failingDatabase_modemStaysUpTurnsPutOff();
 };
 
 void TestModemFaults::faultMode_reportedRecoveredNothingLost_data()
@@ -237,6 +254,47 @@ void TestModemFaults::faultMode_reportedRecoveredNothingLost()
     // The screens' state reads ran beside the whole episode (how long one
     // took is a figure of the benchmarks).
     QVERIFY(heartbeat.beats() > 0);
+}
+
+// The database fails the turns (as on a full disk: what was sent cannot be
+// marked sent), the modem works: it is not powered off and on for it. Each
+// failed turn is put off by the back-off's pause, the failure logged once
+// per change, and once the database works the marks are stored and nothing
+// more is sent.
+void TestModemFaults::failingDatabase_modemStaysUpTurnsPutOff()
+{
+    NetworkRig rig;
+    QVERIFY(rig.isReady());
+    rig.setLoft([](LoftInfo &l) { l.uploadMode = 0x20; });
+    NetworkRig::addRace(QStringLiteral("R1"), 4);
+    PigeonRecord arrival = NetworkRig::arrived(QStringLiteral("P1"), 0);
+    arrival.needSms = true;
+    NetworkRig::saveRecord(arrival);
+    rig.engine.saveNotifyPhones({QLatin1String(kOwnerPhone)});
+    QVERIFY(rig.db.failOn(QStringLiteral("UPDATE"), QStringLiteral("Record")));
+
+    rig.start();
+    rig.gate.allow(TurnGate::Sms, -1);
+    rig.gate.allow(TurnGate::Gprs, -1);
+    const auto failed = [&rig](TurnGate::Kind kind) {
+        return int(rig.gate.results(kind).count(TurnGate::kThrew));
+    };
+    // Several failed turns of each kind, the pause growing from the third.
+    QTRY_VERIFY_WITH_TIMEOUT(failed(TurnGate::Sms) >= 4 && failed(TurnGate::Gprs) >= 4, kWaitMs);
+    QCOMPARE(cyclesForTheDatabase(rig.capture), 0);
+    const int logged = rig.capture.count(QStringLiteral("GSMService: database failed"));
+    QVERIFY2(logged >= 1 && logged < failed(TurnGate::Sms) + failed(TurnGate::Gprs), qPrintable(QString::number(logged)));
+
+    QVERIFY(rig.db.exec(QStringLiteral("DROP TRIGGER fail_UPDATE_Record")));
+    QTRY_VERIFY_WITH_TIMEOUT(delivered(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.capture.contains(QStringLiteral("GSMService: database works again")), kWaitMs);
+    const QStringList uploaded = uploadedAssocNums(rig.endpoint);
+    const int sms = smsTo(rig.peer, kOwnerPhone);
+    const int turns = int(rig.gate.results(TurnGate::Gprs).size());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.gate.results(TurnGate::Gprs).size() >= turns + kQuietTurns, kWaitMs);
+    QCOMPARE(uploadedAssocNums(rig.endpoint), uploaded);
+    QCOMPARE(smsTo(rig.peer, kOwnerPhone), sms);
+    QCOMPARE(cyclesForTheDatabase(rig.capture), 0);
 }
 
 QTEST_GUILESS_MAIN(TestModemFaults)

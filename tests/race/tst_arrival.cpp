@@ -2,6 +2,7 @@
 #include "core/platform.h"
 #include "core/utc.h"
 #include "device/hardware_control.h"
+#include "race/arrivaljournal.h"
 #include "race/pigeonbo.h"
 #include "storage/pigeonrecord.h"
 #include "storage/storage.h"
@@ -10,14 +11,19 @@
 #include "promptqueue.h"
 #include "storagefixture.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QScopeGuard>
 #include <QThread>
 
+#include <csignal>
 #include <limits>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 constexpr int kGpioMains = 51;
@@ -215,6 +221,10 @@ private slots:
     void lockedLong_heldUntilStoredNoneDropped();
     void failedLogInsert_heldThenRetriedAsOneTransaction();
     void heldReadings_surviveARestart_originalTimesAndOrder();
+    void heldFileUnusable_heldInMemoryThenWrittenWhenItCan();
+    void heldReading_repeatedByTheReader_heldOnce_data();
+    void heldReading_repeatedByTheReader_heldOnce();
+    void heldFile_growsPastItsRoomOrRefuses();
     void finishedEngine_ignoresQueuedReadings();
     void readingFromAReceiverInTheEngineThread_waitsItsTurn();
 };
@@ -737,6 +747,132 @@ void TestArrival::heldReadings_surviveARestart_originalTimesAndOrder()
     QSignalSpy none(&third, &PigeonBo::pigeonBack);
     third.start();
     QCOMPARE(none.count(), 0);
+}
+
+// The held-arrivals file cannot be written (here a folder stands in its
+// place): the readings are held in memory only, and counted as such; the
+// moment the file can be written they go into it, and from there survive a
+// restart with their times.
+void TestArrival::heldFileUnusable_heldInMemoryThenWrittenWhenItCan()
+{
+    Rig rig;
+    const QString held = QLatin1String(ArrivalJournal::kFileName);
+    QVERIFY(QDir().mkdir(held));
+    rig.start();
+    QVERIFY(rig.db.failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
+    MessageCapture capture;
+    rig.hand({reading(QStringLiteral("A0000001"), kNowMs - 2000), reading(QStringLiteral("D0000001"), kNowMs - 1500)});
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldArrivals(), 2, kWaitMs);
+    QCOMPARE(rig.bo.heldInMemoryOnly(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(capture.count(QStringLiteral("PigeonBo::onTagScaned VexException!")) >= 3, kWaitMs);
+    QCOMPARE(rig.bo.heldInMemoryOnly(), 2); // still no file to write
+
+    QVERIFY(QDir().rmdir(held));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldInMemoryOnly(), 0, kWaitMs);
+    rig.hand(reading(QStringLiteral("A0000002"), kNowMs - 1000));
+    QCOMPARE(rig.bo.heldArrivals(), 3);
+    QCOMPARE(rig.bo.heldInMemoryOnly(), 0);
+
+    rig.bo.requestExit();
+    rig.tick(1);
+    QVERIFY(!capture.contains(QStringLiteral("dropped")));
+    QVERIFY(rig.db.exec(QStringLiteral("DROP TRIGGER fail_INSERT_Log")));
+    PigeonBo next;
+    next.setArrivalRetry({50});
+    QSignalSpy back(&next, &PigeonBo::pigeonBack);
+    next.start();
+    QCOMPARE(back.count(), 3);
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-01")).ringTime, kNowMs - 2000);
+    QCOMPARE(rig.arrival(QStringLiteral("T-01")).ringTime, kNowMs - 1500);
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-02")).ringTime, kNowMs - 1000);
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-02")).order, 2);
+    next.requestExit();
+    QMetaObject::invokeMethod(&next, "onTickTime", Qt::DirectConnection);
+}
+
+void TestArrival::heldReading_repeatedByTheReader_heldOnce_data()
+{
+    QTest::addColumn<QString>("heldUid");
+    QTest::addColumn<QString>("repeatUid");
+    QTest::addColumn<bool>("repeatHeld"); // it adds the uid's time
+    const QString uid = QStringLiteral("0A0B0C0D");
+    const QString noUid = QStringLiteral("00000000");
+    QTest::newRow("no uid, then no uid") << QString() << QString() << false;
+    QTest::newRow("a uid, then the same") << uid << uid << false;
+    QTest::newRow("a uid, then none") << uid << QString() << false;
+    QTest::newRow("a uid, then another") << uid << QStringLiteral("0E0E0E0E") << false;
+    QTest::newRow("eight zeros, then none") << noUid << QString() << false;
+    QTest::newRow("no uid, then a uid") << QString() << uid << true;
+}
+
+// A reader that delivers its readings again while they are held (as after a
+// failed poll) does not make them count twice; a repeat that brings a uid
+// the held reading lacks is held too, and gives the uid's time. The arrival
+// keeps the first reading's time either way.
+void TestArrival::heldReading_repeatedByTheReader_heldOnce()
+{
+    QFETCH(QString, heldUid);
+    QFETCH(QString, repeatUid);
+    QFETCH(bool, repeatHeld);
+    Rig rig;
+    rig.start();
+    QVERIFY(rig.db.failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
+    rig.hand({reading(QStringLiteral("A0000001"), kNowMs - 2000, 0, heldUid),
+              reading(QStringLiteral("A0000002"), kNowMs - 1500)});
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldArrivals(), 2, kWaitMs);
+    rig.hand(reading(QStringLiteral("A0000001"), kNowMs - 1000, 0, repeatUid));
+    QCOMPARE(rig.bo.heldArrivals(), repeatHeld ? 3 : 2);
+
+    QVERIFY(rig.db.exec(QStringLiteral("DROP TRIGGER fail_INSERT_Log")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldArrivals(), 0, kWaitMs);
+    const Arrival first = rig.arrival(QStringLiteral("NL-24-01"));
+    QCOMPARE(first.ringTime, kNowMs - 2000);
+    QCOMPARE(first.order, 1);
+    const bool heldWithUid = heldUid == QStringLiteral("0A0B0C0D");
+    QCOMPARE(first.uidTime, repeatHeld ? kNowMs - 1000 : (heldWithUid ? kNowMs - 2000 : 0));
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-02")).order, 2);
+}
+
+// The file keeps room ahead and grows by as much again; where it cannot
+// grow (a file-size limit here, a full disk on the device) it refuses the
+// reading, and takes it again as soon as it can grow.
+void TestArrival::heldFile_growsPastItsRoomOrRefuses()
+{
+    StorageFixture db; // a working folder of its own
+    constexpr int kRoom = 4;
+    constexpr int kSlotBytes = 96;
+    ArrivalJournal journal(kRoom);
+    QList<QPair<int, LFTAG_INFO>> kept;
+    QVERIFY(journal.open(&kept));
+    QVERIFY(kept.isEmpty());
+    QCOMPARE(journal.capacity(), kRoom);
+
+    rlimit before{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+    const auto restore = qScopeGuard([&before] {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit capped = before;
+    capped.rlim_cur = rlim_t(kRoom * kSlotBytes);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &capped) == 0);
+    for (int i = 0; i < kRoom; ++i)
+        QCOMPARE(journal.append(reading(QStringLiteral("A000000%1").arg(i), kNowMs + i)), i);
+    QCOMPARE(journal.append(reading(QStringLiteral("A0000009"), kNowMs + 9)), -1);
+    QCOMPARE(journal.capacity(), kRoom);
+
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
+    QCOMPARE(journal.append(reading(QStringLiteral("A0000009"), kNowMs + 9)), kRoom);
+    QCOMPARE(journal.capacity(), 2 * kRoom);
+    journal.markDone(1);
+
+    ArrivalJournal reopened(kRoom);
+    QVERIFY(reopened.open(&kept));
+    QCOMPARE(kept.size(), kRoom);
+    QCOMPARE(kept.at(0).second.eRing, QStringLiteral("A0000000"));
+    QCOMPARE(kept.at(1).first, 2);
+    QCOMPARE(kept.last().second.time, kNowMs + 9);
 }
 
 void TestArrival::finishedEngine_ignoresQueuedReadings()

@@ -6,8 +6,12 @@
 #include "core/version.h"
 #include "storage/storage.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -15,6 +19,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -61,17 +66,59 @@ bool fill(const QString &folder)
 }
 
 enum class Fault { FullDisk, ReadOnlyFolder };
+// How the program ends while readings are held: not at all, by the close
+// command, or cut off (SIGKILL, as a power cut ends it).
+enum class Restart { None, Close, Cut };
+// What is wrong with the database when the program starts.
+enum class Broken { CorruptHeader, DirectoryInPlace, ReadOnlyFolder };
+
+// An unprivileged user: root ignores the permissions of a folder.
+constexpr uint kNobody = 65534;
+constexpr int kHeaderBytes = 16;
+constexpr int kBrokenRings = 3;
+
+QByteArray md5Of(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5);
+}
+
+// Hands the folder's tree to a user, as a device gives its program its files.
+bool chownTree(const QString &folder, uint uid, uint gid)
+{
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    bool ok = ::lchown(QFile::encodeName(folder).constData(), uid, gid) == 0;
+    while (it.hasNext())
+        ok = ::lchown(QFile::encodeName(it.next()).constData(), uid, gid) == 0 && ok;
+    return ok;
+}
+
+// The pseudo-terminal behind a serial node of the root, opened by anyone.
+bool openToAll(const TestRoot &root, const QString &node)
+{
+    const QString target = QFileInfo(root.path(node)).canonicalFilePath();
+    return !target.isEmpty() && ::chmod(QFile::encodeName(target).constData(), 0666) == 0;
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Restart)
+Q_DECLARE_METATYPE(Broken)
 
 // No arrival is lost when the database cannot be written: the program with
 // the module peer as a process, its working folder on a small tmpfs that the
 // test fills (or makes read-only by a bind mount) during a burst of rings.
 // Every ring ends stored once, with the time it was read and in the order it
-// was presented, once writing works again, across a restart too; the screen
-// says meanwhile that arrivals are held.
+// was presented, once writing works again, across a restart or a cut too;
+// the screen says meanwhile how many arrivals are held. A database that is
+// broken when the program starts (a corrupt file, a folder in its place, a
+// folder the program may not write) does not silence the clock either: the
+// rings are held, the program closes as usual, the file is left as it was,
+// and once it is mended the next start stores them.
 class TestFullDisk : public QObject
 {
     Q_OBJECT
@@ -79,34 +126,38 @@ private slots:
     void initTestCase();
     void burst_heldThenStoredWithReadingTimes_data();
     void burst_heldThenStoredWithReadingTimes();
+    void brokenAtStart_ringsHeldClosedThenStored_data();
+    void brokenAtStart_ringsHeldClosedThenStored();
 
 private:
     bool mountsAllowed = false;
+    QString noMounts;
 };
 
 void TestFullDisk::initTestCase()
 {
-    QString why;
-    mountsAllowed = privateMounts(&why);
-    if (!mountsAllowed)
-        QSKIP(qPrintable(QStringLiteral("a private tmpfs needs mount rights: ") + why));
+    mountsAllowed = privateMounts(&noMounts);
 }
 
 void TestFullDisk::burst_heldThenStoredWithReadingTimes_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<int>("rings");
-    QTest::addColumn<bool>("restart");
-    QTest::newRow("disk full, 50 rings") << Fault::FullDisk << 50 << false;
-    QTest::newRow("disk full, restart while full") << Fault::FullDisk << 10 << true;
-    QTest::newRow("folder read-only, 10 rings") << Fault::ReadOnlyFolder << 10 << false;
+    QTest::addColumn<Restart>("restart");
+    QTest::newRow("disk full, 50 rings") << Fault::FullDisk << 50 << Restart::None;
+    QTest::newRow("disk full, restart while full") << Fault::FullDisk << 10 << Restart::Close;
+    // More than the held-arrivals file once had room for.
+    QTest::newRow("disk full, 600 rings, cut while full") << Fault::FullDisk << 600 << Restart::Cut;
+    QTest::newRow("folder read-only, 10 rings") << Fault::ReadOnlyFolder << 10 << Restart::None;
 }
 
 void TestFullDisk::burst_heldThenStoredWithReadingTimes()
 {
     QFETCH(Fault, fault);
     QFETCH(int, rings);
-    QFETCH(bool, restart);
+    QFETCH(Restart, restart);
+    if (!mountsAllowed)
+        QSKIP(qPrintable(QStringLiteral("a private tmpfs needs mount rights: ") + noMounts));
     TestRoot root(2);
     root.setGpio(kGpioRf, 0);
     // No upgrade notice: the error boxes are what this test waits for.
@@ -154,11 +205,18 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     // A folder made read-only under the running program still takes its
     // commits: they go into the write-ahead log it holds open, so there is
     // nothing to hold; the checks of every ring below stand either way.
-    if (fault == Fault::FullDisk)
-        QVERIFY2(program.waitForOutput(kHeldLine, kStoreMs), program.output().constData());
+    if (fault == Fault::FullDisk) {
+        // The box follows the count, all of them kept in the file.
+        const QByteArray all = kHeldLine + QByteArray(": ") + QByteArray::number(rings) + " held.";
+        QVERIFY2(program.waitForOutput(all, kStoreMs), program.output().right(3000).constData());
+        QVERIFY(!program.output().contains("in memory only"));
+    }
 
-    if (restart) {
-        QVERIFY2(program.close(kCloseMs), program.output().constData());
+    if (restart != Restart::None) {
+        if (restart == Restart::Close)
+            QVERIFY2(program.close(kCloseMs), program.output().constData());
+        else
+            program.cut();
         QVERIFY(program.start());
         // Still full: the held readings come back from the journal and are
         // held again, and the screen says so.
@@ -196,6 +254,131 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
                                 .arg(time)
                                 .arg(presented.at(i).first)
                                 .arg(presented.at(i).second)));
+    }
+    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY(peer.quit());
+}
+
+void TestFullDisk::brokenAtStart_ringsHeldClosedThenStored_data()
+{
+    QTest::addColumn<Broken>("broken");
+    QTest::newRow("corrupt header") << Broken::CorruptHeader;
+    QTest::newRow("directory in place of the file") << Broken::DirectoryInPlace;
+    QTest::newRow("folder read-only to the program") << Broken::ReadOnlyFolder;
+}
+
+void TestFullDisk::brokenAtStart_ringsHeldClosedThenStored()
+{
+    QFETCH(Broken, broken);
+    if (broken == Broken::ReadOnlyFolder && ::geteuid() != 0)
+        QSKIP("the program runs as another user only when the test runs as root");
+    TestRoot root(2);
+    root.setGpio(kGpioRf, 0);
+    root.writeFile(QStringLiteral("/app/brellium/version"), QByteArray(ProgramVersion::kText));
+    const QString file = root.workDir() + QLatin1Char('/') + QLatin1String(Storage::kDatabaseFile);
+    ModulePeerProcess peer(root);
+    QVERIFY(peer.start());
+
+    // A clock that worked: its database made, a few pigeons, closed cleanly.
+    ProgramProcess program(root);
+    QVERIFY(program.start());
+    QTRY_VERIFY_WITH_TIMEOUT(peer.stat(QStringLiteral("exchange")) >= 3, kStartMs);
+    {
+        DbReader db(file);
+        for (int i = 0; i < kBrokenRings; ++i) {
+            const QString assocNum = QStringLiteral("NL-%1").arg(i);
+            QVERIFY(db.exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('%1','%2')")
+                                .arg(assocNum, ringOf(i))));
+            QVERIFY(db.exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) "
+                                           "values('%1','%2','train',0)")
+                                .arg(assocNum, ringOf(i))));
+        }
+        db.close();
+    }
+    QVERIFY2(program.close(kCloseMs), program.output().constData());
+
+    // Broken while the clock was off.
+    QByteArray header;
+    QByteArray brokenMd5;
+    const QString kept = file + QStringLiteral(".kept");
+    if (broken == Broken::CorruptHeader) {
+        QFile db(file);
+        QVERIFY(db.open(QIODevice::ReadWrite));
+        header = db.read(kHeaderBytes);
+        QVERIFY(db.seek(0));
+        QCOMPARE(db.write(QByteArray(kHeaderBytes, 'X')), qint64(kHeaderBytes));
+        db.close();
+        brokenMd5 = md5Of(file);
+    } else if (broken == Broken::DirectoryInPlace) {
+        QVERIFY(QFile::rename(file, kept));
+        QVERIFY(QDir().mkdir(file));
+    } else {
+        QVERIFY(chownTree(root.root(), kNobody, kNobody));
+        QVERIFY(openToAll(root, QStringLiteral("/dev/ttyS3")));
+        QVERIFY(QFile::setPermissions(root.workDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                          | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        brokenMd5 = md5Of(file);
+        program.setUser(kNobody, kNobody);
+    }
+
+    // The clock starts all the same: it says what is wrong, reads the rings
+    // and holds them in its file with their times, and closes as usual.
+    QVERIFY(program.start());
+    QVERIFY2(peer.waitForPolls(3, kStartMs, &program), program.output().constData());
+    QVERIFY2(program.waitForOutput("main: database error: ", kStartMs), program.output().constData());
+    QVERIFY2(program.waitForOutput("MainWindow: The database cannot be used:", kStartMs),
+             program.output().constData());
+    QList<QPair<qint64, qint64>> presented;
+    for (int i = 0; i < kBrokenRings; ++i) {
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(peer.order(QStringLiteral("tag ") + ringOf(i)).startsWith(QLatin1String("ok")));
+        presented.append(qMakePair(before, QDateTime::currentMSecsSinceEpoch()));
+    }
+    const QByteArray held = kHeldLine + QByteArray(": ") + QByteArray::number(kBrokenRings) + " held.";
+    QVERIFY2(program.waitForOutput(held, kStoreMs), program.output().right(3000).constData());
+    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY2(program.endedNormally(), program.output().right(3000).constData());
+    QVERIFY(!program.output().contains("in memory only"));
+
+    // Nothing was made over the broken file, nor in its place.
+    if (broken == Broken::DirectoryInPlace) {
+        QVERIFY(QFileInfo(file).isDir());
+        QVERIFY(QDir(file).isEmpty());
+    } else {
+        QCOMPARE(md5Of(file), brokenMd5);
+    }
+
+    // Mended: the next start stores the held rings, with their reading times.
+    if (broken == Broken::CorruptHeader) {
+        QFile db(file);
+        QVERIFY(db.open(QIODevice::ReadWrite));
+        QCOMPARE(db.write(header), qint64(kHeaderBytes));
+        db.close();
+    } else if (broken == Broken::DirectoryInPlace) {
+        QVERIFY(QDir().rmdir(file));
+        QVERIFY(QFile::rename(kept, file));
+    } else {
+        QVERIFY(QFile::setPermissions(root.workDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                          | QFileDevice::ExeOther));
+    }
+    QVERIFY(program.start());
+    DbReader db(file);
+    const auto stored = [&db] {
+        const int n = db.value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt();
+        db.close();
+        return n;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(stored() == kBrokenRings, program.output().right(3000).constData(), kStoreMs);
+    const QList<QVariantList> rows =
+        db.rows(QStringLiteral("select EringNum,BackTimeEring from Record where BackTimeEring<>0 order by BackOrder"));
+    QCOMPARE(db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), kBrokenRings);
+    db.close();
+    QCOMPARE(rows.size(), kBrokenRings);
+    for (int i = 0; i < kBrokenRings; ++i) {
+        QCOMPARE(rows.at(i).at(0).toString(), ringOf(i));
+        const qint64 time = rows.at(i).at(1).toLongLong();
+        QVERIFY(time >= presented.at(i).first && time <= presented.at(i).second + kStampSlackMs);
     }
     QVERIFY2(program.close(kCloseMs), program.output().constData());
     QVERIFY(peer.quit());

@@ -397,7 +397,8 @@ void TestNetworkData::awkwardTexts_acceptedAndOnlyTheirRowsChanged()
     NetworkRig rig;
     QVERIFY(rig.isReady());
     // Quotes, commas, control characters and text beyond Latin-1 in the
-    // settings and codes: the code still covers what travels.
+    // settings and codes: the code still covers what travels, and no field
+    // of an arrival line moves.
     const QString loftNum = QStringLiteral("L'1,\"x\"");
     const QString password = QString::fromUtf8("s\xc3\xa9" "cret\xe2\x82\xac");
     rig.endpoint.setLoft(loftNum, password);
@@ -422,6 +423,16 @@ void TestNetworkData::awkwardTexts_acceptedAndOnlyTheirRowsChanged()
     const QList<CloudCall> calls = rig.endpoint.calls();
     QCOMPARE(calls.size(), 4); // two basketing records (P'1, P'2), two race arrivals (P'2, P1)
     allValid(calls);
+    // The race code's comma went as a blank: each arrival line keeps its 19
+    // fields, the association number the fourth.
+    QStringList lineAssocs;
+    for (const CloudCall &call : rig.endpoint.calls(QStringLiteral("sendRecords"))) {
+        lineAssocs << lineAssocNums(call);
+        for (const QJsonValue &line : QJsonDocument::fromJson(call.payload.toUtf8()).array())
+            QCOMPARE(line.toString().split(QLatin1Char(',')).size(), 19);
+    }
+    lineAssocs.sort();
+    QCOMPARE(lineAssocs, (QStringList{"P'2", "P1"}));
     QCOMPARE(calls.first().loftNum, loftNum);
     QVERIFY(!calls.first().rawBody.contains(password.toUtf8()));
     QCOMPARE(payloadField(calls.first(), QStringLiteral("raceCode")), raceCode);

@@ -82,8 +82,8 @@ private slots:
     void notifications_refusedPhone_stopsTheTurn();
     void recordSms_refused_recordUnchanged();
     void overlongSkipped_laterStillGo_quotedNumberMarked();
-    void recordSms_controlCharactersInAField_signedAsSent_data();
-    void recordSms_controlCharactersInAField_signedAsSent();
+    void recordSms_awkwardTextInAField_signedAsSent_data();
+    void recordSms_awkwardTextInAField_signedAsSent();
 };
 
 void TestNetworkSms::testSms_sentAloneThenTheRest()
@@ -272,7 +272,7 @@ void TestNetworkSms::overlongSkipped_laterStillGo_quotedNumberMarked()
     QCOMPARE(rig.peer.sms().size(), 4);
 }
 
-void TestNetworkSms::recordSms_controlCharactersInAField_signedAsSent_data()
+void TestNetworkSms::recordSms_awkwardTextInAField_signedAsSent_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
@@ -287,12 +287,22 @@ void TestNetworkSms::recordSms_controlCharactersInAField_signedAsSent_data()
     QTest::newRow("association number, tab") << "assocNum" << tab;
     QTest::newRow("ring number, CR LF ESC DEL") << "eringNum" << mixed;
     QTest::newRow("uid, tab") << "uidBack" << tab;
+    // A comma would shift every later field: it goes as a blank.
+    const QString commas = QStringLiteral("Lille, Nord,");
+    const QString marks = QStringLiteral("a;b\"c'd,e");
+    QTest::newRow("liberation name, commas") << "liberName" << commas;
+    QTest::newRow("club code, comma and quotes") << "clubCode" << marks;
+    QTest::newRow("association code, commas") << "assocCode" << commas;
+    QTest::newRow("association number, comma and quotes") << "assocNum" << marks;
+    QTest::newRow("loft number, comma") << "loftNum" << QStringLiteral("NL,9");
+    QTest::newRow("race code, comma") << "raceCode" << QStringLiteral("R,1");
 }
 
-// A control character the PC put into a field never reaches the air, and
-// the code is computed over what does: the SMS host can verify the text it
-// receives, and the record is marked sent for exactly that text.
-void TestNetworkSms::recordSms_controlCharactersInAField_signedAsSent()
+// A control character the PC put into a field never reaches the air, a
+// comma goes as a blank, and the code is computed over what is sent: the SMS
+// host finds its 18 fields, can verify the text it receives, and the record
+// is marked sent for exactly that text.
+void TestNetworkSms::recordSms_awkwardTextInAField_signedAsSent()
 {
     QFETCH(QString, field);
     QFETCH(QString, value);
@@ -331,6 +341,7 @@ void TestNetworkSms::recordSms_controlCharactersInAField_signedAsSent()
         QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7F, qPrintable(records.first().text));
     QString sent = value;
     sent.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1F\\x7F]")));
+    sent.replace(QLatin1Char(','), QLatin1Char(' '));
     checkRecordSms(records.first(), field == QLatin1String("assocNum") ? sent : QStringLiteral("P1"));
     QVERIFY(records.first().text.contains(sent));
     QVERIFY(NetworkRig::record(assocNum)->eringUploadState);

@@ -123,6 +123,7 @@ private slots:
     void arrivalLine_data();
     void arrivalLine();
     void arrivalLine_batchAndEmpty();
+    void commasInTexts_stayInTheirFields();
     void typedArray_sameFieldsAsLine();
     void flagsWord_data();
     void flagsWord();
@@ -172,11 +173,6 @@ void TestUploadPayload::arrivalLine_data()
     missing.assocNum = QStringLiteral("P404");
     QTest::newRow("pigeon missing")
         << missing << "00000000,RC,R1,P404,E1,5,7,2,1700003600000,-1000,2000,128,RA,Paris,U1,3,480,-,0";
-
-    PigeonRecord comma = race;
-    comma.uidBack = QStringLiteral("U,1");
-    QTest::newRow("comma shifts fields")
-        << comma << "00000000,RC,R1,P1,E1,5,7,2,1700003600000,-1000,2000,128,RA,Paris,U,1,3,480,blue,1";
 }
 
 void TestUploadPayload::arrivalLine()
@@ -185,6 +181,30 @@ void TestUploadPayload::arrivalLine()
     QFETCH(QString, line);
     Loft loft;
     QCOMPARE(loft.bo.toJsonRecordList(listOf(record)), QStringLiteral("[\"") + line + QStringLiteral("\"]"));
+}
+
+// A comma inside a text becomes a blank, in the line and in the record SMS
+// alike: each keeps its count of fields, so the receiver reads every field
+// where it belongs. Other marks stay as they are.
+void TestUploadPayload::commasInTexts_stayInTheirFields()
+{
+    Loft loft;
+    Loft::addPigeon(QStringLiteral("P1"), QStringLiteral("bl,ue;'x"), 1, false);
+    RaceInfo race = loft.race();
+    race.liberName = QStringLiteral("Paris, \"Nord\";'");
+    race.clubCode = QStringLiteral("R,C");
+    race.assocCode = QStringLiteral(",RA,");
+    Storage::instance()->saveRace(&race);
+    PigeonRecord record = Loft::arrival();
+    record.uidBack = QStringLiteral("U,1");
+
+    const QString line = QStringLiteral("00000000,R C,R1,P1,E1,5,7,2,1700003600000,-1000,2000,128, RA ,"
+                                        "Paris  \\\"Nord\\\";',U 1,3,480,bl ue;'x,1");
+    QCOMPARE(loft.bo.toJsonRecordList(listOf(record)), QStringLiteral("[\"") + line + QStringLiteral("\"]"));
+    const QString sms = QStringLiteral("L100,00000000,R C,R1,Paris  \"Nord\";', RA ,P1,E1,05,07,2,0000018BD01C5680,"
+                                       "FFFFFC18,000007D0,0080,U 1,3,480");
+    QCOMPARE(loft.bo.toSmsRecord(&record), sms);
+    QCOMPARE(sms.split(QLatin1Char(',')).size(), 18);
 }
 
 void TestUploadPayload::arrivalLine_batchAndEmpty()

@@ -351,6 +351,31 @@ void TestStorageSafety::pcFilter_readsOnlyItsOwnTable_data()
         << -1;
     QTest::newRow("10000 characters")
         << false << QStringLiteral("AssocNum='") + QString(9988, QLatin1Char('A')) + QStringLiteral("'") << -1;
+    // Work without end or memory without bound, stopped by the guard's
+    // limits rather than refused up front.
+    QStringList aliases;
+    QStringList years;
+    for (char alias = 'a'; alias <= 't'; ++alias) {
+        aliases << QStringLiteral("Pigeon ") + QLatin1Char(alias);
+        years << QLatin1Char(alias) + QStringLiteral(".Year");
+    }
+    QTest::newRow("the table joined with itself 20 times")
+        << false
+        << QStringLiteral("EXISTS (SELECT 1 FROM ") + aliases.join(QLatin1Char(',')) + QStringLiteral(" WHERE ")
+            + years.join(QLatin1Char('+')) + QStringLiteral("=-1)")
+        << -1;
+    QString grown = QStringLiteral("AssocNum");
+    for (int i = 0; i < 7; ++i)
+        grown = QStringLiteral("replace(%1,'A','AAAAAAAA')").arg(grown);
+    QTest::newRow("a text grown eight-fold seven times") << false << QStringLiteral("length(%1)>0").arg(grown) << -1;
+    QTest::newRow("recursive CTE")
+        << false
+        << QStringLiteral("AssocNum in (with recursive n(i) as (select 1 union all select i+1 from n) "
+                          "select i from n)")
+        << -1;
+    QTest::newRow("zeroblob") << false << QStringLiteral("length(zeroblob(1000000000))>0") << -1;
+    QTest::newRow("long LIKE pattern")
+        << false << QStringLiteral("Color like '%") + QStringLiteral("_%").repeated(300) + QStringLiteral("'") << 0;
 }
 
 // The PC's filter stays a raw condition, but can read only the table it

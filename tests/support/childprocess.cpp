@@ -4,6 +4,9 @@
 
 #include <QElapsedTimer>
 
+#include <grp.h>
+#include <unistd.h>
+
 namespace {
 constexpr int kStartLimitMs = 3000;
 constexpr int kStopLimitMs = 5000;
@@ -29,9 +32,23 @@ bool ChildProcess::start(const QString &program, const QStringList &args, const 
     process.setProcessEnvironment(env.isEmpty() ? QProcessEnvironment::systemEnvironment() : env);
     if (!workDir.isEmpty())
         process.setWorkingDirectory(workDir);
-    dieWithTest(process);
+    const uid_t uid = userId;
+    const gid_t gid = groupId;
+    dieWithTest(process, [uid, gid] {
+        if (uid == 0)
+            return;
+        // Fails the exec below rather than run as root unnoticed.
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            _exit(127);
+    });
     process.start(program, args);
     return process.waitForStarted(kStartLimitMs);
+}
+
+void ChildProcess::setUser(uint uid, uint gid)
+{
+    userId = uid;
+    groupId = gid;
 }
 
 QByteArray ChildProcess::output()

@@ -20,6 +20,9 @@ public:
     // Starts the process afresh (what an earlier run wrote is dropped).
     bool start(const QString &program, const QStringList &args, const QProcessEnvironment &env = {},
                const QString &workDir = {});
+    // Later starts run as this user and group (the test runs as root, which
+    // no file permission stops); 0 for the test's own.
+    void setUser(uint uid, uint gid);
 
     // Everything written since the start.
     QByteArray output();
@@ -45,6 +48,8 @@ public:
 
 private:
     QProcess process;
+    uint userId = 0;
+    uint groupId = 0;
     QByteArray collected;
     qsizetype lineCursor = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/vexexception.h"
 #include "device/hardware_control.h"
 #include "print/reportprinter.h"
+#include "race/arrivaljournal.h"
 #include "race/pigeonbo.h"
 #include "ui/formkeyboard.h"
 #include "ui/formmessage.h"
@@ -170,6 +171,7 @@ private slots:
     void closePortTaken_windowRunsOn();
     void closeDatagram_logUnwritable_stillCloses();
     void heldArrivals_errorShownOncePerEpisode();
+    void databaseError_shownAtStartAndAtEachReturnToTheMenu();
     void stopStep_givesUpAtItsBound();
     void exit_heldWhilePrinting();
     void looks();
@@ -792,37 +794,93 @@ void TestMainWindow::closeDatagram_logUnwritable_stillCloses()
 
 // Arrivals that cannot be stored are held by the engine; the window says so
 // once when holding starts (the box keeps its place under a newer error),
-// and again only for the next episode.
+// and again only for the next episode or when some are held in memory only.
+// While the box shows, its count follows the engine's.
 void TestMainWindow::heldArrivals_errorShownOncePerEpisode()
 {
     MainWindow *w = build();
     PromptQueue sound;
+    // The held-arrivals file cannot be written until the folder in its
+    // place goes.
+    const QString file = QLatin1String(ArrivalJournal::kFileName);
+    QVERIFY(QDir().mkdir(file));
     PigeonBo bo;
     bo.setArrivalRetry({60000}); // tried again only when the test says so
     ServiceFactory::getInstance()->pigeonBo = &bo;
     const auto unpublish = qScopeGuard([] { ServiceFactory::getInstance()->pigeonBo = nullptr; });
     bo.start();
-    QVERIFY(store->exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('NL-1','0A0B0C0D')")));
-    QVERIFY(store->exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) "
-                                       "values('NL-1','0A0B0C0D','train',0)")));
+    QVERIFY(store->exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('NL-1','0A0B0C0D'),"
+                                       "('NL-2','0A0B0C0E'),('NL-3','0A0B0C0F')")));
+    QVERIFY(store->exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) values"
+                                       "('NL-1','0A0B0C0D','train',0),('NL-2','0A0B0C0E','train',0),"
+                                       "('NL-3','0A0B0C0F','train',0)")));
     QVERIFY(store->failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
-    LFTAG_INFO tag;
-    tag.eRing = QStringLiteral("0A0B0C0D");
-    tag.time = 1700000000000;
-    bo.notifyTagScaned(&tag); // same thread: handled at once
+    const auto land = [&bo](const char *ring) {
+        LFTAG_INFO tag;
+        tag.eRing = QLatin1String(ring);
+        tag.time = 1700000000000;
+        bo.notifyTagScaned(&tag); // same thread: handled at once
+    };
+    land("0A0B0C0D");
     QCOMPARE(bo.heldArrivals(), 1);
+    QCOMPARE(bo.heldInMemoryOnly(), 1);
     tick(w);
     FormMessage *box = FormMessage::instance();
     QVERIFY(box->isActived());
     QCOMPARE(box->title(), QStringLiteral("Error"));
-    QVERIFY(box->text().startsWith(QStringLiteral("Arrivals cannot be stored: 1 held.")));
+    QCOMPARE(box->text(), QStringLiteral("Arrivals cannot be stored: 1 held,\n1 of them in memory only: they are\n"
+                                         "lost if the clock is switched off."));
+    QVERIFY(!Screenshot::save(QStringLiteral("arrivals-held-in-memory")).isEmpty());
+
+    // The file can be written again: the next reading takes the first one
+    // with it, and the open box follows.
+    QVERIFY(QDir().rmdir(file));
+    land("0A0B0C0E");
+    QCOMPARE(bo.heldArrivals(), 2);
+    QCOMPARE(bo.heldInMemoryOnly(), 0);
+    tick(w);
+    QVERIFY(box->isActived());
+    QVERIFY2(box->text().startsWith(QStringLiteral("Arrivals cannot be stored: 2 held.\n")), qPrintable(box->text()));
     QVERIFY(!Screenshot::save(QStringLiteral("arrivals-held")).isEmpty());
+    land("0A0B0C0F");
+    tick(w);
+    QVERIFY(box->text().startsWith(QStringLiteral("Arrivals cannot be stored: 3 held.\n")));
     box->deactive();
     tick(w);
     QVERIFY(!box->isActived()); // once per episode
     bo.requestExit();
     QMetaObject::invokeMethod(&bo, "onTickTime", Qt::DirectConnection);
     QCOMPARE(bo.heldArrivals(), 0);
+}
+
+// A database that start-up could not open or repair: the window says so and
+// what to do, and says it again at each return to the menu; the notices of
+// the database operations that fail meanwhile are not boxes of their own.
+void TestMainWindow::databaseError_shownAtStartAndAtEachReturnToTheMenu()
+{
+    ServiceFactory::setDatabaseError(QStringLiteral("file is not a database Unable to execute statement"));
+    const auto clear = qScopeGuard([] { ServiceFactory::setDatabaseError(QString()); });
+    MainWindow *w = build();
+    ServiceFactory::postNotice(QStringLiteral("file is not a database"));
+    // The driver's text broken into lines the box shows whole.
+    const QString shown = QStringLiteral("The database cannot be used:\nfile is not a database Unable to execute\n"
+                                         "statement\nRings are still read and held.\nHave the clock serviced.");
+    tick(w);
+    FormMessage *box = FormMessage::instance();
+    QVERIFY(box->isActived());
+    QCOMPARE(box->title(), QStringLiteral("Error"));
+    QCOMPARE(box->text(), shown);
+    QVERIFY(!Screenshot::save(QStringLiteral("database-cannot-be-used")).isEmpty());
+    box->deactive();
+    tick(w);
+    QVERIFY(!box->isActived()); // no box for the notice
+    QVERIFY(w->topSubForm() == nullptr); // no PC screen for a loft it cannot read
+    w->pushSubForm(w->formMember);
+    tick(w);
+    w->resetSubForms();
+    tick(w);
+    QVERIFY(box->isActived());
+    QCOMPARE(box->text(), shown);
 }
 
 void TestMainWindow::closePortTaken_windowRunsOn()

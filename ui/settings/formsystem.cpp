@@ -1,5 +1,6 @@
 #include "ui/settings/formsystem.h"
 
+#include "core/languages.h"
 #include "core/log.h"
 #include "core/servicefactory.h"
 #include "core/utc.h"
@@ -30,37 +31,6 @@ constexpr unsigned int kZoneFlag = 0x0020;
 constexpr quint8 kChannelErrorBit = 0x80;
 constexpr int kLogRows = 20;
 const char *const kTimePattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy hh:mm:ss");
-
-struct Locale
-{
-    const char *code;
-    const char *name;
-};
-
-// Language codes and their own names, shown untranslated.
-const Locale s_localeList[] = {
-    {"EN", "English"},
-    {"CZ", u8"český"},
-    {"DE", "Deutsch"},
-    {"ES", u8"español"},
-    {"FR", u8"français"},
-    {"NL", "Nederlands"},
-    {"PL", "polski"},
-    {"PT", u8"português"},
-    {"RO", u8"România"},
-    // Its first four letters are Latin, as the clock has always shown it.
-    {"RU", u8"pycc\u043a\u0438\u0439"},
-    {"SK", "Slovensko"},
-    {"IT", "italiano"},
-    {"UA", u8"Україна"},
-    {"HU", "magyar"},
-    {"JP", u8"日本の"},
-    {"TH", u8"ไทย"},
-    {"TW", u8"繁体"},
-    {"CN", u8"简体"},
-    {"AZ", u8"أرابيا"},
-    {nullptr, nullptr},
-};
 
 struct Zone
 {
@@ -145,8 +115,10 @@ FormSystem::FormSystem(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     resize(480, 700);
 
-    for (const Locale *locale = s_localeList; locale->code; ++locale)
-        ui->cmbLanguage->addItem(QString::fromUtf8(locale->name), QString::fromLatin1(locale->code));
+    for (int i = 0; i < Languages::count(); ++i) {
+        const Languages::Entry language = Languages::at(i);
+        ui->cmbLanguage->addItem(QString::fromUtf8(language.name), QString::fromLatin1(language.code));
+    }
 
     setUpTable(ui->tableCan);
     setUpTable(ui->tableLog);
