@@ -223,9 +223,11 @@ void TestNetworkMailbox::mailbox_gaveUp_lateOutcomeLeavesNextCommand()
 
 void TestNetworkMailbox::stateReport_atMostEvery15s_backwardStepTriggers()
 {
+    // Declared before the rig: the modem thread reads the clock until the
+    // rig's end stops it.
+    std::atomic<qint64> shiftMs{0};
     NetworkRig rig;
     QVERIFY(rig.isReady());
-    std::atomic<qint64> shiftMs{0};
     Platform::setSystemClock([&shiftMs] { return QDateTime::currentMSecsSinceEpoch() + shiftMs.load(); });
     rig.setLoft([](LoftInfo &l) {
         l.uploadMode = 0x10;

@@ -612,8 +612,11 @@ void TestMainWindow::watchdog()
 
 void TestMainWindow::watchdog_firstTickFeeds()
 {
-    qint64 clock = 1700000000000;
-    Platform::setSystemClock([&clock] { return clock; });
+    // Static: the window (and its clock reads) outlives this function until
+    // cleanup() destroys it.
+    static qint64 clock;
+    clock = 1700000000000;
+    Platform::setSystemClock([] { return clock; });
     MainWindow *w = build();
     // On a slow machine the window's own timer may tick once while it is
     // built; that tick feeds at the same instant as the first one here.
