@@ -29,8 +29,9 @@
 # BRELLIUM_VNC_PORT (default 5900) moves the VNC port;
 # BRELLIUM_CLOUD_ENDPOINT=host:port bridges the modem to an endpoint of your
 # own instead of the cloud peer; QT_QPA_PLATFORM, when set, is used as it is.
-# BRELLIUM_CONSOLE_WAKE_S (default 1): how often the console wakes while it
-# waits for a line, to notice a clock that powered itself off.
+# BRELLIUM_CONSOLE_WAKE_S (default 0.2): how often the console, between
+# lines, looks for input, for a clock that powered itself off and for a peer
+# that ended.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/build"
@@ -284,7 +285,7 @@ Peer records: modulepeer.log clubpeer.log pcpeer.log clubrelay.log pcportpeer.lo
 Type "help" for the console's commands.
 EOF
 
-console_wake="${BRELLIUM_CONSOLE_WAKE_S:-1}"
+console_wake="${BRELLIUM_CONSOLE_WAKE_S:-0.2}"
 
 help() {
     cat <<'EOF'
@@ -379,21 +380,26 @@ check_peers() {
     done
 }
 
+# A nap that forks nothing: a read with a time limit on a pipe that never
+# carries anything.
+exec {nap_fd}<> <(:)
+nap() { read -r -t "$1" -u "$nap_fd" _ || true; }
+
 while kill -0 "$clock_pid" 2>/dev/null; do
     printf '> '
-    # Wake now and then, so that a clock that powered itself off ends the
-    # console. What a read that ran out of time took of the line is kept: the
-    # next read goes on with the same line.
-    line=""
-    input_ended=0
-    while true; do
-        IFS= read -r -t "$console_wake" chunk && status=0 || status=$?
-        [ "$status" = 0 ] && { line+="$chunk"; break; }
-        line+="$chunk"
-        if [ "$status" -le 128 ]; then input_ended=1; break; fi # end of input
+    # Until a line starts, look now and then for a clock that powered itself
+    # off and for a peer that ended. The line itself is read without a time
+    # limit: a read that runs out of time can lose the byte that arrives just
+    # then, so the wait only looks whether input is there (read -t 0 takes
+    # nothing) and the read that follows keeps every byte however slowly it
+    # comes.
+    until read -r -t 0; do
+        nap "$console_wake"
         check_peers
         kill -0 "$clock_pid" 2>/dev/null || break 2
     done
+    input_ended=0
+    IFS= read -r line || input_ended=1
     if [ "$input_ended" = 1 ] && [ -z "${line//[[:space:]]/}" ]; then line="quit"; fi
     check_peers
     set -f; set -- $line; set +f

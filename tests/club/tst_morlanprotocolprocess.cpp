@@ -562,8 +562,10 @@ void TestMorlanProtocolProcess::parameterFailure_caughtInRun()
     process->switchWorkMode(2, false);
     QTRY_VERIFY(capture.contains(QStringLiteral("MorlanProtocolProcess::run VexException!")));
     QVERIFY(process->isRunning());
-    params->setFailing(false);
+    // The connector is configured before the reads work again: the first read
+    // that works must find it, or the link would rest with no connector.
     params->set(QStringLiteral("1"));
+    params->setFailing(false);
     QTRY_VERIFY(process->isConnectorReady());
 }
 
