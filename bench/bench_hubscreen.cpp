@@ -65,7 +65,7 @@ constexpr int kWaitStepMs = 5;
 // of it stays free for keys, painting and the queued signals of the services.
 constexpr double kMeanShareTarget = 0.5;
 constexpr int kDefaultEpisodes = 4;
-// The link's own timers (the Part's): the router watch of an idle club mode,
+// The link's own timers: the router watch of an idle club mode,
 // the answer time-outs of the router test (parameter read) and of
 // initialise, and the pause after a failed initialise.
 constexpr int kRouterWatchMs = 5000;
@@ -327,7 +327,7 @@ Episode runEpisode(Hub &hub, int silentAfterMs, int answerAfterMs)
     return episode;
 }
 
-// The bounds the Part's timers set. Loss: without the status flag the router
+// The bounds the link's timers set. Loss: without the status flag the router
 // test comes at most one watch period after the router's last answer and
 // ends at its answer time-out; with the flag the status read, asked at the
 // next tick, ends at its answer time-out and the router test follows at

@@ -405,7 +405,7 @@ void TestUploadPayload::smsRecord_data()
     QTest::addColumn<bool>("testPigeon");
     QTest::addColumn<QString>("text");
 
-    // The Part's field examples: 2^32 ms, longitude -1, random numbers 7 and 300, flags 0x1ED.
+    // Awkward field values: 2^32 ms, longitude -1, random numbers 7 and 300, flags 0x1ED.
     PigeonRecord race = Loft::arrival();
     race.randNumMarked = 7;
     race.randNumberBack = 300;
