@@ -4,6 +4,8 @@
 # errors), then runs under qemu-user every suite that does not start a child
 # process; those carry the CTest label "spawns" and are listed, not run.
 # Usage: scripts/cross-build.sh [arm64|armhf] [build-dir] [--no-tests] [ctest arguments...]
+# On a shared machine CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL
+# bound the build's and the suites' jobs (both default to every core).
 # Installs what it needs first (the host's packages through install-deps.sh,
 # then the cross compiler, qemu-user and the target's libraries), with sudo
 # when not root. It refuses to install anything that would remove a package
@@ -19,7 +21,7 @@ case "$arch" in
 esac
 build="$here/build-$arch"
 if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
-    build="$1"
+    build="$(realpath -m "$1")"
     shift
 fi
 tests=1
@@ -59,10 +61,26 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# The simulated printers' libzint: Debian's is not multiarch (the target's
+# would replace the host's), so the target's packages are unpacked into the
+# build folder instead of installed; the peers and suites that link it find
+# it there when they run (the build's run path).
+zint="$build/target-zint"
+if [ ! -e "$zint/usr/lib/libzint.so" ]; then
+    debs="$(mktemp -d)"
+    # The library package the host's libzint-dev names (libzint2.11 on Debian 12).
+    library="$(dpkg-query -W -f='${Depends}' libzint-dev | sed 's/[ ,].*//')"
+    (cd "$debs" && apt-get download -q "$library:$arch" "libzint-dev:$arch")
+    mkdir -p "$zint"
+    for deb in "$debs"/*.deb; do dpkg-deb -x "$deb" "$zint"; done
+    rm -rf "$debs"
+fi
+
 start=$SECONDS
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/$arch.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBRELLIUM_BENCH=OFF
-cmake --build "$build" -j"$(nproc)"
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBRELLIUM_BENCH=OFF \
+    -DZINT_LIBRARY="$zint/usr/lib/libzint.so" -DZINT_INCLUDE_DIR="$zint/usr/include"
+cmake --build "$build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 echo "== $arch build took $((SECONDS - start)) s"
 [ "$tests" -eq 1 ] || exit 0
 
@@ -73,6 +91,6 @@ echo "   not yet reliable at the emulator's pace:"
 ctest -N -L spawns | sed -n 's/^ *Test *#[0-9]*: /   /p'
 start=$SECONDS
 status=0
-ctest --output-on-failure -j"$(nproc)" -LE spawns "$@" || status=$?
+ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" -LE spawns "$@" || status=$?
 echo "== $arch suites under $qemu took $((SECONDS - start)) s"
 exit $status
