@@ -142,6 +142,13 @@ void TestGsmAtEngine::waits_data()
         s.bytes << qMakePair(300, QByteArray("K\r")) << qMakePair(900, QByteArray("\n"));
         return s;
     }() << QByteArray("true") << 0 << QString() << 1000;
+    // Bytes 0x80-0xFF (line noise, a name in another code page): a wait for
+    // a marked line drops them as unprintable, a plain line keeps them as
+    // they came, and none is taken for a lower-case letter.
+    QTest::newRow("OK among high bytes") << ok << 4000 << true << at(5, "\r\n\x80\xffOK\xfe\r\n") << QByteArray("true") << 0
+                                         << QString() << 100;
+    QTest::newRow("ERROR among high bytes") << ok << 4000 << false << at(5, "\r\n\xc5\x85" "ERROR\xa0\r\n") << QByteArray("false")
+                                            << 0 << QString() << 100;
     QTest::newRow("ERROR, throwing") << ok << 4000 << true << at(5, "\r\nERROR\r\n") << QByteArray() << 769 << errorText << 100;
     QTest::newRow("ERROR, not throwing") << ok << 4000 << false << at(5, "\r\nERROR\r\n") << QByteArray("false") << 0 << QString() << 100;
     QTest::newRow("+CME ERROR, throwing") << ok << 4000 << true << at(5, "\r\n+CME ERROR: 3\r\n") << QByteArray() << 769 << errorText << 100;
@@ -172,6 +179,8 @@ void TestGsmAtEngine::waits_data()
     QTest::newRow("prefix found") << csq << 4000 << true << at(5, "\r\n+CSQ: 18,99\r\n\r\nOK\r\n") << QByteArray("18,99") << 0 << QString() << 100;
     QTest::newRow("prefix after other lines") << csq << 4000 << true << at(5, lines("+CREG: 1", 9) + "\r\n+csq: 7,0\r\n")
                                               << QByteArray("7,0") << 0 << QString() << 200;
+    QTest::newRow("prefix, high bytes dropped") << csq << 4000 << true << at(5, "\r\n+\xe3" "CSQ: 1\xe9" "8,\xff" "99\r\n")
+                                                << QByteArray("18,99") << 0 << QString() << 100;
     QTest::newRow("OK before the prefix, throwing") << csq << 4000 << true << at(5, "\r\nOK\r\n")
                                                     << QByteArray() << 769 << QStringLiteral("GSM no OK response!") << 100;
     QTest::newRow("OK before the prefix, not throwing") << csq << 4000 << false << at(5, "\r\nOK\r\n") << QByteArray("") << 0 << QString() << 100;
@@ -187,6 +196,9 @@ void TestGsmAtEngine::waits_data()
 
     QTest::newRow("line, blanks and case kept") << QStringLiteral("line") << 1000 << true << at(5, "\r\n\r\n+Csq: 1\r\n")
                                                 << QByteArray("+Csq: 1") << 0 << QString() << 100;
+    QTest::newRow("line, high bytes kept") << QStringLiteral("line") << 1000 << true
+                                           << at(5, "\r\n+COPS: 0,0,\"\xe9t\xc3\xa9\xff\x80\"\r\n")
+                                           << QByteArray("+COPS: 0,0,\"\xe9t\xc3\xa9\xff\x80\"") << 0 << QString() << 100;
     QTest::newRow("line, flood") << QStringLiteral("line") << 1000 << true << flood() << QByteArray() << 259 << timeout << 2000;
     QTest::newRow("line, zero time-out") << QStringLiteral("line") << 0 << true << at(0, "\r\nOK\r\n") << QByteArray() << 259 << timeout << 0;
 
@@ -198,6 +210,8 @@ void TestGsmAtEngine::waits_data()
         s.stallPerByteMs = 600;
         return s;
     }() << QByteArray(" 0") << 0 << QString() << 2000;
+    QTest::newRow("until, high bytes kept") << QStringLiteral("until:,") << 500 << true << at(5, "\xe1\xf1\x80\xff,")
+                                            << QByteArray("\xe1\xf1\x80\xff") << 0 << QString() << 200;
     QTest::newRow("until, upper case") << QStringLiteral("until:+usord:") << 5000 << true << at(5, "\r\n+usord:")
                                        << QByteArray("\r\n") << 0 << QString() << 200;
     QTest::newRow("until time-out, throwing") << QStringLiteral("until:,") << 500 << true << at(5, "123")

@@ -133,6 +133,25 @@ void TestGsmHttp::push_data()
     QTest::newRow("chunk over 1 MB") << head("") + "100001\r\nabc" << 4101 << false << QByteArray() << 0;
     QTest::newRow("status line over 8 KB") << QByteArray("HTTP/1.1 200 ") + QByteArray(9000, 'x') << 4101 << false << QByteArray() << 0;
     QTest::newRow("header over 8 KB") << "HTTP/1.1 200 OK\r\nX-Pad: " + QByteArray(9000, 'p') + "\r\n" << 4101 << false << QByteArray() << 0;
+    // Bytes 0x80-0xFF, whichever the signedness of char: dropped from the
+    // status, header and chunk-size lines (like blanks and controls), so a
+    // line reads the same around them; kept as they are in the body.
+    QTest::newRow("status reason with high bytes") << QByteArray("HTTP/1.1 200 \xc3\x96K\xff\r\nContent-Length: 1\r\n\r\nz") << 0
+                                                   << true << QByteArray("z") << 1;
+    QTest::newRow("header with high bytes ignored") << head("X-Name: \xc3\xa9t\xe9\xff\x80\r\nContent-Length: 2\r\n") + "ok" << 0
+                                                    << true << QByteArray("ok") << 2;
+    QTest::newRow("length header with high bytes") << head("Content-\xffLength: 1\x80" "2\xfe\r\n") + "abcdefghijkl" << 0 << true
+                                                   << QByteArray("abcdefghijkl") << 12;
+    QTest::newRow("length of only high bytes") << head("Content-Length: \xb5\xb2\r\n") + "hello" << 4101 << false << QByteArray()
+                                               << 0;
+    QTest::newRow("body of high bytes kept") << head("Content-Length: 5\r\n") + QByteArray("\x80\xff\x00\xfe\n", 5) << 0 << true
+                                             << QByteArray("\x80\xff\x00\xfe\n", 5) << 5;
+    QTest::newRow("chunk size with high bytes") << head("") + "\xff" "5\xe9\r\nhello\r\n\x80" "0\r\n\r\n" << 0 << true
+                                                << QByteArray("hello") << 5;
+    QTest::newRow("chunk extension with high bytes") << head("") + "4;n=\xe9\xff\r\n\xf0\x9f\x90\xa6\r\n0\r\n\r\n" << 0 << true
+                                                     << QByteArray("\xf0\x9f\x90\xa6") << 4;
+    QTest::newRow("chunk size of only high bytes, then data") << head("") + "3\r\nabc\r\n\xff\xfe\r\nworld\r\n0\r\n\r\n" << 4101
+                                                              << false << QByteArray() << 0;
     QTest::newRow("header of 8 KB passes") << "HTTP/1.1 200 OK\r\nX-Pad:" + QByteArray(8000, 'p') + "\r\nContent-Length: 1\r\n\r\nz"
                                            << 0 << true << QByteArray("z") << 1;
 }
