@@ -168,15 +168,18 @@ QByteArray GsmModule::readBytes()
 
 void GsmModule::readBytes(int count, QByteArray &out, int timeoutMs)
 {
+    // Only idle polls count toward the time-out. The clock bounds only bytes
+    // that never stop coming (twice the time-out, once more than a line's cap
+    // has come in this read): bounding every read by it, a busy thread that
+    // waited to run again would fail bytes that had all arrived.
     const qint64 start = clock->tickMs();
     int elapsed = 0;
     int got = 0;
     while (got < count) {
         if (exitRequested)
             fail(259, "GSM exit!");
-        // Only idle time counts toward the time-out; a slow trickle ends at
-        // twice the time-out on the monotonic clock.
-        if (elapsed > timeoutMs || clock->tickMs() - start > 2LL * timeoutMs || portFailed())
+        const bool babbling = got > kMaxCollectBytes && clock->tickMs() - start > 2LL * timeoutMs;
+        if (elapsed > timeoutMs || babbling || portFailed())
             fail(259, "GSM read byte timeout!");
         const int n = port->receiveBytes(&out, qMin(count - got, kMaxCollectBytes));
         if (n > 0) {
@@ -195,8 +198,13 @@ GsmModule::Read GsmModule::nextLine(int timeoutMs, int mode, QByteArray &line)
     line.clear();
     if (timeoutMs <= 0)
         return Read::TimedOut;
+    // Bounded as readBytes is: idle polls toward the time-out, the clock only
+    // once more than a line's cap has come in this wait (a modem babbling
+    // without a line end, or with blank or unprintable lines only), so that a
+    // busy thread still reads an answer that has arrived to its end.
     const qint64 start = clock->tickMs();
     int elapsed = 0;
+    int bytes = 0;
     while (!exitRequested) {
         if (portFailed())
             return Read::TimedOut;
@@ -204,17 +212,21 @@ GsmModule::Read GsmModule::nextLine(int timeoutMs, int mode, QByteArray &line)
         if (!port->receiveByte(&c)) {
             pause(kPollMs);
             elapsed += kPollMs;
-        } else if (c == '\n') {
-            if (!line.isEmpty())
-                return Read::Done;
-        } else if (c != '\r' && !((mode & kPrintableOnly) && (c <= 0x20 || c >= 0x7F))) {
-            if ((mode & kUpperCase) && c >= 'a' && c <= 'z')
-                c = uchar(c - 0x20);
-            // A babbling modem must not grow the line for ever.
-            if (line.size() < kMaxCollectBytes)
-                line.append(char(c));
+        } else {
+            ++bytes;
+            if (c == '\n') {
+                if (!line.isEmpty())
+                    return Read::Done;
+            } else if (c != '\r' && !((mode & kPrintableOnly) && (c <= 0x20 || c >= 0x7F))) {
+                if ((mode & kUpperCase) && c >= 'a' && c <= 'z')
+                    c = uchar(c - 0x20);
+                // A babbling modem must not grow the line for ever.
+                if (line.size() < kMaxCollectBytes)
+                    line.append(char(c));
+            }
         }
-        if (elapsed >= timeoutMs || clock->tickMs() - start >= 2LL * timeoutMs)
+        const bool babbling = bytes > kMaxCollectBytes && clock->tickMs() - start >= 2LL * timeoutMs;
+        if (elapsed >= timeoutMs || babbling)
             return Read::TimedOut;
     }
     return Read::Exit;

@@ -142,6 +142,13 @@ void TestGsmAtEngine::waits_data()
         s.bytes << qMakePair(300, QByteArray("K\r")) << qMakePair(900, QByteArray("\n"));
         return s;
     }() << QByteArray("true") << 0 << QString() << 1000;
+    // The whole answer is there: however long the thread takes between the
+    // bytes it reads, the line is read to its end.
+    QTest::newRow("OK, busy thread") << ok << 500 << true << [] {
+        Script s = at(5, "\r\nOK\r\n");
+        s.stallPerByteMs = 600;
+        return s;
+    }() << QByteArray("true") << 0 << QString() << 4000;
     // Bytes 0x80-0xFF (line noise, a name in another code page): a wait for
     // a marked line drops them as unprintable, a plain line keeps them as
     // they came, and none is taken for a lower-case letter.
@@ -223,6 +230,14 @@ void TestGsmAtEngine::waits_data()
                                  << QByteArray() << 769 << QStringLiteral("GSM receive timeout!") << 200;
 
     QTest::newRow("bytes") << QStringLiteral("bytes:7") << 2000 << true << at(5, "\"hello\"\r\nOK") << QByteArray("\"hello\"") << 0 << QString() << 100;
+    // The count arrives in two pieces; the first takes the busy thread longer
+    // to read than twice the time-out, the rest is there when it looks again.
+    QTest::newRow("bytes, busy thread") << QStringLiteral("bytes:7") << 500 << true << [] {
+        Script s = at(5, "\"hel");
+        s.bytes << qMakePair(20, QByteArray("lo\"\r\nOK"));
+        s.stallPerByteMs = 600;
+        return s;
+    }() << QByteArray("\"hello\"") << 0 << QString() << 5000;
     QTest::newRow("bytes, too few") << QStringLiteral("bytes:7") << 2000 << true << at(5, "\"hel")
                                     << QByteArray() << 259 << QStringLiteral("GSM read byte timeout!") << 2100;
     QTest::newRow("bytes, trickle") << QStringLiteral("bytes:100000") << 2000 << true << [] { Script s; s.trickleEveryMs = 10; return s; }()
