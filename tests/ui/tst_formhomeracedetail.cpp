@@ -611,19 +611,6 @@ void TestFormHomeRaceDetail::closeUpload()
         rig.peer.addFault(ModemFault::Silence, "AT+USOWR", -1);
     if (fault == QLatin1String("host"))
         rig.setLoft([](LoftInfo &l) { l.hostIp.clear(); });
-    if (fault == QLatin1String("held")) {
-        // Another caller's upload in flight, answered late.
-        rig.endpoint.addFault(CloudFault::Late, 1, QByteArray(), 600);
-        holder.reset(QThread::create([&rig, race] {
-            try {
-                rig.engine.uploadArriveData(&race);
-            } catch (const VexException &) {
-            }
-            Storage::destroy();
-        }));
-        holder->start();
-        QVERIFY(rig.endpoint.waitForCalls(1, NetworkRig::kWaitMs));
-    }
 
     detail->showRaceDetail(Storage::instance()->findRaceById(QStringLiteral("R1")), nullptr);
     const int callsBefore = rig.endpoint.calls(QStringLiteral("uploadArriveData")).size();
@@ -635,6 +622,21 @@ void TestFormHomeRaceDetail::closeUpload()
         QCOMPARE(prompts.prompts(), QStringList{QStringLiteral("dong")});
         if (fault.isEmpty() && state == 3 && basketSync)
             QVERIFY(!ScreenDriver(detail, kSuite).shot(QStringLiteral("close-question")).isEmpty());
+        if (fault == QLatin1String("held")) {
+            // Another caller's upload in flight, answered late. Started only
+            // now, so that the late answer need outlast only the confirmation,
+            // not the screen's opening too (many times slower when emulated).
+            rig.endpoint.addFault(CloudFault::Late, 1, QByteArray(), 600);
+            holder.reset(QThread::create([&rig, race] {
+                try {
+                    rig.engine.uploadArriveData(&race);
+                } catch (const VexException &) {
+                }
+                Storage::destroy();
+            }));
+            holder->start();
+            QVERIFY(rig.endpoint.waitForCalls(1, NetworkRig::kWaitMs));
+        }
         QTest::mouseClick(FormMessage::instance()->findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
     } else {
         QVERIFY(prompts.prompts().isEmpty());
