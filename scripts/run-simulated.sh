@@ -151,10 +151,12 @@ if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; t
             "${vnc_options[@]}" > "$logs/x11vnc.log" 2>&1 < /dev/null &
         started vnc $! "$logs/x11vnc.log"
         export DISPLAY=":$display_no" QT_QPA_PLATFORM=xcb
-        echo "No display: the clock's screen is served by VNC at 127.0.0.1:$vnc_port; a viewer can click and type (for example: vncviewer 127.0.0.1:$vnc_port)."
+        echo "No display: the clock's screen is served by VNC at 127.0.0.1:$vnc_port;"
+        echo "a viewer can click and type (for example: vncviewer 127.0.0.1:$vnc_port)."
     else
         export QT_QPA_PLATFORM="vnc:size=480x800:addr=127.0.0.1:port=$vnc_port"
-        echo "No display and no Xvfb/x11vnc: the screen is shown by VNC at 127.0.0.1:$vnc_port, but clicks do not reach it (run scripts/install-deps.sh)."
+        echo "No display and no Xvfb/x11vnc: the screen is shown by VNC at 127.0.0.1:$vnc_port,"
+        echo "but clicks do not reach it (run scripts/install-deps.sh)."
     fi
 fi
 
@@ -188,6 +190,10 @@ started club $! "$logs/clubpeer.log"
 started pc $! "$logs/pcpeer.log"
 wait_for_line "$logs/clubpeer.log" '^line ' || echo "The club peer did not start (see $logs/clubpeer.log)."
 wait_for_line "$logs/pcpeer.log" '^line ' || echo "The PC peer did not start (see $logs/pcpeer.log)."
+# The PC program's user knows the loft's password (the clock's id it learns
+# with "pc info"), so that "pc auth" can check the clock's answer.
+credentials="$(simdb credentials)" || credentials=":"
+echo "password ${credentials#*:}" >&8
 # The PC program on the PC port (/dev/ttyS1), which receives the export.
 "$build/brellium-pcportpeer" --link "$root/dev/ttyS1" --root "$root" < /dev/null > "$logs/pcportpeer.log" 2>&1 7>&- 8>&- 9>&- &
 started pcport $! "$logs/pcportpeer.log"
@@ -208,7 +214,6 @@ echo "router-clock $(date -u +%Y-%m-%dT%H:%M:%S)" >&7
 # The cloud endpoint, then the modem peer bridged to it.
 endpoint="${BRELLIUM_CLOUD_ENDPOINT:-}"
 if [ -z "$endpoint" ] && [ -x "$build/brellium_cloudpeer" ]; then
-    credentials="$(simdb credentials)" || credentials=":"
     "$build/brellium_cloudpeer" --loft "$credentials" --log "$logs/cloud-calls" > "$logs/cloudpeer.log" 2>&1 < /dev/null 6>&- 7>&- 8>&- 9>&- &
     started cloud $! "$logs/cloudpeer.log"
     if wait_for_line "$logs/cloudpeer.log" 'cloud endpoint on '; then
@@ -284,8 +289,10 @@ trap 'exit 130' INT TERM
 
 cat <<EOF
 Simulated root: $root
-Clock output: $logs/clock.log   board commands (recorded, never run): $logs/board-commands
-Peer records: modulepeer.log clubpeer.log pcpeer.log clubrelay.log pcportpeer.log modem-peer.log modem-sms cloudpeer.log cloud-calls (in $logs)
+Records in $logs:
+  clock.log (the clock's output), board-commands (recorded, never run),
+  modulepeer.log clubpeer.log pcpeer.log clubrelay.log pcportpeer.log
+  modem-peer.log modem-sms cloudpeer.log cloud-calls
 Type "help" for the console's commands.
 EOF
 

@@ -451,7 +451,7 @@ void TestEndToEnd::season_finalizationList_checksSecretNumbers()
     QVERIFY2(unwritten.hasMatch() && unwritten.captured(1) != QLatin1String("00"), qPrintable(blankLine));
 
     // The printer's paper is kept as a PDF: one page per form feed.
-    const QRegularExpression paper(QStringLiteral("printout (\\S*/var/print/race-finalization-list-\\S+\\.pdf) \\((\\d+) pages\\)"));
+    const QRegularExpression paper(QStringLiteral("printout (\\S*/var/print/race-finalization-list-\\S+\\.pdf) \\((\\d+) pages?\\)"));
     QRegularExpressionMatch kept;
     QTRY_VERIFY2_WITH_TIMEOUT((kept = paper.match(QString::fromUtf8(peers->club.output()))).hasMatch(),
                               peers->club.output().right(500).constData(), kNetworkWorkMs);
