@@ -79,8 +79,10 @@ void TestStorageConnection::oneObjectPerThread_namedByWholeThreadId()
 
     QVERIFY(objects[0] != mine && objects[1] != mine && objects[0] != objects[1]);
     QVERIFY(names[0] != names[1]);
-    // Thread ids of this machine need more than eight digits; none may be lost.
-    QVERIFY(names[0].size() > 9);
+    // Thread ids of a 64-bit machine need more than eight digits; none may be
+    // lost. A 32-bit board's fit in eight, so there is nothing to lose there.
+    if (sizeof(quintptr) > 4)
+        QVERIFY(names[0].size() > 9);
     QVERIFY(!QSqlDatabase::contains(names[0]) && !QSqlDatabase::contains(names[1]));
     QCOMPARE(db.value(QStringLiteral("select count(*) from APPPARAMS")).toInt(), 2);
 }
