@@ -12,6 +12,9 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -53,10 +56,13 @@ private slots:
     void errorPromptBeforeBox();
     void elidedLabel_data();
     void elidedLabel();
+    void elidedLabel_fittingTextDrawnAsByQLabel_data();
+    void elidedLabel_fittingTextDrawnAsByQLabel();
 };
 
 void TestScreenKit::cleanup()
 {
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     Platform::setSystemClock({});
     UTC::_clubTimeDiff = 0;
     UTC::setTimeZone(0);
@@ -202,6 +208,49 @@ void TestScreenKit::elidedLabel()
     else if (drawn.size() == 1 || wrap)
         QVERIFY2(source.startsWith(letters), qPrintable(letters));
     QVERIFY(label.minimumSizeHint().width() <= 120);
+}
+
+void TestScreenKit::elidedLabel_fittingTextDrawnAsByQLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("alignment");
+    const QString time = QStringLiteral("11/12/2026 10:00:00");
+    const QString arabic = QStringLiteral("وقت الإطلاق");
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    // As the mirror leaves a value label in a right-to-left screen.
+    const int mirrored = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+    QTest::newRow("time, left to right") << time << Qt::LeftToRight << left;
+    QTest::newRow("time, right to left") << time << Qt::RightToLeft << left;
+    QTest::newRow("time, right to left, mirrored") << time << Qt::RightToLeft << mirrored;
+    QTest::newRow("ring with letters, right to left") << QStringLiteral("DV-04711-26-123") << Qt::RightToLeft << left;
+    QTest::newRow("Arabic, left to right") << arabic << Qt::LeftToRight << left;
+    QTest::newRow("Arabic, right to left, mirrored") << arabic << Qt::RightToLeft << mirrored;
+}
+
+// A text that fits is drawn exactly as a QLabel draws it: in the text's own
+// direction, whatever the screen's, aligned as QLabel aligns it.
+void TestScreenKit::elidedLabel_fittingTextDrawnAsByQLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, alignment);
+    // As an installed catalogue sets it: the painter takes the application's
+    // direction, not only the widget's.
+    QGuiApplication::setLayoutDirection(direction);
+    const auto drawn = [&](QLabel *label) {
+        QWidget page;
+        page.setStyleSheet(QStringLiteral("QLabel{font-size:16px;color:green;}"));
+        page.resize(240, 30);
+        label->setParent(&page);
+        label->setText(text);
+        label->setAlignment(Qt::Alignment(alignment));
+        // Wide enough for each text: nothing is elided.
+        label->setGeometry(10, 3, 220, 24);
+        return page.grab().toImage();
+    };
+    const QImage ours = drawn(new ElidedLabel);
+    QVERIFY(ours == drawn(new QLabel));
 }
 
 BRELLIUM_GUI_TEST_MAIN(TestScreenKit)
