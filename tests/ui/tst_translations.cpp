@@ -21,6 +21,7 @@
 #include "screendriver.h"
 #include "screenshot.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -432,6 +433,15 @@ void TestTranslations::nativeNames_drawWithInstalledFonts()
     QVERIFY2(lacking.isEmpty(), qPrintable(lacking.join(QStringLiteral(", "))));
     gui->push(gui->window()->formSystem);
     Screenshot::save(QStringLiteral("tst_translations/formsystem-languages"));
+    // The list open at the Thai name, for a person to see its letters drawn.
+    languages->showPopup();
+    const QModelIndex thai = languages->model()->index(languages->findText(QStringLiteral("ไทย")), 0);
+    QVERIFY(thai.isValid());
+    languages->view()->scrollTo(thai);
+    QVERIFY(languages->view()->visualRect(thai).intersects(languages->view()->viewport()->rect()));
+    QCoreApplication::processEvents();
+    Screenshot::save(QStringLiteral("tst_translations/formsystem-languages-open"));
+    languages->hidePopup();
 }
 
 // The fancier chooses German on the system screen and saves; the next
