@@ -7,8 +7,11 @@
 #include "ui/pigeon/formaddpigeon.h"
 #include "ui/pigeon/formassigment.h"
 #include "ui/pigeon/formlistassignment.h"
+#include "ui/pigeon/formmember.h"
+#include "ui/pigeon/formpigeonlist.h"
+#include "ui/pigeon/formpigeonsassignment.h"
 #include "ui/menu.h"
-#include "ui/race/formhomeracedetail.h"
+#include "ui/race/formrace.h"
 #include "ui/race/formracedetail.h"
 #include "ui/settings/formsmstest.h"
 #include "ui/settings/formsystem.h"
@@ -30,6 +33,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -141,6 +145,8 @@ private slots:
     void arabic_laysOutRightToLeft();
     void arabic_timesKeepTheirOrder_data();
     void arabic_timesKeepTheirOrder();
+    void arabic_listsOpenOnTheirFirstRow_data();
+    void arabic_listsOpenOnTheirFirstRow();
     void missingCatalogue_keepsTheLanguageInUse();
     void damagedCatalogue_isIgnoredAndLogged_data();
     void damagedCatalogue_isIgnoredAndLogged();
@@ -363,6 +369,53 @@ void TestTranslations::arabic_timesKeepTheirOrder()
     const double timeFirst = unlike(drawn, inkOfText(text, font, Qt::RightToLeft));
     QVERIFY2(dateFirst * 3 < timeFirst,
              qPrintable(QStringLiteral("unlike date first %1, time first %2").arg(dateFirst).arg(timeFirst)));
+}
+
+void TestTranslations::arabic_listsOpenOnTheirFirstRow_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("table");
+    // The colour of the pigeon whose details the screen shows; empty where
+    // it shows none.
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("pigeon list") << "formPigeonList" << "tablePigeons" << "Red";
+    QTest::newRow("ring assignment") << "formPigeonsAssignment" << "tablePigeons" << "Red";
+    QTest::newRow("member data") << "formMember" << "tablePigeons" << "Red";
+    QTest::newRow("race list") << "formRace" << "tableRaces" << "";
+}
+
+// A list that opens on its first row does so right to left too: the row is
+// current and selected, and the screen shows that pigeon's details, so that
+// its actions have a pigeon to act on.
+void TestTranslations::arabic_listsOpenOnTheirFirstRow()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, table);
+    QFETCH(QString, colour);
+    ServiceFactory::loadLang(QStringLiteral("AZ"));
+    build();
+    LoftSeed::pigeon(QStringLiteral("DV-04711-26-123"), QStringLiteral("0A1B2C3D"), 1, QStringLiteral("Red"));
+    LoftSeed::race(QStringLiteral("R2026-07"), LoftSeed::kRaceNew, kNowMs + kHourMs, QStringLiteral("Hannover"));
+    MainWindow *w = gui->window();
+    const QHash<QString, SubWindow *> screens = {
+        {"formPigeonList", w->formPigeonList},
+        {"formPigeonsAssignment", w->formPigeonsAssignment},
+        {"formMember", w->formMember},
+        {"formRace", w->formRace},
+    };
+    SubWindow *shown = screens.value(screen);
+    gui->push(shown);
+    QCOMPARE(w->topSubForm(), shown);
+    auto *list = shown->findChild<QTableWidget *>(table);
+    QVERIFY(list);
+    QCOMPARE(list->layoutDirection(), Qt::RightToLeft);
+    QVERIFY(list->rowCount() > 0);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(list->selectionModel()->selectedRows().first().row(), 0);
+    if (!colour.isEmpty())
+        QCOMPARE(shown->findChild<QLabel *>(QStringLiteral("labColor"))->text(), colour);
+    Screenshot::save(QStringLiteral("tst_translations/AZ-%1").arg(screen.toLower()));
 }
 
 void TestTranslations::missingCatalogue_keepsTheLanguageInUse()
