@@ -1,13 +1,20 @@
 // The simulated device's screen over VNC, as a person at a viewer meets it:
 // the run script started with no display (the clock on a virtual X display
-// that the VNC server shares), a viewer that clicks the menu and watches the
-// picture. Figures: how many of 20 clicks on the menu change the viewer's
-// picture within 1 s, how long each took, and how far the status clock in
-// the viewer's picture is behind the X server's own picture of it (a second
-// process reads the X server directly and notes when each new clock picture
-// appears; the viewer notes when it sees the same pixels).
+// that the VNC server shares), a viewer that watches the status clock and
+// then clicks the menu. Figures: how far the status clock in the viewer's
+// picture is behind the X server's own picture of it (a second process reads
+// the X server directly and notes when each new clock picture appears; the
+// viewer notes when it sees the same pixels), how many clock pictures the
+// viewer never showed, and how many of 20 clicks on the menu change the
+// viewer's picture within 1 s, and how long each took.
 //
-// Usage: bench_vnc [seconds-of-clock-watch]
+// The VNC server falls behind only after it has been without input for a
+// while (it naps between polls when it sees no activity), so the clock is
+// watched for 150 s, without a click, before the clicks. The same run is made
+// first with the older settings (polling, no X DAMAGE) as the reference, so
+// that one report shows both.
+//
+// Usage: bench_vnc [seconds-of-clock-watch [reference-options | none]]
 
 #include "benchrow.h"
 #include "peerline.h"
@@ -39,7 +46,12 @@ constexpr int kClicks = 20;
 constexpr int kClickBoundMs = 1000;
 constexpr int kClickGiveUpMs = 5000;
 constexpr int kLagBoundMs = 1000;
-constexpr int kDefaultWatchSec = 20;
+constexpr int kDefaultWatchSec = 150;
+// The x11vnc options the run script used before it took X DAMAGE without naps.
+const char kReferenceOptions[] = "-noxdamage";
+// The worst clock lag is reported per stretch of the watch this long, to show
+// when a lag sets in.
+constexpr int kLagStretchSec = 30;
 constexpr int kGrabPeriodMs = 10;
 constexpr int kUpdateWaitMs = 20;
 // The status clock's digits, at the right of the status bar.
@@ -151,51 +163,83 @@ QString xDisplay(const QString &root)
     return QString();
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// What one run of the script shows a viewer.
+struct Figures
 {
-    if (argc >= 3 && QByteArray(argv[1]) == "--grab") {
-        QGuiApplication app(argc, argv);
-        return grab(QByteArray(argv[2]).toInt());
-    }
-    QCoreApplication app(argc, argv);
-    const int watchSec = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : kDefaultWatchSec;
-    QString build = qEnvironmentVariable("BRELLIUM_BUILD_DIR");
-    if (build.isEmpty())
-        build = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
+    bool ran = false;
+    int inTime = 0;
+    QList<double> clickMs;
+    QList<double> lags;
+    int never = 0;
+    qsizetype xPictures = 0;
 
+    double worstClick() const { return clickMs.isEmpty() ? -1 : *std::max_element(clickMs.cbegin(), clickMs.cend()); }
+    double worstLag() const { return lags.isEmpty() ? -1 : *std::max_element(lags.cbegin(), lags.cend()); }
+    QString clicksText() const { return QStringLiteral("%1 of %2").arg(inTime).arg(kClicks); }
+    QString clickText() const
+    {
+        return BenchRow::ms(percentile(clickMs, 0.5)) + QStringLiteral(" / ") + BenchRow::ms(worstClick());
+    }
+    QString lagText() const
+    {
+        return BenchRow::ms(percentile(lags, 0.5)) + QStringLiteral(" / ") + BenchRow::ms(worstLag())
+            + QStringLiteral(", %1 of %2 never shown").arg(never).arg(std::max<qsizetype>(0, xPictures - 1));
+    }
+};
+
+// The run script with no display, its VNC server given `vncOptions` (its own
+// settings when empty).
+class ScriptOnVnc
+{
+public:
+    ScriptOnVnc(const QString &build, const QString &vncOptions)
+    {
+        script.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("BRELLIUM_VNC_PORT"), QString::number(port));
+        env.insert(QStringLiteral("BRELLIUM_CLOSE_PORT"), QString::number(freeUdpPort()));
+        if (!vncOptions.isEmpty())
+            env.insert(QStringLiteral("BRELLIUM_VNC_OPTIONS"), vncOptions);
+        script.setProcessEnvironment(env);
+        script.start(QStringLiteral("bash"),
+                     {QStringLiteral(BRELLIUM_SOURCE_DIR) + QStringLiteral("/scripts/run-simulated.sh"),
+                      QStringLiteral("--no-build"), QStringLiteral("--build"), build, root()});
+    }
+    ~ScriptOnVnc()
+    {
+        script.write("quit\n");
+        if (!script.waitForFinished(kStopMs))
+            script.terminate();
+        script.waitForFinished(kStopMs);
+    }
+
+    // Until the console is ready; what the script said meanwhile.
+    QByteArray waitForConsole()
+    {
+        QByteArray out;
+        QElapsedTimer started;
+        started.start();
+        while (!out.contains("Type \"help\"") && started.elapsed() < kStartMs && script.state() != QProcess::NotRunning) {
+            script.waitForReadyRead(100);
+            out += script.readAll();
+        }
+        return out;
+    }
+
+    QString root() const { return sandbox.path() + QStringLiteral("/root"); }
+    const quint16 port = freePort();
+
+private:
     QTemporaryDir sandbox;
     QProcess script;
-    script.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-        env.remove(QLatin1String(name));
-    const quint16 port = freePort();
-    env.insert(QStringLiteral("BRELLIUM_VNC_PORT"), QString::number(port));
-    env.insert(QStringLiteral("BRELLIUM_CLOSE_PORT"), QString::number(freeUdpPort()));
-    script.setProcessEnvironment(env);
-    const QString root = sandbox.path() + QStringLiteral("/root");
-    script.start(QStringLiteral("bash"), {QStringLiteral(BRELLIUM_SOURCE_DIR) + QStringLiteral("/scripts/run-simulated.sh"),
-                                          QStringLiteral("--no-build"), QStringLiteral("--build"), build, root});
-    QByteArray out;
-    QElapsedTimer started;
-    started.start();
-    while (!out.contains("Type \"help\"") && started.elapsed() < kStartMs && script.state() != QProcess::NotRunning) {
-        script.waitForReadyRead(100);
-        out += script.readAll();
-    }
-    std::printf("%s\n", out.constData());
-    const QString display = xDisplay(root);
-    RfbViewer viewer;
-    if (display.isEmpty() || !viewer.connect(port, kStartMs)) {
-        std::printf("no VNC server or no X display (is Xvfb with a VNC server installed?)\n");
-        return 2;
-    }
-    std::printf("X display %s, VNC at 127.0.0.1:%u\n", qPrintable(display), port);
+};
 
-    // The first start's notice over the menu: the screen is up once two
-    // pictures a moment apart agree.
+// The first start's notice over the menu, out of the way: the screen is up
+// once two pictures a moment apart agree.
+void dismissNotice(RfbViewer &viewer)
+{
     QImage notice;
     for (QElapsedTimer up; !up.isValid() || up.elapsed() < kStartMs;) {
         if (!up.isValid())
@@ -210,26 +254,12 @@ int main(int argc, char **argv)
     QElapsedTimer noticeGone;
     noticeGone.start();
     untilChanged(viewer, notice, noticeGone);
+}
 
-    // Clicks: the menu item opens its screen, the back button returns.
-    QList<double> clickMs;
-    int inTime = 0;
-    for (int i = 0; i < kClicks; ++i) {
-        const bool opening = i % 2 == 0;
-        QThread::msleep(300); // the screen settles, as between a person's clicks
-        const QImage before = viewer.frame();
-        QElapsedTimer since;
-        viewer.tap(opening ? kMenuX : kBackX, opening ? kMenuY : kBackY);
-        since.start();
-        const double ms = untilChanged(viewer, before, since);
-        std::printf("click %2d (%s): %s\n", i + 1, opening ? "menu item" : "back", ms < 0 ? "no change in 5 s" : qPrintable(BenchRow::ms(ms)));
-        if (ms >= 0) {
-            clickMs << ms;
-            inTime += ms <= kClickBoundMs ? 1 : 0;
-        }
-    }
-
-    // The status clock: the X server's picture against the viewer's.
+// The status clock: the X server's picture against the viewer's, for
+// watchSec without any input.
+void watchClock(RfbViewer &viewer, const QString &display, const QString &root, int watchSec, Figures *figures)
+{
     QProcess grabber;
     QProcessEnvironment grabEnv = QProcessEnvironment::systemEnvironment();
     grabEnv.insert(QStringLiteral("DISPLAY"), display);
@@ -238,7 +268,8 @@ int main(int argc, char **argv)
     grabber.setProcessEnvironment(grabEnv);
     grabber.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--grab"), QString::number(watchSec)});
     QHash<quint64, qint64> seenInViewer;
-    const qint64 watchEnd = PeerLine::nowMs() + qint64(watchSec) * 1000;
+    const qint64 watchStart = PeerLine::nowMs();
+    const qint64 watchEnd = watchStart + qint64(watchSec) * 1000;
     while (PeerLine::nowMs() < watchEnd) {
         if (viewer.update(kUpdateWaitMs)) {
             const quint64 hash = areaHash(viewer.picture(), kClockArea);
@@ -253,39 +284,108 @@ int main(int argc, char **argv)
         if (words.size() == 2)
             xPictures << qMakePair(words.at(0).toLongLong(), words.at(1).toULongLong());
     }
+    figures->xPictures = xPictures.size();
     // Each clock picture of the X server: how long until the viewer showed
     // it, or a later one when it never showed this one.
-    QList<double> lags;
-    int never = 0;
+    QList<double> worstInStretch((watchSec + kLagStretchSec - 1) / kLagStretchSec, 0.0);
     for (int i = 1; i < xPictures.size(); ++i) { // the first was there before the watch
         qint64 shown = -1;
         for (int j = i; j < xPictures.size() && shown < 0; ++j)
             shown = seenInViewer.value(xPictures.at(j).second, -1);
+        const qsizetype stretch = std::clamp<qsizetype>((xPictures.at(i).first - watchStart) / (kLagStretchSec * 1000), 0,
+                                                        worstInStretch.size() - 1);
         if (shown < 0) {
-            ++never;
+            ++figures->never;
             continue;
         }
-        lags << double(std::max<qint64>(0, shown - xPictures.at(i).first));
+        const double lag = double(std::max<qint64>(0, shown - xPictures.at(i).first));
+        figures->lags << lag;
+        worstInStretch[stretch] = std::max(worstInStretch.at(stretch), lag);
     }
-    const double worstLag = lags.isEmpty() ? -1 : *std::max_element(lags.cbegin(), lags.cend());
     std::printf("clock pictures of the X server: %lld, seen by the viewer: %lld, never: %d\n",
-                static_cast<long long>(xPictures.size()), static_cast<long long>(lags.size()), never);
+                static_cast<long long>(xPictures.size()), static_cast<long long>(figures->lags.size()), figures->never);
+    for (qsizetype i = 0; i < worstInStretch.size(); ++i)
+        std::printf("  worst clock lag %3lld..%3lld s: %s\n", static_cast<long long>(i * kLagStretchSec),
+                    static_cast<long long>((i + 1) * kLagStretchSec), qPrintable(BenchRow::ms(worstInStretch.at(i))));
+}
 
-    script.write("quit\n");
-    script.waitForFinished(kStopMs);
+// Clicks: the menu item opens its screen, the back button returns.
+void clickTheMenu(RfbViewer &viewer, Figures *figures)
+{
+    for (int i = 0; i < kClicks; ++i) {
+        const bool opening = i % 2 == 0;
+        if (i > 0)
+            QThread::msleep(300); // the screen settles, as between a person's clicks
+        const QImage before = viewer.frame();
+        QElapsedTimer since;
+        viewer.tap(opening ? kMenuX : kBackX, opening ? kMenuY : kBackY);
+        since.start();
+        const double ms = untilChanged(viewer, before, since);
+        std::printf("click %2d (%s): %s\n", i + 1, opening ? "menu item" : "back",
+                    ms < 0 ? "no change in 5 s" : qPrintable(BenchRow::ms(ms)));
+        if (ms >= 0) {
+            figures->clickMs << ms;
+            figures->inTime += ms <= kClickBoundMs ? 1 : 0;
+        }
+    }
+}
 
-    BenchRow{QStringLiteral("VNC: menu clicks shown within 1 s"), QStringLiteral("%1 of %2").arg(inTime).arg(kClicks),
-             QString(), -1, QStringLiteral("%1 of %1").arg(kClicks), BenchRow::meets(inTime == kClicks)}
+Figures measure(const QString &build, const QString &vncOptions, int watchSec)
+{
+    Figures figures;
+    std::printf("\n== VNC server options: %s\n",
+                vncOptions.isEmpty() ? "the run script's own" : qPrintable(vncOptions));
+    ScriptOnVnc script(build, vncOptions);
+    std::printf("%s\n", script.waitForConsole().constData());
+    const QString display = xDisplay(script.root());
+    RfbViewer viewer;
+    if (display.isEmpty() || !viewer.connect(script.port, kStartMs)) {
+        std::printf("no VNC server or no X display (is Xvfb with a VNC server installed?)\n");
+        return figures;
+    }
+    std::printf("X display %s, VNC at 127.0.0.1:%u\n", qPrintable(display), script.port);
+    dismissNotice(viewer);
+    watchClock(viewer, display, script.root(), watchSec, &figures);
+    clickTheMenu(viewer, &figures);
+    figures.ran = true;
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && QByteArray(argv[1]) == "--grab") {
+        QGuiApplication app(argc, argv);
+        return grab(QByteArray(argv[2]).toInt());
+    }
+    QCoreApplication app(argc, argv);
+    const int watchSec = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : kDefaultWatchSec;
+    const QString referenceOptions = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QLatin1String(kReferenceOptions);
+    QString build = qEnvironmentVariable("BRELLIUM_BUILD_DIR");
+    if (build.isEmpty())
+        build = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
+
+    Figures reference;
+    if (referenceOptions != QLatin1String("none"))
+        reference = measure(build, referenceOptions, watchSec);
+    const Figures figures = measure(build, QString(), watchSec);
+    if (!figures.ran)
+        return 2;
+
+    const QString olderNote = QStringLiteral(" with the older settings (%1)").arg(referenceOptions);
+    const auto referenceOf = [&](const QString &value) { return reference.ran ? value + olderNote : QString(); };
+    BenchRow{QStringLiteral("VNC: menu clicks shown within 1 s, after %1 s without input").arg(watchSec),
+             figures.clicksText(), referenceOf(reference.clicksText()), -1, QStringLiteral("%1 of %1").arg(kClicks),
+             BenchRow::meets(figures.inTime == kClicks)}
         .print();
-    BenchRow{QStringLiteral("VNC: click to changed picture, p50 / max"),
-             BenchRow::ms(percentile(clickMs, 0.5)) + QStringLiteral(" / ")
-                 + BenchRow::ms(clickMs.isEmpty() ? -1 : *std::max_element(clickMs.cbegin(), clickMs.cend())),
-             QString(), -1, QStringLiteral("max <= 1000 ms"),
-             BenchRow::meets(!clickMs.isEmpty() && inTime == kClicks)}
+    BenchRow{QStringLiteral("VNC: click to changed picture, p50 / max"), figures.clickText(),
+             referenceOf(reference.clickText()), -1, QStringLiteral("max <= 1000 ms"),
+             BenchRow::meets(!figures.clickMs.isEmpty() && figures.inTime == kClicks)}
         .print();
-    BenchRow{QStringLiteral("VNC: status clock behind the X server, p50 / max"),
-             BenchRow::ms(percentile(lags, 0.5)) + QStringLiteral(" / ") + BenchRow::ms(worstLag), QString(), -1,
-             QStringLiteral("max <= 1000 ms"), BenchRow::meets(!lags.isEmpty() && never == 0 && worstLag <= kLagBoundMs)}
+    BenchRow{QStringLiteral("VNC: status clock behind the X server over %1 s, p50 / max").arg(watchSec),
+             figures.lagText(), referenceOf(reference.lagText()), -1, QStringLiteral("max <= 1000 ms, none missed"),
+             BenchRow::meets(!figures.lags.isEmpty() && figures.never == 0 && figures.worstLag() <= kLagBoundMs)}
         .print();
     return 0;
 }

@@ -47,6 +47,10 @@ constexpr int kConnectRetryMs = 1000;
 // A port that does not open is tried again after this pause, as the module
 // link does: each try makes and removes a lock file.
 constexpr int kOpenRetryMs = 1000;
+// A pass that failed (a database that cannot be used, say) is tried again
+// after this pause rather than at the pass rate, which would spin on a fault
+// that lasts.
+constexpr int kFailedPassRetryMs = 1000;
 // Without a configured connector the link only looks again at the setting.
 constexpr int kChannelModeRecheckMs = 60000;
 constexpr int kReadersChanged = 0x1;
@@ -235,11 +239,13 @@ void MorlanProtocolProcess::run()
         lastMode = mode;
         try {
             runPass(&port, mode, &openFailureLogged);
+            continue;
         } catch (const VexException &) {
             ServiceFactory::debug(QStringLiteral("MorlanProtocolProcess::run VexException!"));
         } catch (...) {
             ServiceFactory::debug(QStringLiteral("MorlanProtocolProcess::run UnknowException!"));
         }
+        stayInMode(mode, kFailedPassRetryMs);
     }
     closePort(&port);
     currentMode = Exit;

@@ -26,7 +26,8 @@
 #   --sound-files keep every voice prompt played as a WAVE file in <root>/var/sound/
 #   --no-build    use the build as it is (no package check, no build)
 # Environment: BRELLIUM_CLOSE_PORT (default 4445) moves the close port;
-# BRELLIUM_VNC_PORT (default 5900) moves the VNC port;
+# BRELLIUM_VNC_PORT (default 5900) moves the VNC port; BRELLIUM_VNC_OPTIONS
+# replaces the VNC server's tuning options (for measurements only);
 # BRELLIUM_CLOUD_ENDPOINT=host:port bridges the modem to an endpoint of your
 # own instead of the cloud peer; QT_QPA_PLATFORM, when set, is used as it is.
 # BRELLIUM_CONSOLE_WAKE_S (default 0.2): how often the console, between
@@ -128,6 +129,9 @@ started() { pids[$1]=$2; peer_logs[$1]=$3; echo "$1 $2" >> "$run/pids"; }
 # shares at 127.0.0.1:$vnc_port, so that a viewer can look, click and type.
 vnc_port="${BRELLIUM_VNC_PORT:-5900}"
 vnc_options=(-xdamage -nonap -wait 5 -defer 5)
+# Only to measure other settings against these (bench_vnc runs the older ones
+# beside them): the VNC server's options, split at blanks.
+if [ -n "${BRELLIUM_VNC_OPTIONS:-}" ]; then read -r -a vnc_options <<< "$BRELLIUM_VNC_OPTIONS"; fi
 if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     if command -v Xvfb >/dev/null && command -v x11vnc >/dev/null; then
         display_no=90
@@ -147,10 +151,12 @@ if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; t
             "${vnc_options[@]}" > "$logs/x11vnc.log" 2>&1 < /dev/null &
         started vnc $! "$logs/x11vnc.log"
         export DISPLAY=":$display_no" QT_QPA_PLATFORM=xcb
-        echo "No display: the clock's screen is served by VNC at 127.0.0.1:$vnc_port; a viewer can click and type (for example: vncviewer 127.0.0.1:$vnc_port)."
+        echo "No display: the clock's screen is served by VNC at 127.0.0.1:$vnc_port;"
+        echo "a viewer can click and type (for example: vncviewer 127.0.0.1:$vnc_port)."
     else
         export QT_QPA_PLATFORM="vnc:size=480x800:addr=127.0.0.1:port=$vnc_port"
-        echo "No display and no Xvfb/x11vnc: the screen is shown by VNC at 127.0.0.1:$vnc_port, but clicks do not reach it (run scripts/install-deps.sh)."
+        echo "No display and no Xvfb/x11vnc: the screen is shown by VNC at 127.0.0.1:$vnc_port,"
+        echo "but clicks do not reach it (run scripts/install-deps.sh)."
     fi
 fi
 
@@ -184,6 +190,10 @@ started club $! "$logs/clubpeer.log"
 started pc $! "$logs/pcpeer.log"
 wait_for_line "$logs/clubpeer.log" '^line ' || echo "The club peer did not start (see $logs/clubpeer.log)."
 wait_for_line "$logs/pcpeer.log" '^line ' || echo "The PC peer did not start (see $logs/pcpeer.log)."
+# The PC program's user knows the loft's password (the clock's id it learns
+# with "pc info"), so that "pc auth" can check the clock's answer.
+credentials="$(simdb credentials)" || credentials=":"
+echo "password ${credentials#*:}" >&8
 # The PC program on the PC port (/dev/ttyS1), which receives the export.
 "$build/brellium-pcportpeer" --link "$root/dev/ttyS1" --root "$root" < /dev/null > "$logs/pcportpeer.log" 2>&1 7>&- 8>&- 9>&- &
 started pcport $! "$logs/pcportpeer.log"
@@ -204,7 +214,6 @@ echo "router-clock $(date -u +%Y-%m-%dT%H:%M:%S)" >&7
 # The cloud endpoint, then the modem peer bridged to it.
 endpoint="${BRELLIUM_CLOUD_ENDPOINT:-}"
 if [ -z "$endpoint" ] && [ -x "$build/brellium_cloudpeer" ]; then
-    credentials="$(simdb credentials)" || credentials=":"
     "$build/brellium_cloudpeer" --loft "$credentials" --log "$logs/cloud-calls" > "$logs/cloudpeer.log" 2>&1 < /dev/null 6>&- 7>&- 8>&- 9>&- &
     started cloud $! "$logs/cloudpeer.log"
     if wait_for_line "$logs/cloudpeer.log" 'cloud endpoint on '; then
@@ -280,8 +289,10 @@ trap 'exit 130' INT TERM
 
 cat <<EOF
 Simulated root: $root
-Clock output: $logs/clock.log   board commands (recorded, never run): $logs/board-commands
-Peer records: modulepeer.log clubpeer.log pcpeer.log clubrelay.log pcportpeer.log modem-peer.log modem-sms cloudpeer.log cloud-calls (in $logs)
+Records in $logs:
+  clock.log (the clock's output), board-commands (recorded, never run),
+  modulepeer.log clubpeer.log pcpeer.log clubrelay.log pcportpeer.log
+  modem-peer.log modem-sms cloudpeer.log cloud-calls
 Type "help" for the console's commands.
 EOF
 
@@ -289,30 +300,30 @@ console_wake="${BRELLIUM_CONSOLE_WAKE_S:-0.2}"
 
 help() {
     cat <<'EOF'
-  ring                        the pigeons and their rings, to choose one from
-  ring <ring|pigeon> [uid]    present a ring at a landing antenna (8 hex digits, or a pigeon's number)
-                              carrying the random number basketing wrote into it
-  ring <ring|pigeon> [uid] random <n> | tamper   the same with another number ("Not OK" on the list)
-  club-ring <ring|pigeon>     present a ring at the club reader (connector record and router reader)
-  club-ring none              take the ring away from the router's reader
-  mains off|on                cut or restore mains power (the clock powers off ~5 s after a cut)
-  close                       send the close datagram ("brellium:close")
-  arrivals [n]                the latest arrivals from the database, as a table
-  pigeons                     the pigeons and their rings
-  pigeon <ring> <assocNum>    register a pigeon wearing a ring
-  race [code]                 a race flying now (state 3) with every pigeon basketed (default R0001)
-  sms                         the SMS the modem peer received
-  cloud                       the calls the cloud endpoint received
-  printed                     the pages printed at the club router
-  plug club|pc|none           move the club cable at once: to the router, the PC program, or out
-  pc <command>                a command to the PC program ("pc help")
-  club <command>              a command to the club router peer ("club help")
-  channels <n>                the module reports n landing antennas
-  channel <index> error|ok    put a channel in error, or clear it
-  module-clock on|off         module type with (4B31) or without (4A31) a clock
-  stats                       what the module has been asked so far
-  help                        this list
-  quit (or exit, Ctrl-D)      stop the clock and every peer started here
+  ring                          the pigeons and their rings, to choose one from
+  ring <ring|pigeon> [uid]      at a landing antenna, as basketing wrote it
+  ring <ring|pigeon> random <n> the same, carrying n instead ("Not OK")
+  ring <ring|pigeon> tamper     the same, carrying a wrong number ("Not OK")
+  club-ring <ring|pigeon>       a ring at the club reader and the router's
+  club-ring none                take the ring away from the router's reader
+  mains off|on                  cut or restore mains (off ~5 s after a cut)
+  close                         send the close datagram ("brellium:close")
+  arrivals [n]                  the latest arrivals from the database
+  pigeons                       the pigeons and their rings
+  pigeon <ring> <assocNum>      register a pigeon wearing a ring
+  race [code]                   a race flying now, every pigeon basketed
+  sms                           the SMS the modem peer received
+  cloud                         the calls the cloud endpoint received
+  printed                       what was printed, and its PDF and PNG files
+  plug club|pc|none             move the club cable to router, PC, or out
+  pc <command>                  a command to the PC program ("pc help")
+  club <command>                a command to the club router ("club help")
+  channels <n>                  the module reports n landing antennas
+  channel <index> error|ok      put a channel in error, or clear it
+  module-clock on|off           module with (4B31) or without (4A31) a clock
+  stats                         what the module has been asked so far
+  help                          this list
+  quit (or exit, Ctrl-D)        stop the clock and every peer started here
 EOF
 }
 
@@ -357,8 +368,8 @@ show_sms() {
 }
 
 show_printed() {
-    if ! grep -q '^printed: ' "$logs/clubpeer.log"; then echo "(nothing printed yet)"
-    else
+    if ! grep -qs '^printed: \|^label /' "$logs/clubpeer.log" "$logs/pcportpeer.log"; then echo "(nothing printed yet)"
+    elif grep -q '^printed: ' "$logs/clubpeer.log"; then
         echo "+------------------------------------------------"
         grep '^printed: ' "$logs/clubpeer.log" | sed -e 's/^printed: //' \
             -e 's/^---- form feed ----$/+-------------------- new page --------------------/' -e 's/^\([^+]\)/| \1/' -e 's/^$/|/'
@@ -367,6 +378,29 @@ show_printed() {
     # Each list as its paper (PDF), each label as its printer drew it (PNG).
     grep -h '^printout \|^label /' "$logs/clubpeer.log" "$logs/pcportpeer.log" 2>/dev/null \
         | sed -e 's/^printout /List on paper: /' -e 's/^label /Label: /' || true
+}
+
+# The club cable moved by its relay; what is said is what the relay answered
+# (a name it does not know is refused, and a relay that ended or hangs
+# answers nothing), so the console never claims a move that did not happen.
+plug_cable() {
+    if ! kill -0 "${pids[relay]}" 2>/dev/null; then
+        echo "The club cable did not move: its relay has ended (see $logs/clubrelay.log)."
+        return
+    fi
+    local answer peer
+    answer="$(peer_command 6 "$logs/clubrelay.log" plug "$1" | grep -m 1 '^plugged \|^error' || true)"
+    case "$answer" in
+        "plugged club") peer=club; echo "The club cable goes to the club router." ;;
+        "plugged pc") peer=pc; echo "The club cable goes to the PC program." ;;
+        "plugged none") echo "The club cable is out: the clock's club port hears nothing." ;;
+        "") echo "The club cable did not answer (see $logs/clubrelay.log): it may not have moved." ;;
+        "error: "*) echo "The club cable did not move: ${answer#error: }." ;;
+        *) echo "The club cable: $answer" ;;
+    esac
+    if [ -n "${peer:-}" ] && ! kill -0 "${pids[$peer]}" 2>/dev/null; then
+        echo "(The $peer peer has ended: the clock's club port hears nothing.)"
+    fi
 }
 
 # A peer that ends is reported once; the clock keeps running.
@@ -434,14 +468,7 @@ while kill -0 "$clock_pid" 2>/dev/null; do
             else show_file "$logs/cloud-calls" "(no cloud calls yet)"
             fi ;;
         printed) show_printed ;;
-        plug)
-            case "${2:-}" in
-                club|pc|none) peer_command 6 "$logs/clubrelay.log" plug "$2" >/dev/null ;;&
-                club) echo "The club cable goes to the club router." ;;
-                pc) echo "The club cable goes to the PC program." ;;
-                none) echo "The club cable is out: the clock's club port hears nothing." ;;
-                *) echo "plug club|pc|none" ;;
-            esac ;;
+        plug) if [ -n "${2:-}" ]; then plug_cable "$2"; else echo "plug club|pc|none"; fi ;;
         pc) shift; [ $# -gt 0 ] && peer_command 8 "$logs/pcpeer.log" "$@" || echo "pc <command>; pc help lists them" ;;
         club) shift; [ $# -gt 0 ] && peer_command 7 "$logs/clubpeer.log" "$@" || echo "club <command>; club help lists them" ;;
         channels) module_order channels "${2:-1}" ;;

@@ -17,4 +17,7 @@ if [ "$board" = 1 ]; then
     echo 1 > "$root/dev/vexlor_hw_ctl/5"
     echo 1 > "$root/dev/vexlor_hw_ctl/7"
 fi
-[ -f "$root/app/main_program.config" ] || echo '{"userSettings":0}' > "$root/app/main_program.config"
+# A clock with the PC port in use (flag 0x2): the member screen's export to
+# the PC program and the barcode label the system screen prints, both to the
+# PC-port peer the run script starts.
+[ -f "$root/app/main_program.config" ] || echo '{"userSettings":2}' > "$root/app/main_program.config"

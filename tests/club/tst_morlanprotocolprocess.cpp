@@ -560,8 +560,13 @@ void TestMorlanProtocolProcess::parameterFailure_caughtInRun()
     params->setFailing(true);
     startProcess();
     process->switchWorkMode(2, false);
-    QTRY_VERIFY(capture.contains(QStringLiteral("MorlanProtocolProcess::run VexException!")));
+    const QString failure = QStringLiteral("MorlanProtocolProcess::run VexException!");
+    QTRY_VERIFY(capture.contains(failure));
     QVERIFY(process->isRunning());
+    // A fault that lasts is tried again after a pause, not at the pass rate
+    // (which would spin the thread and flood the log).
+    QTest::qWait(300);
+    QCOMPARE(capture.count(failure), 1);
     // The connector is configured before the reads work again: the first read
     // that works must find it, or the link would rest with no connector.
     params->set(QStringLiteral("1"));

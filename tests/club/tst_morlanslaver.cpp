@@ -5,6 +5,7 @@
 #include "storage/storage.h"
 
 #include "messagecapture.h"
+#include "pcpeerconsole.h"
 #include "slaverfixture.h"
 
 #include <QCryptographicHash>
@@ -24,6 +25,7 @@ private slots:
     void authenticate_data();
     void authenticate();
     void authenticate_shortChallenge_keepsTheKey();
+    void authenticate_peerConsoleLearnsTheIdWithInfo();
     void initialise_data();
     void initialise();
     void initialise_refused_data();
@@ -193,6 +195,28 @@ void TestMorlanSlaver::authenticate_shortChallenge_keepsTheKey()
     QCOMPARE(f.peer.exchange(kAuth, QByteArray::fromHex("010203")).status, quint8(0x50));
     if (!f.replies(R"({"method":"getParams"})", R"({"result":{"userMode":2}})"))
         return;
+}
+
+// The PC peer's console as a person at the simulated device uses it: a PC
+// that does not know the clock's id cannot check the answer and says why;
+// once info has told it the id (and it knows the loft's password, which the
+// clock signs with from then on), the answer checks.
+void TestMorlanSlaver::authenticate_peerConsoleLearnsTheIdWithInfo()
+{
+    SlaverFixture f;
+    seedClock(f);
+    f.peer.setSystemId(QStringLiteral("00000000")); // a PC that has not asked yet
+    PcPeerConsole console(&f.peer);
+    bool quit = false;
+    const QString unknown = console.execute(QStringLiteral("auth 01020304"), &quit);
+    QVERIFY2(unknown.startsWith(QLatin1String("auth digest-mismatch key ")) && unknown.contains(QLatin1String("info learns the id")),
+             qPrintable(unknown));
+    QCOMPARE(console.execute(QStringLiteral("info"), &quit),
+             QStringLiteral("sysid %1 loft %2").arg(f.link.systemIdHex, QLatin1String(SlaverFixture::kLoftNum)));
+    QCOMPARE(console.execute(QStringLiteral("password ") + QLatin1String(SlaverFixture::kPassword), &quit),
+             QStringLiteral("ok"));
+    QVERIFY(console.execute(QStringLiteral("auth 05060708"), &quit).startsWith(QLatin1String("auth ok key ")));
+    QVERIFY(!quit);
 }
 
 void TestMorlanSlaver::initialise_data()

@@ -65,6 +65,10 @@ constexpr int kGpioMains = 51;
 constexpr int kRacePigeons = 6;
 // A loft on which a join of the pigeons with themselves has no end.
 constexpr int kFilterPigeons = 64;
+// A filter works for at most 1000 ms (its error says so), so a GUI thread
+// that waited on it would stand still at least that long; 750 ms leaves a
+// loaded two-core machine room for pauses of its own.
+constexpr qint64 kGuiHeldBoundMs = 750;
 // The request frame's length byte leaves 251 bytes for the JSON text.
 constexpr int kMaxJsonBytes = 251;
 
@@ -669,6 +673,10 @@ void TestPcFaults::hostileFilter_answeredWithAnErrorNextServed()
     QCOMPARE(textOf(next), QByteArray(R"({"id":8,"result":6})"));
     QTRY_COMPARE_WITH_TIMEOUT(rig.engine.arrivalCount(), 2, kArrivalWaitMs);
     QVERIFY(heartbeat.beats() > 0);
+    QVERIFY2(heartbeat.longestGapMs() < kGuiHeldBoundMs,
+             qPrintable(QStringLiteral("GUI thread stood still for %1 ms, its longest read took %2 ms")
+                            .arg(heartbeat.longestGapMs())
+                            .arg(heartbeat.longestReadMs())));
 }
 
 QTEST_GUILESS_MAIN(TestPcFaults)

@@ -106,6 +106,20 @@ QString listLineOf(const QStringList &lines, const QString &assocNum)
     return QString();
 }
 
+// The ring memory without this ring, as if the router never wrote into it.
+bool forgetRing(const QString &root, const QString &ring)
+{
+    QFile file(RingMemory::pathUnder(root));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
+        return false;
+    QByteArray kept;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.isEmpty() && !line.startsWith(ring.toLatin1()))
+            kept += line + '\n';
+    }
+    return file.resize(0) && file.write(kept) == kept.size();
+}
+
 // Where each shutdown step was written in the program's output; -1 missing.
 QList<qsizetype> shutdownPositions(const QByteArray &output)
 {
@@ -236,7 +250,7 @@ void TestEndToEnd::basketAtTheClub()
     station.startRaceMark(kRaceCode);
     const RingMemory rings(root->root());
     for (const QString &assocNum : {kNewPigeon, SimLoft::defaultPigeons().at(0).assocNum,
-                                    SimLoft::defaultPigeons().at(1).assocNum}) {
+                                    SimLoft::defaultPigeons().at(1).assocNum, SimLoft::defaultPigeons().at(2).assocNum}) {
         const QString ring = SimLoft::ringOf(assocNum);
         peers->club.write("router-ring " + ring.toLatin1());
         QCOMPARE(station.markPigeon(kRaceCode), ring);
@@ -388,20 +402,25 @@ void TestEndToEnd::raceDay_mainsCut_arrivalSurvivesRestart()
 void TestEndToEnd::season_finalizationList_checksSecretNumbers()
 {
     // One bird home with the number basketing wrote into its ring, one whose
-    // ring reads another number (tampered with), one that never came home.
+    // ring reads another number (tampered with), one that never came home,
+    // and one whose ring was never written (it reads 00, as a fresh ring).
     const QString honest = basketed.at(0);
     const QString tampered = basketed.at(1);
     const QString missing = basketed.at(2);
+    const QString blank = basketed.at(3);
+    QVERIFY(forgetRing(root->root(), SimLoft::ringOf(blank)));
+    QCOMPARE(RingMemory(root->root()).randomOf(SimLoft::ringOf(blank)), quint8(0));
     {
         ProgramProcess program(*root);
         QVERIFY2(startProgram(&program), program.output().constData());
         arrive(&program, honest, SimLoft::ringOf(honest));
         arrive(&program, tampered, SimLoft::ringOf(tampered), QStringLiteral("tamper"));
+        arrive(&program, blank, SimLoft::ringOf(blank));
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(program.close(kCloseMs), program.output().constData());
     }
-    for (const QString &assocNum : {honest, tampered}) {
+    for (const QString &assocNum : {honest, tampered, blank}) {
         const QSharedPointer<PigeonRecord> record = Storage::instance()->findRecordById(assocNum);
         QCOMPARE(record->randNumberBack == record->randNumMarked, assocNum == honest);
     }
@@ -426,9 +445,13 @@ void TestEndToEnd::season_finalizationList_checksSecretNumbers()
     const QString missingLine = listLineOf(list, missing);
     QVERIFY2(missingLine.endsWith(QLatin1String("00 Not OK")) && missingLine.contains(QLatin1String("|               |")),
              qPrintable(missingLine));
+    const QString blankLine = listLineOf(list, blank);
+    const QRegularExpressionMatch unwritten =
+        QRegularExpression(QStringLiteral("\\|([0-9A-F]{2}) 00 Not OK$")).match(blankLine);
+    QVERIFY2(unwritten.hasMatch() && unwritten.captured(1) != QLatin1String("00"), qPrintable(blankLine));
 
     // The printer's paper is kept as a PDF: one page per form feed.
-    const QRegularExpression paper(QStringLiteral("printout (\\S*/var/print/race-finalization-list-\\S+\\.pdf) \\((\\d+) pages\\)"));
+    const QRegularExpression paper(QStringLiteral("printout (\\S*/var/print/race-finalization-list-\\S+\\.pdf) \\((\\d+) pages?\\)"));
     QRegularExpressionMatch kept;
     QTRY_VERIFY2_WITH_TIMEOUT((kept = paper.match(QString::fromUtf8(peers->club.output()))).hasMatch(),
                               peers->club.output().right(500).constData(), kNetworkWorkMs);

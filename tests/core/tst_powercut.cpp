@@ -400,10 +400,15 @@ void TestPowerCut::lockedDatabase_noPowerOffEachRingStoredOnce_data()
 {
     QTest::addColumn<int>("rings");
     // How long the lock lasts: until the clock has failed this many times to
-    // store, each try waiting out SQLite's 5 s for the lock (2: over 12 s).
+    // store, each try waiting out SQLite's 5 s for the lock (2: over 12 s);
+    // or, with none, for this many more polls of the module (100 ms each)
+    // once the clock has fetched every ring: shorter than SQLite's wait, so
+    // the store sits it out without a single failure.
     QTest::addColumn<int>("failedTries");
-    QTest::newRow("one ring, lock over 12 s") << 1 << 2;
-    QTest::newRow("50 rings, lock over 5 s") << 50 << 1;
+    QTest::addColumn<int>("pollsHeld");
+    QTest::newRow("one ring, lock over 12 s") << 1 << 2 << 0;
+    QTest::newRow("50 rings, lock over 5 s") << 50 << 1 << 0;
+    QTest::newRow("50 rings, lock of about 1 s") << 50 << 0 << 10;
 }
 
 // Another process holds the database while rings land, mains present all the
@@ -414,6 +419,7 @@ void TestPowerCut::lockedDatabase_noPowerOffEachRingStoredOnce()
 {
     QFETCH(int, rings);
     QFETCH(int, failedTries);
+    QFETCH(int, pollsHeld);
     TestRoot root(2);
     root.setGpio(kGpioRf, 0);
     root.setGpio(kGpioMains, 1);
@@ -442,8 +448,13 @@ void TestPowerCut::lockedDatabase_noPowerOffEachRingStoredOnce()
         presented.append(qMakePair(before, QDateTime::currentMSecsSinceEpoch()));
     }
     const QByteArray failed = "PigeonBo::onTagScaned VexException!";
-    QTRY_VERIFY2_WITH_TIMEOUT(program.output().count(failed) >= failedTries || !program.running(),
-                              program.output().right(2000).constData(), kLockMs * failedTries);
+    if (failedTries > 0) {
+        QTRY_VERIFY2_WITH_TIMEOUT(program.output().count(failed) >= failedTries || !program.running(),
+                                  program.output().right(2000).constData(), kLockMs * failedTries);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(peer.stat(QStringLiteral("getTag")) >= rings, kLockMs);
+        QVERIFY2(peer.waitForPolls(pollsHeld, kLockMs, &program), program.output().right(2000).constData());
+    }
     // The engine went on through every stall: the clock still runs.
     QVERIFY2(program.running(), program.output().right(3000).constData());
     QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
@@ -462,6 +473,8 @@ void TestPowerCut::lockedDatabase_noPowerOffEachRingStoredOnce()
     QVERIFY(!root.boardCommands().contains(QStringLiteral("poweroff")));
     QVERIFY(!program.output().contains("Power Lost"));
     QVERIFY(!program.output().contains("PigeonService Exit!"));
+    if (failedTries == 0)
+        QCOMPARE(program.output().count(failed), 0);
     QVERIFY2(program.close(kCloseMs), program.output().constData());
     QVERIFY(peer.quit());
 }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSerialPort>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -14,6 +16,9 @@
 
 #include "rfbviewer.h"
 #include "screenshot.h"
+
+#include "club/morlanmaster.h"
+#include "device/serialcommport.h"
 
 #include <signal.h>
 
@@ -31,6 +36,16 @@ constexpr int kGpioBattery = 54;
 // slowly leaves several wakes between two keys.
 const char kConsoleWakeS[] = "0.05";
 constexpr int kKeyGapMs = 120;
+// What a person's terminal shows without wrapping.
+constexpr int kTerminalColumns = 80;
+// Every command the console takes, each of which help lists.
+const char *const kConsoleCommands[] = {"ring",    "club-ring", "mains", "close",    "arrivals", "pigeons",
+                                        "pigeon",  "race",      "sms",   "cloud",    "printed",  "plug",
+                                        "pc",      "club",      "channels", "channel", "module-clock", "stats",
+                                        "help",    "quit"};
+// The club printer writes a list as a PDF once it has been quiet this long
+// after a page; the label printer draws at once.
+constexpr int kPaperMs = 20000;
 
 QString sourceDir()
 {
@@ -272,6 +287,7 @@ private slots:
     void peers_startAlone_withHelp_data();
     void peers_startAlone_withHelp();
     void console_mainsCut_powersOffInsideTheRoot();
+    void console_printed_namesPaperAndLabel();
     void secondRun_keepsDatabase_freshStartsOver();
     void foreignFolder_isRefused();
     void corruptDatabase_clockStartsAndCloses();
@@ -311,6 +327,21 @@ void TestRunSimulated::console_mainsCut_powersOffInsideTheRoot()
     // Typed slowly, a line is read whole however often the console wakes.
     const QByteArray help = run.type("help");
     QVERIFY2(help.contains("mains off|on") && help.contains("plug club|pc|none"), help.constData());
+    // One line a command (no entry goes on to a second line), each readable
+    // in an 80-column terminal, and no command left out.
+    // (The answer is what came after the prompt; this one may start with it.)
+    QString helpText = QString::fromUtf8(help.left(help.lastIndexOf("\n> ")));
+    if (helpText.startsWith(QLatin1String("> ")))
+        helpText.remove(0, 2);
+    for (const QString &line : helpText.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QVERIFY2(QRegularExpression(QStringLiteral("^  \\S")).match(line).hasMatch(), qPrintable(line));
+        QVERIFY2(line.size() <= kTerminalColumns, qPrintable(line));
+    }
+    for (const char *command : kConsoleCommands) {
+        const QRegularExpression entry(QStringLiteral("^  %1( |$)").arg(QLatin1String(command)),
+                                       QRegularExpression::MultilineOption);
+        QVERIFY2(entry.match(helpText).hasMatch(), command);
+    }
     QVERIFY(run.type("ring NL-2026-1001 random 7").contains("ok tag version 2 random 07"));
     QVERIFY(run.say("bogus words").contains("Unknown command \"bogus\"; type help."));
     // Without a ring: the pigeons and their rings, to choose from.
@@ -326,7 +357,10 @@ void TestRunSimulated::console_mainsCut_powersOffInsideTheRoot()
     QVERIFY(run.say("plug none").contains("The club cable is out"));
     QVERIFY(run.say("plug pc").contains("The club cable goes to the PC program."));
     QVERIFY(run.say("plug club").contains("The club cable goes to the club router."));
-    QVERIFY(run.say("plug bench").contains("plug club|pc|none"));
+    // The console says what the cable's relay answered: a socket it does not
+    // have is refused.
+    QVERIFY(run.say("plug bench").contains("The club cable did not move: no peer bench (peers: club, pc, or none).\n"));
+    QVERIFY(run.say("plug").contains("plug club|pc|none"));
     QVERIFY(run.say("club-ring 0A1B2C3E").contains("record 1"));
     // The pigeon's ring arrives; the ring of no pigeon is dropped by the clock.
     QByteArray arrivals;
@@ -346,6 +380,11 @@ void TestRunSimulated::console_mainsCut_powersOffInsideTheRoot()
     QVERIFY(::kill(pid_t(pids.value(QStringLiteral("pc"))), SIGKILL) == 0);
     QVERIFY2(run.waitFor("The pc peer has ended", kAnswerMs), run.output().constData());
     QVERIFY(alive(pids.value(QStringLiteral("clock"))));
+    QVERIFY(run.say("plug pc").contains("The club cable goes to the PC program.\n(The pc peer has ended"));
+    // A cable whose relay is gone moves nowhere, and the console says so.
+    QVERIFY(::kill(pid_t(pids.value(QStringLiteral("relay"))), SIGKILL) == 0);
+    QVERIFY2(run.waitFor("The relay peer has ended", kAnswerMs), run.output().constData());
+    QVERIFY(run.say("plug club").contains("The club cable did not move: its relay has ended"));
 
     run.send("mains off");
     QVERIFY2(run.waitForEnd(kPowerOffMs), run.output().constData());
@@ -374,6 +413,55 @@ void TestRunSimulated::console_mainsCut_powersOffInsideTheRoot()
     const QStringList leftovers = run.sandboxLeftovers();
     QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QLatin1Char(' '))));
     QCOMPARE(linksLeadingOut(run.root()), QStringList());
+}
+
+// What the club router printed is kept as a PDF, and a label sent to the PC
+// port as a PNG; "printed" names both files. The test plays the clock on its
+// two lines while it stands idle on its home screen, with the clock's own
+// router command set: a two-page list through the club cable to the router's
+// printer, a barcode label to the PC port.
+void TestRunSimulated::console_printed_namesPaperAndLabel()
+{
+    QTemporaryDir sandbox;
+    ScriptRun run(sandbox);
+    QVERIFY2(run.start({}), run.output().constData());
+    QVERIFY(run.say("printed").contains("(nothing printed yet)"));
+
+    QSerialPort club(run.root() + QStringLiteral("/dev/ttyS2"));
+    club.setBaudRate(QSerialPort::Baud9600); // the router's speed: the club peer answers as the router
+    QVERIFY2(club.open(QIODevice::ReadWrite), qPrintable(club.errorString()));
+    SerialCommPort clubPort(&club);
+    MorlanMasterHandler router(&clubPort);
+    QCOMPARE(router.print(QStringLiteral("|    QUARVELO  -  Race in Progress List    |\nNL-2026-1001\n\f"
+                                         "NL-2026-1002\n\f"),
+                          MorlanMasterHandler::kPrinterAddress),
+             0);
+    club.close();
+    QSerialPort pc(run.root() + QStringLiteral("/dev/ttyS1"));
+    pc.setBaudRate(QSerialPort::Baud9600);
+    QVERIFY2(pc.open(QIODevice::ReadWrite), qPrintable(pc.errorString()));
+    pc.write("^XA^MNA^FO240,50,^BC,40,N,N,N,N^FD1A2B3C4D-2612^FS^FO350,105^ADN,^AD,26^FD1A2B3C4D-2612^FS^XZ");
+    QVERIFY(pc.waitForBytesWritten(kAnswerMs));
+    pc.close();
+
+    const QRegularExpression paper(QStringLiteral("^List on paper: (\\S+/var/print/race-in-progress-list-\\S+\\.pdf) \\(2 pages\\)$"),
+                                   QRegularExpression::MultilineOption);
+    const QRegularExpression label(QStringLiteral("^Label: (\\S+/var/print/label-\\S+\\.png) \\(.*1A2B3C4D-2612"),
+                                   QRegularExpression::MultilineOption);
+    QString printed;
+    QTRY_VERIFY2_WITH_TIMEOUT(paper.match(printed = QString::fromUtf8(run.say("printed"))).hasMatch()
+                                  && label.match(printed).hasMatch(),
+                              qPrintable(printed), kPaperMs);
+    // The printed lines come first, the files after them; each file is there.
+    QVERIFY2(printed.contains(QLatin1String("| NL-2026-1002")), qPrintable(printed));
+    QVERIFY(printed.indexOf(QLatin1String("| NL-2026-1002")) < printed.indexOf(QLatin1String("List on paper: ")));
+    for (const QRegularExpression &named : {paper, label}) {
+        const QFileInfo file(named.match(printed).captured(1));
+        QVERIFY2(file.isFile() && file.size() > 0, qPrintable(file.filePath()));
+        QCOMPARE(file.absolutePath(), run.root() + QStringLiteral("/var/print"));
+    }
+    run.send("quit");
+    QVERIFY2(run.waitForEnd(kStopMs), run.output().constData());
 }
 
 void TestRunSimulated::secondRun_keepsDatabase_freshStartsOver()

@@ -7,7 +7,7 @@
 // random number the router writes into a ring at basketing goes into the
 // rings' memory under it ("ring ... carries ..."), where the landing
 // antenna's peer reads it back, and each printed list is kept as a PDF under
-// <root>/var/print/ ("printout <file> (N pages)").
+// <root>/var/print/ ("printout <file> (N pages)", "(1 page)").
 
 #include "clubpeerconsole.h"
 #include "clubportpeer.h"
@@ -114,7 +114,10 @@ public:
         QString error;
         const QString file = pdf->finish(now, ending, &error);
         if (!file.isEmpty())
-            say(QStringLiteral("printout %1 (%2 pages)").arg(file).arg(pdf->pagesWritten()));
+            say(QStringLiteral("printout %1 (%2 %3)")
+                    .arg(file)
+                    .arg(pdf->pagesWritten())
+                    .arg(pdf->pagesWritten() == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
         else if (!error.isEmpty())
             say(QStringLiteral("printout not kept: ") + error);
     }

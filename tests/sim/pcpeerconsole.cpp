@@ -67,7 +67,8 @@ QString PcPeerConsole::help()
 {
     return QStringLiteral(
         "commands (bytes as hex text):\n"
-        "  sysid HEX            system id the PC believes (8 hex digits; default 00000000)\n"
+        "  sysid HEX            system id the PC believes (8 hex digits; default 00000000,\n"
+        "                       then what info learns)\n"
         "  password [TEXT]      password the PC believes in force (none: empty)\n"
         "  auth [HEX]           authenticate (0xC1) with a 4-byte challenge (random if none)\n"
         "  info                 device information (0xC3): system id and loft number\n"
@@ -109,6 +110,9 @@ QString PcPeerConsole::execute(const QString &line, bool *quit)
         const PcPeer::Answer answer = peer->deviceInfo();
         if (!answer.received || answer.status != 0)
             return describe(answer);
+        // A PC program signs its next authentication with the id the clock
+        // gave, as it would after reading the device information.
+        peer->setSystemId(hex(peer->learnedSystemId()));
         return QStringLiteral("sysid %1 loft %2").arg(hex(peer->learnedSystemId()), peer->learnedLoftNum());
     }
     if (verb == QLatin1String("init") && words.size() >= 2)
@@ -143,9 +147,14 @@ QString PcPeerConsole::authenticate(const QStringList &words)
     const PcPeer::Answer answer = peer->authenticate(challenge);
     if (!answer.received || answer.status != 0)
         return describe(answer);
-    return QStringLiteral("auth %1 key %2")
-        .arg(peer->digestMatched() ? QStringLiteral("ok") : QStringLiteral("digest-mismatch"),
-             hex(peer->sessionKey()));
+    if (peer->digestMatched())
+        return QStringLiteral("auth ok key %1").arg(hex(peer->sessionKey()));
+    // The clock signs with its system id and the loft's password (an empty
+    // one until it has been asked for its information): a PC that believes
+    // others cannot check the answer.
+    return QStringLiteral("auth digest-mismatch key %1 (the clock signs with its system id and, once info "
+                          "was asked, the loft's password; info learns the id, password sets the password)")
+        .arg(hex(peer->sessionKey()));
 }
 
 QString PcPeerConsole::json(const QString &text)
