@@ -18,21 +18,18 @@
 #include "race/pigeonbo.h"
 #include "storage/storage.h"
 
+#include "programhandle.h"
 #include "runningengine.h"
 #include "storagefixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QThread>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -65,18 +62,6 @@ int onStatementEnd(unsigned type, void *, void *statement, void *)
     return 0;
 }
 
-// The program's connection of the calling thread (Storage names it after
-// the thread).
-sqlite3 *programHandle()
-{
-    const auto id = reinterpret_cast<quintptr>(QThread::currentThreadId());
-    const QString name = QLatin1Char('S') + QString::number(id, 16).toUpper().rightJustified(8, QLatin1Char('0'));
-    const QSqlDatabase db = QSqlDatabase::database(name, false);
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 QString ringOf(int n)
 {
