@@ -1,12 +1,14 @@
 // Home screen and home race detail on a busy loft (5,000 pigeons basketed
-// for "R0001", 200 races): the GUI thread's time for each screen's opening
+// for "R0001", 200 races), and on one of 20,000: the GUI thread's time for
+// each screen's opening
 // and for each arrival (pigeonBack) it follows, with the detail showing the
 // race every pigeon is basketed for, each against a raw select of the rows
 // the screen shows on a plain connection, timed in turn with it; the
 // statements each refresh runs; and the time until the GUI thread is idle
 // again after a burst of 100 arrivals with both screens open, against the
 // raw selects of one refresh of each.
-// Target: each within 2x its raw select.
+// Target: each within 2x its raw select at 5,000 pigeons, within 1.3x at
+// 20,000.
 // Usage: bench_homescreen [rounds]   (default 20)
 #include "core/myapp.h"
 #include "core/servicefactory.h"
@@ -40,6 +42,8 @@ constexpr int kBurst = 100;
 constexpr int kBursts = 7;
 constexpr int kIdleLimitMs = 600000;
 constexpr double kTargetRatio = 2.0;
+constexpr double kLargeLoftTargetRatio = 1.3;
+constexpr int kLargeLoft = 4 * LoftDatabase::kPigeons;
 
 // Every column of the races, as the screen reads them, with the two counts.
 const QString kRaceRows = QStringLiteral(
@@ -64,7 +68,12 @@ void detailRows(const RawSelect &raw)
     raw.rows(QStringLiteral("select count(*) from record where backTimeEring<>0 AND raceCode=%1").arg(raceQuoted()));
 }
 
-void row(const QString &figure, const PairTiming &t, double statements, const QString &reference)
+double targetRatio(int pigeons)
+{
+    return pigeons > LoftDatabase::kPigeons ? kLargeLoftTargetRatio : kTargetRatio;
+}
+
+void row(const QString &figure, int pigeons, const PairTiming &t, double statements, const QString &reference)
 {
     std::printf("%s: median %.2f ms (worst %.2f), %.0f statements; raw select median %.2f ms\n", qPrintable(figure),
                 t.call.medianMs, t.call.worstMs, statements, t.reference.medianMs);
@@ -73,8 +82,8 @@ void row(const QString &figure, const PairTiming &t, double statements, const QS
     r.value = BenchRow::ms(t.call.medianMs) + QStringLiteral(", %1 statements").arg(statements);
     r.reference = BenchRow::ms(t.reference.medianMs) + QLatin1Char(' ') + reference;
     r.ratio = t.ratio();
-    r.target = QStringLiteral("<= %1x").arg(kTargetRatio);
-    r.met = BenchRow::meets(r.ratio >= 0 && r.ratio <= kTargetRatio);
+    r.target = QStringLiteral("<= %1x").arg(targetRatio(pigeons));
+    r.met = BenchRow::meets(r.ratio >= 0 && r.ratio <= targetRatio(pigeons));
     r.print();
 }
 
@@ -136,26 +145,21 @@ PigeonRecord arrival()
     return record;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Every figure on a fresh loft of the given size.
+bool benchLoft(MyApp &app, int pigeons, int rounds)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("BRELLIUM_CLOSE_PORT", "0");
-    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : kDefaultRounds;
     TestRoot root;
+    if (!root.isValid())
+        return false;
     root.writeFile(QStringLiteral("/app/brellium/version"), "8.9.30"); // no upgrade notice
     root.activate();
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    MyApp::init();
-    MyApp app(argc, argv);
-    MyApp::registerMetaTypes();
-    if (!LoftDatabase::fill())
-        return 1;
+    MyApp::init(); // the clock, the board and the database of this root
+    if (!LoftDatabase::fill(pigeons))
+        return false;
     const RawSelect raw;
     if (!raw.isOpen())
-        return 1;
+        return false;
+    const QString loft = QStringLiteral("%L1 pigeons").arg(pigeons);
 
     // The engine published but not started: the bench emits its signal.
     PigeonBo bo;
@@ -179,7 +183,7 @@ int main(int argc, char *argv[])
             homeRows();
         },
         &statements);
-    row(QStringLiteral("home screen: opening (200 races, 5,000 pigeons)"), t, statements,
+    row(QStringLiteral("home screen: opening (200 races, %1)").arg(loft), pigeons, t, statements,
         QStringLiteral("raw select of the loft, the pigeon count and the races with their counts"));
 
     t = following(
@@ -189,7 +193,7 @@ int main(int argc, char *argv[])
                                       Q_ARG(PigeonRecord, record));
         },
         homeRows, &statements);
-    row(QStringLiteral("home screen: GUI time per pigeonBack (200 races)"), t, statements,
+    row(QStringLiteral("home screen: GUI time per pigeonBack (200 races, %1)").arg(loft), pigeons, t, statements,
         QStringLiteral("raw select of the races with their counts"));
 
     FormHomeRaceDetail *detail = window->formHomeRaceDetail;
@@ -201,7 +205,7 @@ int main(int argc, char *argv[])
                 window->popSubForm(SubWindow::DeactiveHide);
         },
         [&] { detail->showRaceDetail(shown, nullptr); }, [&raw] { detailRows(raw); }, &statements);
-    row(QStringLiteral("home race detail: opening (5,000 basketed)"), t, statements,
+    row(QStringLiteral("home race detail: opening (%L1 basketed)").arg(pigeons), pigeons, t, statements,
         QStringLiteral("raw select of the race's records and counts"));
 
     t = following(
@@ -210,7 +214,8 @@ int main(int argc, char *argv[])
             QMetaObject::invokeMethod(detail, "onPigeonBack", Qt::DirectConnection, Q_ARG(PigeonRecord, record));
         },
         [&raw] { detailRows(raw); }, &statements);
-    row(QStringLiteral("home race detail: GUI time per pigeonBack (5,000 basketed)"), t, statements,
+    row(QStringLiteral("home race detail: GUI time per pigeonBack (%L1 basketed)").arg(pigeons), pigeons, t,
+        statements,
         QStringLiteral("raw select of the race's records and counts"));
 
     // Bursts queued from another thread, as the engine's thread sends them,
@@ -243,18 +248,37 @@ int main(int argc, char *argv[])
                 kBurst, bursts.call.medianMs, bursts.call.worstMs, static_cast<unsigned long long>(burstStatements),
                 bursts.reference.medianMs);
     BenchRow burst;
-    burst.figure = QStringLiteral("GUI thread idle after 100 arrivals (home and detail open)");
+    burst.figure = QStringLiteral("GUI thread idle after 100 arrivals (home and detail open, %1)").arg(loft);
     burst.value = BenchRow::ms(bursts.call.medianMs) + QStringLiteral(", %1 statements").arg(burstStatements);
     // A burst already queued costs one refresh of each screen.
     burst.reference = BenchRow::ms(bursts.reference.medianMs) + QStringLiteral(" raw selects of one refresh of each");
     burst.ratio = bursts.ratio();
-    burst.target = QStringLiteral("<= %1x").arg(kTargetRatio);
-    burst.met = BenchRow::meets(burst.ratio >= 0 && burst.ratio <= kTargetRatio);
+    burst.target = QStringLiteral("<= %1x").arg(targetRatio(pigeons));
+    burst.met = BenchRow::meets(burst.ratio >= 0 && burst.ratio <= targetRatio(pigeons));
     burst.print();
 
     window->resetSubForms();
     ServiceFactory::getInstance()->pigeonBo = nullptr;
     MainWindow::destroyInstance();
     FormMessage::destroyInstance();
+    Storage::destroy();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("BRELLIUM_CLOSE_PORT", "0");
+    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : kDefaultRounds;
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    MyApp app(argc, argv);
+    MyApp::registerMetaTypes();
+    for (int pigeons : {LoftDatabase::kPigeons, kLargeLoft}) {
+        if (!benchLoft(app, pigeons, rounds))
+            return 1;
+    }
     return 0;
 }

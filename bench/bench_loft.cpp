@@ -23,6 +23,7 @@
 #include "storage/pigeonrecord.h"
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
+#include "programhandle.h"
 #include "testroot.h"
 
 #include <QCoreApplication>
@@ -32,13 +33,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlDriver>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -78,17 +77,6 @@ int countBusyWait(void *, int tries)
         return 0;
     QThread::msleep(1);
     return 1;
-}
-
-sqlite3 *threadHandle()
-{
-    const auto id = reinterpret_cast<quintptr>(QThread::currentThreadId());
-    const QString name = QLatin1Char('S') + QString::number(id, 16).toUpper().rightJustified(8, QLatin1Char('0'));
-    const QSqlDatabase db = QSqlDatabase::database(name, false);
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 // What a screen reads when an arrival is announced.
@@ -162,7 +150,7 @@ void readsDuringBurst(int pigeons, bool rollbackJournal = false)
         // The race as it starts: every pigeon basketed, none home.
         storage->modifyRecords(QStringLiteral("BackTimeEring=0,BackTimeUid=0,BackOrder=0"), QString());
         const double quietMs = longestQuietReadMs(storage, pigeons);
-        sqlite3 *handle = threadHandle();
+        sqlite3 *handle = programHandle();
         if (handle)
             sqlite3_busy_handler(handle, countBusyWait, nullptr);
         busyWaits = 0;

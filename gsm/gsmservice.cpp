@@ -420,8 +420,11 @@ void GSMService::runSteps()
             const qint64 due = stepDue;
             if (now >= due)
                 break;
-            const qint64 untilWatchdog = lastWatchdog + timing.watchdogMs + 1 - now;
-            wakeUp.sleepFor(std::clamp<qint64>(qMin(due - now, untilWatchdog), 1, due - now));
+            // The watchdog is reported at each wake, when its 5 s have
+            // passed; it gets no wake of its own (the next turn is at most
+            // the registration check's 15 s away, and the board's hook does
+            // nothing).
+            wakeUp.sleepFor(due - now);
             flushWatchdog();
             if (exitRequested)
                 return;

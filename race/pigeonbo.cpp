@@ -113,7 +113,7 @@ void PigeonBo::onTickTimer()
 
 // The counts run in whole 50 ms ticks; a sleeping timer makes up the ticks
 // it slept through, and wakes for the tick at which something is due: the
-// mains sample, the end of the ring hold, the watchdog report.
+// mains sample, the end of the ring hold.
 void PigeonBo::tick(int ticks)
 {
     flushWatchdog();
@@ -153,8 +153,10 @@ void PigeonBo::scheduleTick()
         if (lastEringCountdown > 0)
             ticks = qMin(ticks, (lastEringCountdown + kTickMs - 1) / kTickMs);
     }
-    const qint64 untilWatchdog = lastWatchdog + kWatchdogMs + 1 - UTC::now().value();
-    ticks = qBound(1, qMin<qint64>(ticks, (untilWatchdog + kTickMs - 1) / kTickMs), kMaxSleepTicks);
+    // The watchdog is reported at the ticks that wake for the mains sample
+    // (about once a second), when its 5 s have passed: the board's hook does
+    // nothing, and is worth no wake of its own.
+    ticks = qBound(1, ticks, kMaxSleepTicks);
     if (tickTimer->interval() != ticks * kTickMs)
         tickTimer->setInterval(ticks * kTickMs);
 }

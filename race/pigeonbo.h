@@ -2,6 +2,7 @@
 
 #include "device/lfmodule.h"
 #include "gsm/gsmservicecallback.h"
+#include "race/arrivalordercount.h"
 #include "storage/loftinfo.h"
 #include "storage/pigeonrecord.h"
 
@@ -286,6 +287,7 @@ private:
     bool draining = false;
     ArrivalRetry arrivalRetry;
     std::unique_ptr<ArrivalJournal> journal;
+    ArrivalOrderCount arrivalOrders;
     std::atomic<int> held{0};
     std::atomic<int> heldInMemory{0};
 };

@@ -334,7 +334,8 @@ void PigeonBo::processReading(LFTAG_INFO tag)
         return;
     }
     fillFirstArrival(tag, &record);
-    doRecordSave(&record);
+    if (doRecordSave(&record))
+        arrivalOrders.stored(record);
 }
 
 void PigeonBo::fillFirstArrival(const LFTAG_INFO &tag, PigeonRecord *record)
@@ -346,13 +347,9 @@ void PigeonBo::fillFirstArrival(const LFTAG_INFO &tag, PigeonRecord *record)
         record->backTimeUid = record->backTimeEring;
     }
 
-    // Counted before this record is stored: only earlier arrivals. Training
-    // arrivals count together, whatever race code their records carry.
+    // Counted before this record is stored: only earlier arrivals.
     const bool race = record->markTime != 0;
-    const QString where = race ? QStringLiteral("markTime<>0 AND backTimeEring<>0 AND RaceCode=")
-            + Storage::quoted(record->raceCode)
-                               : QStringLiteral("markTime=0 AND backTimeEring<>0");
-    record->backOrder = Storage::instance()->queryRecordsCount(where) + 1;
+    record->backOrder = arrivalOrders.before(*record) + 1;
 
     const int notifyMode = copyLocked(loft.notifyMode);
     record->needSms = (notifyMode & (race ? kNotifyRace : kNotifyTraining)) != 0;

@@ -26,6 +26,8 @@
 namespace {
 
 thread_local Storage *_storage = nullptr;
+// Connections opened so far by every thread: each opening's own number.
+std::atomic<quint64> openings{0};
 
 // SQLITE_ERROR: what an injected statement failure reports.
 constexpr int kInjectedErrorNumber = 1;
@@ -304,6 +306,7 @@ QSqlDatabase Storage::connection() const
     forgetPrepared();
     if (!db.open())
         throw errorOf(db.lastError());
+    opening = ++openings;
     if (sqlite3 *handle = nativeHandle(db)) {
         _busyWait.budgetMs = busyBudgetMs(db.connectOptions());
         sqlite3_busy_handler(handle, waitForLock, &_busyWait);

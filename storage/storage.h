@@ -232,6 +232,29 @@ public:
     // Statements run through the path by every thread so far (benchmarks).
     static quint64 statementCount();
 
+    // Whether the database changed between two looks from this thread's
+    // connection: a commit by any other connection (SQLite's data version),
+    // a row this connection changed (its change count), or the connection
+    // opened anew. A stamp that could not be read equals none.
+    struct ChangeStamp {
+        quint64 opening = 0; // 0: not read
+        qint64 dataVersion = 0;
+        qint64 changes = 0;
+        // Nothing changed in between.
+        bool operator==(const ChangeStamp &other) const
+        {
+            return sameOthers(other) && changes == other.changes;
+        }
+        // No other connection committed in between (this one may have).
+        bool sameOthers(const ChangeStamp &other) const
+        {
+            return opening != 0 && opening == other.opening && dataVersion == other.dataVersion;
+        }
+    };
+    // Reads SQLite's own counters, outside the statement path: it changes
+    // nothing and is no step of any operation.
+    ChangeStamp changeStamp();
+
 private:
     using Bindings = QList<QPair<QString, QVariant>>;
     using RowReader = std::function<void(const QSqlQuery &)>;
@@ -305,6 +328,9 @@ private:
     void forgetPrepared() const;
 
     QString connectionName;
+    // Which opening of a connection this one is, across every thread's
+    // (ChangeStamp); 0 while closed.
+    mutable quint64 opening = 0;
     // The one table the statement run now may read, while a filter runs;
     // null for every statement of our own.
     const char *filterTable = nullptr;

@@ -1,6 +1,11 @@
 #include "storage/storage.h"
 
+#include "core/vexexception.h"
 #include "storage/pigeonrecord.h"
+
+#include <QSqlDatabase>
+
+#include <sqlite3.h>
 
 // The write of one arrival. Only the arrival columns change, so that an
 // upload or SMS flag that the modem thread set after the record was read is
@@ -47,4 +52,29 @@ bool Storage::saveArrival(const PigeonRecord *r)
         },
         QStringLiteral("Commit failed!"));
     return stored;
+}
+
+Storage::ChangeStamp Storage::changeStamp()
+{
+    ChangeStamp stamp;
+    sqlite3 *handle = nullptr;
+    try {
+        handle = nativeHandle(connection());
+    } catch (const DBException &) {
+        return stamp;
+    }
+    if (!handle)
+        return stamp;
+    // The pragma starts a read of its own, so the version it gives counts
+    // every commit made by others up to now, not only those this connection
+    // has seen.
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, "PRAGMA data_version", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW) {
+        stamp.dataVersion = sqlite3_column_int64(stmt, 0);
+        stamp.changes = sqlite3_total_changes64(handle);
+        stamp.opening = opening;
+    }
+    sqlite3_finalize(stmt);
+    return stamp;
 }

@@ -109,6 +109,11 @@ void ElidedLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     drawFrame(&painter);
-    const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+    // As QLabel: the text is laid out in its own direction, not the
+    // widget's, or a time in a right-to-left screen would read
+    // "10:00:00 11/12/2026"; its alignment follows the text the same way.
+    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int align = QStyle::visualAlignment(direction, alignment())
+        | (direction == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     style()->drawItemText(&painter, textRect(), align, palette(), isEnabled(), shownText(), foregroundRole());
 }

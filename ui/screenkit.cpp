@@ -11,11 +11,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyleOptionViewItem>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -150,6 +152,16 @@ QStringList yearItems()
 {
     const int year = UTC::format(UTC::clubTime().value(), QStringLiteral("yyyy")).toInt();
     return yearItems(year);
+}
+
+void selectRow(QTableView *table, int row)
+{
+    // selectRow takes the row's cell at the view's leading edge, which in a
+    // right-to-left view it looks for one pixel past the viewport, where no
+    // column is: the row's first column serves in either direction.
+    const QModelIndex cell = table->model()->index(row, 0, table->rootIndex());
+    if (cell.isValid())
+        table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void fillYears(QComboBox *box)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QTableView;
 class QWidget;
 
 // What several screens show alike: the year choosers, the sex words of the
@@ -39,6 +40,11 @@ void mirrorForRightToLeft(QWidget *root);
 // Moves w to x (given left to right) and y, mirrored as above in a
 // right-to-left language: for what a screen places after it is built.
 void placeAt(QWidget *w, int x, int y);
+
+// Makes row the current and only selected row of a table that selects whole
+// rows one at a time, as QTableView::selectRow does, in either direction:
+// Qt 6.4's selectRow selects nothing in a right-to-left table.
+void selectRow(QTableView *table, int row);
 
 // "Hen" for 0, "Cock" for 1, "Unknown" for any other code, translated in
 // the shared context.

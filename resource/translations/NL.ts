@@ -1877,7 +1877,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Aankomsttijd:</translation>
+        <translation>Aankomst:</translation>
     </message>
     <message>
         <source>Arrive</source>

@@ -1877,7 +1877,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Czas przylotu:</translation>
+        <translation>Przylot:</translation>
     </message>
     <message>
         <source>Arrive</source>

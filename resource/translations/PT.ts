@@ -1877,7 +1877,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Hora chegada:</translation>
+        <translation>Chegada:</translation>
     </message>
     <message>
         <source>Arrive</source>

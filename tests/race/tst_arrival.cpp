@@ -206,6 +206,8 @@ private slots:
     void uid_completedLater_keepsOrder();
     void liveRing_heldFor5s_thenLookedUpAgain();
     void arrivalOrder_raceAndTrainingCountedApart();
+    void arrivalOrder_countsWhatChangedBetweenArrivals_data();
+    void arrivalOrder_countsWhatChangedBetweenArrivals();
     void needSms_followsNotifyMode_data();
     void needSms_followsNotifyMode();
     void position_data();
@@ -440,6 +442,52 @@ void TestArrival::arrivalOrder_raceAndTrainingCountedApart()
     rig.hand(reading(QStringLiteral("B0000010"), kNowMs));
     QCOMPARE(rig.arrival(QStringLiteral("BE-24-10")).order, 1);
     QCOMPARE(rig.logRows(), 5);
+}
+
+void TestArrival::arrivalOrder_countsWhatChangedBetweenArrivals_data()
+{
+    // What happens between the first arrival of the race and the next one,
+    // and the order the next one then gets.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("order");
+    QTest::newRow("nothing") << QStringLiteral("nothing") << 2;
+    QTest::newRow("the arrival reset by another connection") << QStringLiteral("reset by other") << 1;
+    QTest::newRow("an arrival written by another connection") << QStringLiteral("added by other") << 3;
+    QTest::newRow("the arrival reset on the engine's connection") << QStringLiteral("reset by own") << 1;
+    QTest::newRow("a training arrival in between") << QStringLiteral("training") << 2;
+    QTest::newRow("the engine's connection closed and opened") << QStringLiteral("reopened") << 3;
+}
+
+void TestArrival::arrivalOrder_countsWhatChangedBetweenArrivals()
+{
+    QFETCH(QString, change);
+    QFETCH(int, order);
+    Rig rig;
+    rig.start();
+    rig.hand(reading(QStringLiteral("A0000001"), kNowMs - 3000));
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-01")).order, 1);
+    if (change == QLatin1String("reset by other")) {
+        QVERIFY(rig.db.exec(QStringLiteral("update Record set BackTimeEring=0,BackOrder=0 where AssocNum='NL-24-01'")));
+    } else if (change == QLatin1String("added by other")) {
+        QVERIFY(rig.db.exec(QStringLiteral("update Record set BackTimeEring=%1,BackOrder=2 where AssocNum='NL-24-45'")
+                                .arg(kNowMs - 2000)));
+    } else if (change == QLatin1String("reset by own")) {
+        // The test's thread is the engine's: Storage's connection is its own.
+        const QSharedPointer<PigeonRecord> record = Storage::instance()->findRecordById(QStringLiteral("NL-24-01"));
+        QVERIFY(record);
+        record->backTimeEring = 0;
+        record->backOrder = 0;
+        Storage::instance()->saveRecord(record.data());
+    } else if (change == QLatin1String("training")) {
+        rig.hand(reading(QStringLiteral("D0000001"), kNowMs - 2500));
+        QCOMPARE(rig.arrival(QStringLiteral("T-01")).order, 1);
+    } else if (change == QLatin1String("reopened")) {
+        Storage::destroy();
+        QVERIFY(rig.db.exec(QStringLiteral("update Record set BackTimeEring=%1,BackOrder=2 where AssocNum='NL-24-45'")
+                                .arg(kNowMs - 2000)));
+    }
+    rig.hand(reading(QStringLiteral("A0000002"), kNowMs - 1000));
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-02")).order, order);
 }
 
 void TestArrival::needSms_followsNotifyMode_data()

@@ -111,6 +111,8 @@ class TestStorageListReads : public QObject
 private slots:
     void lists_data();
     void lists();
+    void texts_readAsTheDriverReadsThem_data();
+    void texts_readAsTheDriverReadsThem();
 };
 
 void TestStorageListReads::lists_data()
@@ -176,6 +178,53 @@ void TestStorageListReads::lists()
     for (const QString &number : std::as_const(numbers))
         QCOMPARE(fields(listOf(found.value(number))), fields(listOf(storage->findPigeonById(number))));
     QVERIFY(storage->findPigeonsByIds({}).isEmpty());
+}
+
+void TestStorageListReads::texts_readAsTheDriverReadsThem_data()
+{
+    // SQL values, one pigeon each in list order: a list read shares a text
+    // with the row before when it is the same, so neighbours matter.
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("plain, repeated and changed")
+        << QStringList{QStringLiteral("'blue'"), QStringLiteral("'blue'"), QStringLiteral("'red'"), QStringLiteral("''"),
+                       QStringLiteral("'blue'")};
+    QTest::newRow("accents and other scripts")
+        << QStringList{QStringLiteral("'M\u00fcller'"), QStringLiteral("'M\u00fcller'"), QStringLiteral("'M\u00ebller'"),
+                       QStringLiteral("'\u9e3d\u5b50'"), QStringLiteral("'\U0001F54A'")};
+    QTest::newRow("plain after other of the same length")
+        << QStringList{QStringLiteral("'\u00e9'"), QStringLiteral("'e'"), QStringLiteral("'\u00e9'"), QStringLiteral("'e'")};
+    QTest::newRow("control characters and NUL")
+        << QStringList{QStringLiteral("char(127)"), QStringLiteral("'a'||char(0)||'b'"), QStringLiteral("char(1)"),
+                       QStringLiteral("char(9)")};
+    QTest::newRow("bytes that are no UTF-8")
+        << QStringList{QStringLiteral("cast(x'80' as text)"), QStringLiteral("cast(x'c3' as text)"),
+                       QStringLiteral("cast(x'ff41' as text)"), QStringLiteral("cast(x'eda080' as text)"),
+                       QStringLiteral("cast(x'c0af' as text)")};
+    QTest::newRow("numbers, bytes and NULL in a text column")
+        << QStringList{QStringLiteral("42"), QStringLiteral("null"), QStringLiteral("4.5"), QStringLiteral("x'41'"),
+                       QStringLiteral("'42'")};
+}
+
+void TestStorageListReads::texts_readAsTheDriverReadsThem()
+{
+    QFETCH(QStringList, stored);
+    StorageFixture db;
+    for (int i = 0; i < stored.size(); ++i) {
+        QVERIFY(db.exec(QStringLiteral("insert into Pigeon(AssocNum,Color,RegNum) values('NL-%1',%2,%2)")
+                            .arg(i)
+                            .arg(stored.at(i))));
+        QVERIFY(db.exec(QStringLiteral("insert into APPPARAMS(id,val) values('k%1',%2)").arg(i).arg(stored.at(i))));
+    }
+    const QList<QVariantList> byDriver = db.rows(QStringLiteral("select Color,RegNum from Pigeon order by AssocNum"));
+    const QList<QSharedPointer<PigeonInfo>> pigeons = Storage::instance()->queryPigeons(QString());
+    QCOMPARE(pigeons.size(), byDriver.size());
+    for (int i = 0; i < pigeons.size(); ++i) {
+        QCOMPARE(pigeons.at(i)->color, byDriver.at(i).at(0).toString());
+        QCOMPARE(pigeons.at(i)->regNum, byDriver.at(i).at(1).toString());
+        const QString key = QStringLiteral("k%1").arg(i);
+        QCOMPARE(Storage::instance()->getParam(key),
+                 db.value(QStringLiteral("select val from APPPARAMS where id='%1'").arg(key)).toString());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStorageListReads)

@@ -1,16 +1,13 @@
 #include "storage/pigeonrecord.h"
 #include "storage/storage.h"
 
+#include "programhandle.h"
 #include "storagefixture.h"
 
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QTest>
-#include <QThread>
 
 #include <sqlite3.h>
 
-#include <cstring>
 
 // The look-ups and counts that every arrival, the screens, the uploads and
 // the PC make do the same work on a loft twenty times larger: SQLite's own
@@ -45,17 +42,6 @@ int onStatementEnd(unsigned type, void *, void *statement, void *)
     return 0;
 }
 
-// The program's own connection of this thread, not the fixture's.
-sqlite3 *programHandle()
-{
-    const auto id = reinterpret_cast<quintptr>(QThread::currentThreadId());
-    const QString name = QLatin1Char('S') + QString::number(id, 16).toUpper().rightJustified(8, QLatin1Char('0'));
-    const QSqlDatabase db = QSqlDatabase::database(name, false);
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 // A loft of n pigeons: all but 40 basketed for the flying race R1, 20 for
 // the smaller race R2, 20 in training; in each group the same 10 are home,

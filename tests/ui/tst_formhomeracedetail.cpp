@@ -35,6 +35,8 @@ namespace {
 constexpr qint64 kNowMs = 1780000000000;
 constexpr int kZoneSeconds = 7200; // the device's zone; the process's TZ is another
 const char kSuite[] = "tst_formhomeracedetail";
+// How far in from the panel picture's edge its outline may lie.
+constexpr int kPanelOutlinePx = 12;
 // 05/06/2026 12:03:27 UTC: 14:03:27 in the device's zone.
 const qint64 kBackMs = UTC(2026, 6, 5, 12, 3, 27, 0).value();
 const qint64 kMarkMs = UTC(2026, 6, 4, 6, 0, 0, 0).value();
@@ -87,6 +89,7 @@ class TestFormHomeRaceDetail : public QObject
 private slots:
     void init();
     void cleanup();
+    void layout_listLeavesThePanelOutline();
     void buttons_data();
     void buttons();
     void lists_arrivedAndNotArrived();
@@ -168,6 +171,23 @@ QTableWidget *TestFormHomeRaceDetail::table() const
 void TestFormHomeRaceDetail::select(int row)
 {
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, table()->visualItemRect(table()->item(row, 1)).center());
+}
+
+// The list lies inside the panel's face, clear of the outline that the panel
+// picture draws within its outer 12 px (at x 7 and 8 px from its right).
+void TestFormHomeRaceDetail::layout_listLeavesThePanelOutline()
+{
+    storedRace(QStringLiteral("R1"), 3);
+    LoftSeed::pigeon(QStringLiteral("A1"), QStringLiteral("R1"));
+    LoftSeed::basket(QStringLiteral("A1"), QStringLiteral("R1"), kMarkMs);
+    LoftSeed::arrive(QStringLiteral("A1"), QStringLiteral("R1"), kBackMs, 1);
+    open(QStringLiteral("R1"));
+    auto *panel = detail->findChild<QWidget *>(QStringLiteral("frameWidget"));
+    QVERIFY(panel);
+    const QRect face = panel->rect().adjusted(kPanelOutlinePx, 0, -kPanelOutlinePx, -kPanelOutlinePx);
+    QVERIFY2(face.contains(table()->geometry()),
+             qPrintable(QStringLiteral("list at x %1 to %2").arg(table()->x()).arg(table()->geometry().right())));
+    QVERIFY(!ScreenDriver(detail, kSuite).shot(QStringLiteral("list-in-panel")).isEmpty());
 }
 
 void TestFormHomeRaceDetail::buttons_data()

@@ -352,7 +352,7 @@ void TestFormMorlanConnect::backFromPc_showsOnlyWhatTheRouterSaysNow()
     // offered until the link has read the router anew.
     QCOMPARE(hub.warning(), kNone);
     QCOMPARE(hub.enabled(), QStringLiteral("000000"));
-    hub.drive->shot(QStringLiteral("hub-back-from-pc"));
+    hub.drive->shot(QStringLiteral("hub-back-from-pc-router-%1").arg(router));
     // The link starts club mode afresh, initialising the router again.
     QTRY_VERIFY(hub.peer().framesOf(ClubRouter::Initialise).size() > initialised);
     if (router == QLatin1String("gone")) {

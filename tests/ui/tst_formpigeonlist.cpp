@@ -595,13 +595,17 @@ void TestFormPigeonList::unassign()
 void TestFormPigeonList::unmark_data()
 {
     QTest::addColumn<bool>("recordGone");
-    QTest::newRow("basketed and arrived") << false;
-    QTest::newRow("record gone meanwhile") << true;
+    QTest::addColumn<int>("row");
+    QTest::newRow("basketed and arrived") << false << 0;
+    QTest::newRow("record gone meanwhile") << true << 0;
+    // No row follows it into the selection.
+    QTest::newRow("last row") << false << 1;
 }
 
 void TestFormPigeonList::unmark()
 {
     QFETCH(bool, recordGone);
+    QFETCH(int, row);
     seed(QStringLiteral("M-1"), Marked);
     seed(QStringLiteral("M-2"), Marked);
     LoftSeed::arrive(QStringLiteral("M-1"), kRace, kNowMs - 1000, 1);
@@ -610,32 +614,46 @@ void TestFormPigeonList::unmark()
     open(RaceUnmark);
     QCOMPARE(listed(), (QStringList{QStringLiteral("M-1"), QStringLiteral("M-2")}));
     QCOMPARE(current(), QStringLiteral("M-1"));
+    table()->selectRow(row);
+    const QString gone = QStringLiteral("M-%1").arg(row + 1);
+    const QString kept = QStringLiteral("M-%1").arg(2 - row);
+    QCOMPARE(current(), gone);
     QVERIFY(driver->click("btnDelete"));
     if (recordGone)
-        QVERIFY(gui->store().exec(QStringLiteral("delete from Record where AssocNum='M-1'")));
+        QVERIFY(gui->store().exec(QStringLiteral("delete from Record where AssocNum='%1'").arg(gone)));
     const QString before = gui->store().dump();
     confirm(QMessageBox::Ok, QStringLiteral("Please confirm you want to unmark this pigeon!"));
 
     QVERIFY(!GuiFixture::boxShown());
-    QCOMPARE(listed(), QStringList{QStringLiteral("M-2")});
-    QCOMPARE(current(), QStringLiteral("M-2"));
+    QCOMPARE(listed(), QStringList{kept});
+    if (row == 0) {
+        QCOMPARE(current(), kept);
+    } else {
+        // The bird unmarked is not shown, and nothing offers to act on it.
+        QCOMPARE(current(), QString());
+        for (const char *detail : {"labColor", "labSex", "labYear", "labUpdateTime"})
+            QCOMPARE(text(detail), QStringLiteral("-"));
+        QVERIFY(!button("btnAssigment")->isEnabled());
+        QCOMPARE(look(button("btnDelete")), QStringLiteral("-Unmark"));
+        driver->shot(QStringLiteral("unmarked-last-row"));
+    }
     if (recordGone) {
         QCOMPARE(gui->store().dump(), before);
         return;
     }
-    const QString ring = gui->store().value(QStringLiteral("select EringNum from Pigeon where AssocNum='M-1'")).toString();
+    const QString ring = gui->store().value(QStringLiteral("select EringNum from Pigeon where AssocNum='%1'").arg(gone)).toString();
     QCOMPARE(gui->store().rows(QStringLiteral(
                  "select AssocNum, EringNum, UidMarked, ifnull(RaceCode,''), MarkTime, RandNumMarked, "
                  "ifnull(MarkReaderId,''), BackTimeEring, BackTimeUid, BackOrder, "
-                 "BackHomeLat, GpsValid, NeedSms, RandNumberBack, ifnull(UidBack,'') from Record where AssocNum='M-1'")),
-             (QList<QVariantList>{{QStringLiteral("M-1"), ring, QStringLiteral("UMM-1"), QStringLiteral(""), 0, 0,
+                 "BackHomeLat, GpsValid, NeedSms, RandNumberBack, ifnull(UidBack,'') from Record where AssocNum='%1'").arg(gone)),
+             (QList<QVariantList>{{gone, ring, QStringLiteral("UM") + gone, QStringLiteral(""), 0, 0,
                                    QStringLiteral(""), 0, 0, 0, 0, 0, 0, 0, QStringLiteral("")}}));
     const QList<QVariantList> logs = gui->store().rows(QStringLiteral("select LogInfo from Log where LogType=7"));
     QCOMPARE(logs.size(), 1);
     const QString info = logs.first().first().toString();
     QVERIFY2(info.contains(QStringLiteral("\"raceCode\":\"\"")), qPrintable(info));
-    // M-2 is untouched.
-    QCOMPARE(gui->store().value(QStringLiteral("select MarkTime from Record where AssocNum='M-2'")).toLongLong(),
+    // The other pigeon is untouched.
+    QCOMPARE(gui->store().value(QStringLiteral("select MarkTime from Record where AssocNum='%1'").arg(kept)).toLongLong(),
              kMarkMs);
 }
 

@@ -6,12 +6,17 @@
 #include "ui/mainwindow.h"
 #include "ui/elidedlabel.h"
 #include "ui/screenkit.h"
+#include "ui/tapguard.h"
 
 #include "guifixture.h"
 #include "promptqueue.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -38,8 +43,8 @@ public:
 } // namespace
 
 // What the screens share: the year choosers follow the club clock, the sex
-// words, the failure that is heard before it is read, and the label that
-// ends a text too long for it in "…".
+// words, the failure that is heard before it is read, the label that ends a
+// text too long for it in "…" and the guard against a tap's quick second.
 class TestScreenKit : public QObject
 {
     Q_OBJECT
@@ -53,10 +58,15 @@ private slots:
     void errorPromptBeforeBox();
     void elidedLabel_data();
     void elidedLabel();
+    void elidedLabel_fittingTextDrawnAsByQLabel_data();
+    void elidedLabel_fittingTextDrawnAsByQLabel();
+    void tapGuard_data();
+    void tapGuard();
 };
 
 void TestScreenKit::cleanup()
 {
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     Platform::setSystemClock({});
     UTC::_clubTimeDiff = 0;
     UTC::setTimeZone(0);
@@ -202,6 +212,96 @@ void TestScreenKit::elidedLabel()
     else if (drawn.size() == 1 || wrap)
         QVERIFY2(source.startsWith(letters), qPrintable(letters));
     QVERIFY(label.minimumSizeHint().width() <= 120);
+}
+
+void TestScreenKit::elidedLabel_fittingTextDrawnAsByQLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("alignment");
+    const QString time = QStringLiteral("11/12/2026 10:00:00");
+    const QString arabic = QStringLiteral("وقت الإطلاق");
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    // As the mirror leaves a value label in a right-to-left screen.
+    const int mirrored = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+    QTest::newRow("time, left to right") << time << Qt::LeftToRight << left;
+    QTest::newRow("time, right to left") << time << Qt::RightToLeft << left;
+    QTest::newRow("time, right to left, mirrored") << time << Qt::RightToLeft << mirrored;
+    QTest::newRow("ring with letters, right to left") << QStringLiteral("DV-04711-26-123") << Qt::RightToLeft << left;
+    QTest::newRow("Arabic, left to right") << arabic << Qt::LeftToRight << left;
+    QTest::newRow("Arabic, right to left, mirrored") << arabic << Qt::RightToLeft << mirrored;
+}
+
+// A text that fits is drawn exactly as a QLabel draws it: in the text's own
+// direction, whatever the screen's, aligned as QLabel aligns it.
+void TestScreenKit::elidedLabel_fittingTextDrawnAsByQLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, alignment);
+    // As an installed catalogue sets it: the painter takes the application's
+    // direction, not only the widget's.
+    QGuiApplication::setLayoutDirection(direction);
+    const auto drawn = [&](QLabel *label) {
+        QWidget page;
+        page.setStyleSheet(QStringLiteral("QLabel{font-size:16px;color:green;}"));
+        page.resize(240, 30);
+        label->setParent(&page);
+        label->setText(text);
+        label->setAlignment(Qt::Alignment(alignment));
+        // Wide enough for each text: nothing is elided.
+        label->setGeometry(10, 3, 220, 24);
+        return page.grab().toImage();
+    };
+    const QImage ours = drawn(new ElidedLabel);
+    QVERIFY(ours == drawn(new QLabel));
+}
+
+void TestScreenKit::tapGuard_data()
+{
+    // What a finger does at one spot: P press, R release, M move with the
+    // button down, each at its ms; S: the top screen changes.
+    QTest::addColumn<QString>("taps");
+    // For each P, R and M in turn: 1 when the guard drops it.
+    QTest::addColumn<QString>("dropped");
+    QTest::newRow("double tap, same screen") << "P0 R40 P90 R130" << "0000";
+    QTest::newRow("double tap opening a screen") << "P0 R40 S P90 M100 R130" << "00111";
+    QTest::newRow("triple tap opening a screen") << "P0 R40 S P90 R130 P180 R220" << "001111";
+    QTest::newRow("second tap past the double-click time") << "P0 R40 S P900 R940" << "0000";
+    // The touch screen lost a release: the next tap is a tap of its own.
+    QTest::newRow("dropped press without release, next tap later") << "P0 R40 S P90 P2000 R2040" << "00100";
+    QTest::newRow("kept press without release, next tap later") << "P0 S P2000 R2040" << "000";
+    QTest::newRow("dropped press without release, then a quick one") << "P0 R40 S P90 P150 R190" << "00111";
+}
+
+// A quick second (or third) tap after a screen change goes to no widget,
+// and a release that never comes leaves the guard dropping nothing more.
+void TestScreenKit::tapGuard()
+{
+    QFETCH(QString, taps);
+    QFETCH(QString, dropped);
+    TapGuard guard;
+    const QPointF spot(240, 400);
+    QString seen;
+    for (const QString &step : taps.split(QLatin1Char(' '))) {
+        if (step == QLatin1String("S")) {
+            guard.noteScreenChange();
+            continue;
+        }
+        const QChar kind = step.at(0);
+        QEvent::Type type = QEvent::MouseButtonPress;
+        if (kind == QLatin1Char('R'))
+            type = QEvent::MouseButtonRelease;
+        else if (kind == QLatin1Char('M'))
+            type = QEvent::MouseMove;
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, spot, spot, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        // Times start past 0, which the guard reads as made by code.
+        event.setTimestamp(10000 + step.mid(1).toULong());
+        seen += guard.drops(&event) ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    QCOMPARE(seen, dropped);
 }
 
 BRELLIUM_GUI_TEST_MAIN(TestScreenKit)

@@ -1,3 +1,4 @@
+#include "core/languages.h"
 #include "core/platform.h"
 #include "core/servicefactory.h"
 #include "core/utc.h"
@@ -136,9 +137,10 @@ QHash<QString, QString> cutTexts(const QWidget *top)
 
 } // namespace
 
-// Every screen of the clock drawn in the longest language (German), in a
-// script unlike Latin (Thai) and right to left (Arabic, listed as "AZ"),
-// after English as the measure of what the layouts hold, on
+// Every screen of the clock drawn in each language of the system screen
+// (among them the longest, German, Polish, Hungarian and Russian, the
+// scripts unlike Latin, and Arabic, listed as "AZ", right to left), after
+// English as the measure of what the layouts hold, on
 // the real main window over a loft with pigeons, a running race and a
 // training flight: each saved as test-output/<LANG>/<screen>.png for a
 // person to look at, and no label or button text wider or taller than the
@@ -219,15 +221,19 @@ void TestTranslatedScreens::noteCuts(const QString &where, const QHash<QString, 
     }
 }
 
-// BRELLIUM_SCREEN_LANGUAGES ("PL JP") draws those languages instead of
-// German, Thai and Arabic; English always comes first, as the measure.
+// Every language the system screen offers, so that a later change of a
+// layout cannot cut a text in one of them unseen (the whole run takes some
+// 30 s, 40 s under the address sanitizer). BRELLIUM_SCREEN_LANGUAGES
+// ("PL JP") draws only those; English always comes first, as the measure.
 void TestTranslatedScreens::everyScreen_data()
 {
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QStringList languages = qEnvironmentVariable("BRELLIUM_SCREEN_LANGUAGES")
                                 .split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
-    if (languages.isEmpty())
-        languages = {QStringLiteral("DE"), QStringLiteral("TH"), QStringLiteral("AZ")};
+    if (languages.isEmpty()) {
+        for (int i = 0; i < Languages::count(); ++i)
+            languages << QString::fromLatin1(Languages::at(i).code);
+    }
     languages.removeAll(QStringLiteral("EN"));
     languages.prepend(QStringLiteral("EN"));
     for (const QString &code : std::as_const(languages))

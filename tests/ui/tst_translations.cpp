@@ -7,7 +7,12 @@
 #include "ui/pigeon/formaddpigeon.h"
 #include "ui/pigeon/formassigment.h"
 #include "ui/pigeon/formlistassignment.h"
+#include "ui/pigeon/formmember.h"
+#include "ui/pigeon/formpigeonlist.h"
+#include "ui/pigeon/formpigeonsassignment.h"
 #include "ui/menu.h"
+#include "ui/race/formrace.h"
+#include "ui/race/formracedetail.h"
 #include "ui/settings/formsmstest.h"
 #include "ui/settings/formsystem.h"
 #include "ui/settings/formtime.h"
@@ -19,6 +24,7 @@
 #include "screendriver.h"
 #include "screenshot.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -26,13 +32,18 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -41,6 +52,7 @@ const char kSuite[] = "tst_translations";
 constexpr int kRunLimitMs = 60000;
 // 2026-12-11 04:00 UTC; noon at the default +8 h.
 constexpr qint64 kNowMs = 1796961600000LL;
+constexpr qint64 kHourMs = 3600000;
 const QString kTimeScale = QStringLiteral("0.02");
 
 // The suite runs from a folder whose resource/ holds the built catalogues,
@@ -50,6 +62,68 @@ QString catalogueFolder(const QString &code)
     return QCoreApplication::applicationDirPath() + QStringLiteral("/resource/") + code;
 }
 
+
+// How far a pixel lies from the background, 0 (background) to 1 (the
+// farthest pixel of the picture): what a text leaves, whatever its colour.
+QList<QList<double>> inkOf(const QImage &picture)
+{
+    const QColor background = picture.pixelColor(0, 0);
+    const auto distance = [&background](const QColor &c) {
+        return std::abs(c.redF() - background.redF()) + std::abs(c.greenF() - background.greenF())
+            + std::abs(c.blueF() - background.blueF());
+    };
+    double farthest = 0;
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const double d = distance(picture.pixelColor(x, y));
+            farthest = std::max(farthest, d);
+            // Faint edges of antialiasing are left out of the box.
+            if (d > 0.3)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    QList<QList<double>> ink;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        QList<double> row;
+        for (int x = box.left(); x <= box.right(); ++x)
+            row << distance(picture.pixelColor(x, y)) / farthest;
+        ink << row;
+    }
+    return ink;
+}
+
+// The ink of text drawn left to right or right to left, alone, in font.
+QList<QList<double>> inkOfText(const QString &text, const QFont &font, Qt::LayoutDirection direction)
+{
+    const QFontMetrics metrics(font);
+    QImage picture(metrics.horizontalAdvance(text) + 20, metrics.height() + 10, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int force = direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
+    painter.drawText(picture.rect(), Qt::AlignCenter | force, text);
+    painter.end();
+    return inkOf(picture);
+}
+
+// How unlike two inks are: their differences summed over the larger, laid
+// on each other at the top left (what one lacks counts as background).
+double unlike(const QList<QList<double>> &a, const QList<QList<double>> &b)
+{
+    const auto at = [](const QList<QList<double>> &ink, int y, int x) {
+        return y < ink.size() && x < ink.at(y).size() ? ink.at(y).at(x) : 0.0;
+    };
+    const int height = int(std::max(a.size(), b.size()));
+    const int width = int(std::max(a.value(0).size(), b.value(0).size()));
+    double sum = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            sum += std::abs(at(a, y, x) - at(b, y, x));
+    }
+    return sum;
+}
 } // namespace
 
 // The fancier's language: the catalogue that loadLang installs from beside
@@ -69,6 +143,10 @@ private slots:
     void ringAssignmentTip_inTheLanguage_data();
     void ringAssignmentTip_inTheLanguage();
     void arabic_laysOutRightToLeft();
+    void arabic_timesKeepTheirOrder_data();
+    void arabic_timesKeepTheirOrder();
+    void arabic_listsOpenOnTheirFirstRow_data();
+    void arabic_listsOpenOnTheirFirstRow();
     void missingCatalogue_keepsTheLanguageInUse();
     void damagedCatalogue_isIgnoredAndLogged_data();
     void damagedCatalogue_isIgnoredAndLogged();
@@ -238,6 +316,108 @@ void TestTranslations::arabic_laysOutRightToLeft()
                 ->mapTo(gui->window(), QPoint(0, 0)).x() < gui->window()->width() / 2);
 }
 
+void TestTranslations::arabic_timesKeepTheirOrder_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("text");
+    // A label that ends a long text in "…" (the liberation time).
+    QTest::newRow("race detail, elided label") << "labelLibTime" << "11/12/2026 10:00:00";
+    // A table cell (the arrival list's time column).
+    QTest::newRow("race detail, table cell") << "tableRecords" << "11/12 11:30:00";
+}
+
+// In Arabic the screens mirror, but a time stays a left-to-right text: it
+// reads date before time wherever it is shown, as drawn left to right on its
+// own, and not "10:00:00 11/12/2026" as a right-to-left line turns it.
+void TestTranslations::arabic_timesKeepTheirOrder()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, text);
+    ServiceFactory::loadLang(QStringLiteral("AZ"));
+    build();
+    const QString race = QStringLiteral("R2026-07");
+    LoftSeed::pigeon(QStringLiteral("DV-04711-26-123"), QStringLiteral("0A1B2C3D"), 1);
+    LoftSeed::race(race, LoftSeed::kRaceRunning, kNowMs - 2 * kHourMs, QStringLiteral("Hannover"));
+    LoftSeed::basket(QStringLiteral("DV-04711-26-123"), race, kNowMs - 30 * kHourMs);
+    LoftSeed::arrive(QStringLiteral("DV-04711-26-123"), race, kNowMs - kHourMs / 2, 1);
+    MainWindow *w = gui->window();
+    FormRaceDetail *shown = w->formRaceDetail;
+    shown->doRaceActions(Storage::instance()->findRaceById(race), nullptr);
+    QCOMPARE(w->topSubForm(), shown);
+    gui->tick();
+
+    QImage picture;
+    QFont font;
+    if (auto *table = shown->findChild<QTableWidget *>(widget)) {
+        QCOMPARE(table->item(0, 2)->text(), text);
+        table->clearSelection();
+        // Inside the cell's grid lines.
+        const QRect cell = table->visualRect(table->model()->index(0, 2)).adjusted(2, 2, -2, -2);
+        picture = table->viewport()->grab(cell).toImage();
+        font = table->font();
+    } else {
+        auto *label = shown->findChild<QLabel *>(widget);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        picture = w->grab(QRect(label->mapTo(w, QPoint(0, 0)), label->size())).toImage();
+        font = label->font();
+    }
+    Screenshot::save(QStringLiteral("tst_translations/AZ-race-detail"));
+    const QList<QList<double>> drawn = inkOf(picture);
+    QVERIFY(!drawn.isEmpty());
+    const double dateFirst = unlike(drawn, inkOfText(text, font, Qt::LeftToRight));
+    const double timeFirst = unlike(drawn, inkOfText(text, font, Qt::RightToLeft));
+    QVERIFY2(dateFirst * 3 < timeFirst,
+             qPrintable(QStringLiteral("unlike date first %1, time first %2").arg(dateFirst).arg(timeFirst)));
+}
+
+void TestTranslations::arabic_listsOpenOnTheirFirstRow_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("table");
+    // The colour of the pigeon whose details the screen shows; empty where
+    // it shows none.
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("pigeon list") << "formPigeonList" << "tablePigeons" << "Red";
+    QTest::newRow("ring assignment") << "formPigeonsAssignment" << "tablePigeons" << "Red";
+    QTest::newRow("member data") << "formMember" << "tablePigeons" << "Red";
+    QTest::newRow("race list") << "formRace" << "tableRaces" << "";
+}
+
+// A list that opens on its first row does so right to left too: the row is
+// current and selected, and the screen shows that pigeon's details, so that
+// its actions have a pigeon to act on.
+void TestTranslations::arabic_listsOpenOnTheirFirstRow()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, table);
+    QFETCH(QString, colour);
+    ServiceFactory::loadLang(QStringLiteral("AZ"));
+    build();
+    LoftSeed::pigeon(QStringLiteral("DV-04711-26-123"), QStringLiteral("0A1B2C3D"), 1, QStringLiteral("Red"));
+    LoftSeed::race(QStringLiteral("R2026-07"), LoftSeed::kRaceNew, kNowMs + kHourMs, QStringLiteral("Hannover"));
+    MainWindow *w = gui->window();
+    const QHash<QString, SubWindow *> screens = {
+        {"formPigeonList", w->formPigeonList},
+        {"formPigeonsAssignment", w->formPigeonsAssignment},
+        {"formMember", w->formMember},
+        {"formRace", w->formRace},
+    };
+    SubWindow *shown = screens.value(screen);
+    gui->push(shown);
+    QCOMPARE(w->topSubForm(), shown);
+    auto *list = shown->findChild<QTableWidget *>(table);
+    QVERIFY(list);
+    QCOMPARE(list->layoutDirection(), Qt::RightToLeft);
+    QVERIFY(list->rowCount() > 0);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(list->selectionModel()->selectedRows().first().row(), 0);
+    if (!colour.isEmpty())
+        QCOMPARE(shown->findChild<QLabel *>(QStringLiteral("labColor"))->text(), colour);
+    Screenshot::save(QStringLiteral("tst_translations/AZ-%1").arg(screen.toLower()));
+}
+
 void TestTranslations::missingCatalogue_keepsTheLanguageInUse()
 {
     ServiceFactory::loadLang(QStringLiteral("DE"));
@@ -306,6 +486,15 @@ void TestTranslations::nativeNames_drawWithInstalledFonts()
     QVERIFY2(lacking.isEmpty(), qPrintable(lacking.join(QStringLiteral(", "))));
     gui->push(gui->window()->formSystem);
     Screenshot::save(QStringLiteral("tst_translations/formsystem-languages"));
+    // The list open at the Thai name, for a person to see its letters drawn.
+    languages->showPopup();
+    const QModelIndex thai = languages->model()->index(languages->findText(QStringLiteral("ไทย")), 0);
+    QVERIFY(thai.isValid());
+    languages->view()->scrollTo(thai);
+    QVERIFY(languages->view()->visualRect(thai).intersects(languages->view()->viewport()->rect()));
+    QCoreApplication::processEvents();
+    Screenshot::save(QStringLiteral("tst_translations/formsystem-languages-open"));
+    languages->hidePopup();
 }
 
 // The fancier chooses German on the system screen and saves; the next

@@ -8,6 +8,7 @@
 #include "storage/storage.h"
 #include "ui/formmessage.h"
 #include "ui/guardedcall.h"
+#include "ui/screenkit.h"
 
 #include "ui_formnomination.h"
 
@@ -135,7 +136,7 @@ void FormNomination::refreshPigeonList(int selectRow)
             table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
     if (selectRow >= 0 && selectRow < table->rowCount())
-        table->selectRow(selectRow);
+        ScreenKit::selectRow(table, selectRow);
     refreshButton();
 }
 

@@ -252,7 +252,7 @@ void FormMember::refreshPigeonList()
         if (pigeons.at(row))
             showRow(row, statuses.at(row));
     }
-    ui->tablePigeons->selectRow(0);
+    ScreenKit::selectRow(ui->tablePigeons, 0);
 }
 
 void FormMember::refreshPigeonItem(int row)

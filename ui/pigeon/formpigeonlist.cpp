@@ -13,6 +13,7 @@
 #include "ui/pigeon/formaddpigeon.h"
 #include "ui/pigeon/formlistassignment.h"
 #include "ui/pigeon/pigeonrows.h"
+#include "ui/screenkit.h"
 #include "ui/tablerows.h"
 
 #include "ui_formpigeonlist.h"
@@ -228,7 +229,7 @@ void FormPigeonList::refreshPigeonTable(int row)
     for (int i = 0; i < pigeons.size(); ++i)
         refreshPigeonItem(i);
     if (row >= 0 && row < table->rowCount())
-        table->selectRow(row);
+        ScreenKit::selectRow(table, row);
 }
 
 void FormPigeonList::refreshPigeonItem(int row)

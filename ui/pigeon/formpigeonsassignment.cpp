@@ -15,6 +15,7 @@
 #include "ui/pigeon/formassigment.h"
 #include "ui/pigeon/pigeonrows.h"
 #include "ui/printprogress.h"
+#include "ui/screenkit.h"
 #include "ui/tablerows.h"
 
 #include "ui_formpigeonsassignment.h"
@@ -74,7 +75,7 @@ void FormPigeonsAssignment::refreshPigeonTable(int row)
     for (int i = 0; i < pigeons.size(); ++i)
         refreshPigeonItem(i);
     if (row >= 0 && row < table->rowCount())
-        table->selectRow(row);
+        ScreenKit::selectRow(table, row);
 }
 
 void FormPigeonsAssignment::refreshPigeonItem(int row)

@@ -35,7 +35,7 @@ void setUpTable(QTableWidget *table, const QStringList &headers, const QList<int
 
 void fillRow(QTableWidget *table, int row, const PigeonInfo &pigeon)
 {
-    const QString cells[kColumns] = {QStringLiteral("%1").arg(row + 1), pigeon.assocNum, pigeon.eringNum};
+    const QString cells[kColumns] = {QString::number(row + 1), pigeon.assocNum, pigeon.eringNum};
     for (int column = 0; column < kColumns; ++column)
         TableRows::setText(table, row, column, cells[column]);
 }

@@ -37,7 +37,10 @@ constexpr int kActionDelete = 1;
 constexpr int kActionStopUpload = 2;
 constexpr int kCounterPeriodMs = 1000;
 constexpr int kIndexColumn = 3;
-const int kColumnWidths[] = {50, 245, 140};
+// The list lies inside the panel's face, clear of its outline; the number
+// column gives up the 14 px that takes, so that the time column keeps the
+// 154 px its header needs in the longer languages.
+const int kColumnWidths[] = {50, 231, 140};
 const char kShownLook[] =
     "border-image: url(:/image/button/image/Total-Of-Marking.png) no-repeat;color:#ffffff;border:none;";
 const char kOtherLook[] =

@@ -10,6 +10,7 @@
 #include "ui/racetable.h"
 #include "ui/race/formaddrace.h"
 #include "ui/race/formracedetail.h"
+#include "ui/screenkit.h"
 
 #include "ui_formrace.h"
 
@@ -126,7 +127,7 @@ void FormRace::refreshRaceTable(int selectRow)
         fillRow(row, rows.at(row));
     }
     if (selectRow >= 0 && selectRow < table->rowCount())
-        table->selectRow(selectRow);
+        ScreenKit::selectRow(table, selectRow);
 }
 
 void FormRace::refreshRaceItem(int row)

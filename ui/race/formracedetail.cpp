@@ -43,7 +43,10 @@ constexpr unsigned int kStopTimesFlag = 0x0010;
 // Modem flags: the data connection is up.
 constexpr quint32 kDataConnectionBit = 0x8;
 constexpr int kNumberColumnWidth = 50;
-constexpr int kAssocColumnWidth = 245;
+// The list lies inside the panel's face, 14 px narrower than the panel: the
+// number column gives those up, so that the time column keeps the 154 px its
+// header needs in the longer languages ("Heure d'arrivée" takes 144).
+constexpr int kAssocColumnWidth = 231;
 // A club time of 0 is the link's answer to a refused read.
 constexpr int kNoClubTimeCode = 0x1201;
 const char kNoClubTimeMessage[] = "Morlan unknown exception!";
