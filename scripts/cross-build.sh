@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The board check: builds the clock, its peers and its suites for an ARM
 # processor with Debian's cross compiler and multiarch packages (warnings as
-# errors), then runs under qemu-user every suite that does not start a child
-# process; those carry the CTest label "spawns" and are listed, not run.
+# errors), then runs every suite under qemu-user but those that start the
+# clock's programs from a shell script (CTest label "scripts"), which are
+# listed, not run.
 # Usage: scripts/cross-build.sh [arm64|armhf] [build-dir] [--no-tests] [ctest arguments...]
 # On a shared machine CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL
 # bound the build's and the suites' jobs (both default to every core).
@@ -85,12 +86,11 @@ echo "== $arch build took $((SECONDS - start)) s"
 [ "$tests" -eq 1 ] || exit 0
 
 cd "$build"
-echo "== not run under $qemu (label \"spawns\"): each starts a child process; Qt 6.4's start of one (clone() with"
-echo "   CLONE_PIDFD) is refused by the emulator, and with tests/qemu/emulatedspawn.cpp these suites start but are"
-echo "   not yet reliable at the emulator's pace:"
-ctest -N -L spawns | sed -n 's/^ *Test *#[0-9]*: /   /p'
+echo "== not run under $qemu (label \"scripts\"): each starts the clock's programs from a shell script, which"
+echo "   the host runs for another processor only with binfmt_misc registered, and that would reconfigure it:"
+ctest -N -L scripts | sed -n 's/^ *Test *#[0-9]*: /   /p'
 start=$SECONDS
 status=0
-ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" -LE spawns "$@" || status=$?
+ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" -LE scripts "$@" || status=$?
 echo "== $arch suites under $qemu took $((SECONDS - start)) s"
 exit $status
