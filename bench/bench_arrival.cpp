@@ -4,8 +4,10 @@
 // in both list modes of the module (new readings only, and the whole list
 // again on every change).
 //   latency: from the presentation at the peer, and from the peer's answer
-//     that carries the new tag, to the commit (the engine's signal, which
-//     follows the commit; each row is then read on a second connection):
+//     that carries the new tag (its first byte, and its last: what follows
+//     the last byte is the clock's own share), to the commit (the engine's
+//     signal, which follows the commit; each row is then read on a second
+//     connection):
 //     p50 and p99 of 100 arrivals, beside the measured poll period and bare
 //     durable single-row SQLite commits on the same disk, three taken after
 //     each arrival of the run;
@@ -165,15 +167,17 @@ public:
     }
 
     int exchanges() const { return int(peer.commands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo).size()); }
-    qint64 answeredNs(const QString &ring) const
+    // The first getTag answer that carried the ring: when it began, and when
+    // its last byte left the peer.
+    std::pair<qint64, qint64> answeredNs(const QString &ring) const
     {
         const QByteArray bytes = QByteArray::fromHex(ring.toLatin1());
         const QList<InnerModulePeer::Tag> tags = peer.tags();
         for (auto it = tags.crbegin(); it != tags.crend(); ++it) {
             if (it->ring == bytes)
-                return it->firstAnsweredNs;
+                return {it->firstAnsweredNs, it->firstAnswerEndNs};
         }
-        return 0;
+        return {0, 0};
     }
     bool committed(const QString &ring) const
     {
@@ -219,6 +223,10 @@ struct Latency
 {
     std::vector<double> fromPresent;
     std::vector<double> fromAnswer;
+    // From the answer's last byte: the clock's own share, whatever the
+    // peer's pacing thread made of the line time.
+    std::vector<double> fromAnswerEnd;
+    std::vector<double> lineTaken;
     int visible = 0;
     double periodMs = 0;
     // Bare commits taken between the samples of this run.
@@ -267,8 +275,19 @@ void latencyRows(const Latency &l, int pigeons)
     row.reference = BenchRow::ms(lineMs) + QStringLiteral(" answer line time + ") + BenchRow::ms(bare.p99)
         + QStringLiteral(" bare commit p99");
     row.ratio = p99 / answerRef;
+    row.print();
+
+    // The target is on the clock's own share: the answer's line time as the
+    // peer's pacing thread really took it is the wire's, and on a loaded
+    // host that thread wakes late now and then.
+    const double shareP99 = percentile(l.fromAnswerEnd, 0.99);
+    row = BenchRow();
+    row.figure = QStringLiteral("arrival latency p99: answer's last byte to commit, %1 (n=%2)").arg(loft).arg(n);
+    row.value = BenchRow::ms(shareP99);
+    row.reference = BenchRow::ms(bare.p99) + QStringLiteral(" bare commit p99");
+    row.ratio = bare.p99 > 0 ? shareP99 / bare.p99 : -1;
     row.target = QStringLiteral("<= ref + 10 ms, all visible");
-    row.met = BenchRow::meets(allVisible && p99 <= answerRef + kLatencySlackMs);
+    row.met = BenchRow::meets(allVisible && shareP99 <= bare.p99 + kLatencySlackMs);
     row.print();
 }
 
@@ -297,7 +316,10 @@ Latency latency(bool wholeList, int samples, int pigeons = kPigeons)
             break;
         const qint64 committed = rig.engine.arrivals().last().steadyNs;
         l.fromPresent.push_back(ms(committed - presented));
-        l.fromAnswer.push_back(ms(committed - rig.answeredNs(ring)));
+        const auto [answerBegin, answerEnd] = rig.answeredNs(ring);
+        l.fromAnswer.push_back(ms(committed - answerBegin));
+        l.fromAnswerEnd.push_back(ms(committed - answerEnd));
+        l.lineTaken.push_back(ms(answerEnd - answerBegin));
         l.visible += rig.committed(ring) ? 1 : 0;
         for (int c = 0; c < kBareCommitsPerSample; ++c)
             commits.push_back(committer.commitMs());
@@ -309,12 +331,14 @@ Latency latency(bool wholeList, int samples, int pigeons = kPigeons)
     std::printf("arrival latency, %s, %d pigeons: n=%zu (visible on a second connection: %d)\n"
                 "  presentation -> commit: p50=%.1f ms p99=%.1f ms\n"
                 "  tag answer   -> commit: p50=%.1f ms p99=%.1f ms\n"
+                "  answer end   -> commit: p50=%.1f ms p99=%.1f ms (line as taken: p50=%.1f ms p99=%.1f ms)\n"
                 "  references: poll period %.1f ms (nominal %d + exchange), bare durable commit p50 %.2f ms "
                 "p99 %.2f ms, tag answer line time %.1f ms\n"
                 "  ratios: presentation p50 / poll period = %.2f; (answer p50 - line time) / bare commit = %.1f\n",
                 wholeList ? "whole list each change" : "new readings only", pigeons, l.fromPresent.size(), l.visible,
                 percentile(l.fromPresent, 0.5), percentile(l.fromPresent, 0.99), percentile(l.fromAnswer, 0.5),
-                percentile(l.fromAnswer, 0.99), l.periodMs, kPollMs, bare.p50, bare.p99, tagAnswerLineMs(),
+                percentile(l.fromAnswer, 0.99), percentile(l.fromAnswerEnd, 0.5), percentile(l.fromAnswerEnd, 0.99),
+                percentile(l.lineTaken, 0.5), percentile(l.lineTaken, 0.99), l.periodMs, kPollMs, bare.p50, bare.p99, tagAnswerLineMs(),
                 percentile(l.fromPresent, 0.5) / l.periodMs, (percentile(l.fromAnswer, 0.5) - tagAnswerLineMs()) / bare.p50);
     // Where the slowest answers fell in the run: a start-up effect shows as
     // the first samples, a periodic one (a checkpoint) spread out.
@@ -408,7 +432,7 @@ Drain burstPhase(Rig &rig, const char *label, const QList<InnerModulePeer::Readi
     const bool drained = rig.engine.waitForArrivals(arrivalsBefore + arrivals, kArrivalWaitMs);
     const QList<RunningEngine::Back> backs = rig.engine.arrivals();
     const qint64 lastCommit = backs.isEmpty() ? steadyNs() : backs.last().steadyNs;
-    const qint64 lastAnswer = rig.answeredNs(readings.last().ring);
+    const qint64 lastAnswer = rig.answeredNs(readings.last().ring).first;
     const int handed = rig.engine.readingsHanded() - handedBefore;
     const double statements = double(Storage::statementCount() - statementsBefore);
     const double drainMs = ms(lastCommit - presented);

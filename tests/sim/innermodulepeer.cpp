@@ -240,6 +240,25 @@ void InnerModulePeer::noteFirstAnswer(const Tag &sent)
             t.firstAnsweredNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                     std::chrono::steady_clock::now().time_since_epoch())
                                     .count();
+            onLine = t;
+            firstAnswerOnLine = true;
+            return;
+        }
+    }
+}
+
+void InnerModulePeer::answerSent(const RingWire::Frame &command)
+{
+    Q_UNUSED(command)
+    QMutexLocker l(&moduleMutex);
+    if (!firstAnswerOnLine)
+        return;
+    firstAnswerOnLine = false;
+    for (Tag &t : tagList) {
+        if (t.version == onLine.version && t.ring == onLine.ring && t.firstAnswerEndNs == 0) {
+            t.firstAnswerEndNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count();
             return;
         }
     }

@@ -42,6 +42,7 @@ public:
         QByteArray extId;  // 4 bytes
         quint32 version = 0; // tag-list version that this reading brought
         qint64 firstAnsweredNs = 0; // steady clock when a getTag first carried it; 0 never
+        qint64 firstAnswerEndNs = 0; // steady clock when that answer's last byte left; 0 not yet
     };
 
     // One ring as presented at a landing antenna; hex texts of 8 digits.
@@ -103,6 +104,7 @@ public:
 
 protected:
     bool answer(const RingWire::Frame &command, quint16 *status, QByteArray *data) override;
+    void answerSent(const RingWire::Frame &command) override;
 
 private:
     struct OnceFailure
@@ -124,6 +126,9 @@ private:
     QByteArray moduleId;
     QList<Channel> channelList;
     QList<Tag> tagList;
+    // The entry whose first getTag answer is on the line, for answerSent.
+    bool firstAnswerOnLine = false;
+    Tag onLine;
     quint32 channelVer = 1;
     quint32 tagVer = 1;
     bool wholeList = false;

@@ -78,6 +78,9 @@ protected:
     // Fills status and data for a decoded command; false leaves it unanswered.
     // Called in the peer's thread with the table lock held.
     virtual bool answer(const RingWire::Frame &command, quint16 *status, QByteArray *data);
+    // Called once an answer's last byte has left, in the peer's thread
+    // without the table lock.
+    virtual void answerSent(const RingWire::Frame &command) { Q_UNUSED(command) }
 
 private:
     void respond(const RingWire::Frame &command);
