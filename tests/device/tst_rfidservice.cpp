@@ -575,7 +575,9 @@ void TestRFIDService::badInput_endsLoopAndReconnects_data()
     f.silent = true;
     QTest::newRow("silence") << f << false << true;
     f = RingFault{};
-    f.delayMs = 150;
+    // Well past the clock's 100 ms wait for a first byte even at an
+    // emulator's pace, and inside the 200 ms pause before it reconnects.
+    f.delayMs = 250;
     QTest::newRow("late first byte") << f << false << true;
     f = RingFault{};
     f.byteGapMs = 150;
