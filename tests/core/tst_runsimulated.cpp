@@ -427,9 +427,12 @@ void TestRunSimulated::console_printed_namesPaperAndLabel()
     QVERIFY2(run.start({}), run.output().constData());
     QVERIFY(run.say("printed").contains("(nothing printed yet)"));
 
+    // The clock takes its own end of a line now and then (the club link
+    // looks for a connector, the PC port serves a request): the lock of
+    // that moment is waited out.
     QSerialPort club(run.root() + QStringLiteral("/dev/ttyS2"));
     club.setBaudRate(QSerialPort::Baud9600); // the router's speed: the club peer answers as the router
-    QVERIFY2(club.open(QIODevice::ReadWrite), qPrintable(club.errorString()));
+    QTRY_VERIFY2_WITH_TIMEOUT(club.open(QIODevice::ReadWrite), qPrintable(club.errorString()), kAnswerMs);
     SerialCommPort clubPort(&club);
     MorlanMasterHandler router(&clubPort);
     QCOMPARE(router.print(QStringLiteral("|    QUARVELO  -  Race in Progress List    |\nNL-2026-1001\n\f"
@@ -439,7 +442,7 @@ void TestRunSimulated::console_printed_namesPaperAndLabel()
     club.close();
     QSerialPort pc(run.root() + QStringLiteral("/dev/ttyS1"));
     pc.setBaudRate(QSerialPort::Baud9600);
-    QVERIFY2(pc.open(QIODevice::ReadWrite), qPrintable(pc.errorString()));
+    QTRY_VERIFY2_WITH_TIMEOUT(pc.open(QIODevice::ReadWrite), qPrintable(pc.errorString()), kAnswerMs);
     pc.write("^XA^MNA^FO240,50,^BC,40,N,N,N,N^FD1A2B3C4D-2612^FS^FO350,105^ADN,^AD,26^FD1A2B3C4D-2612^FS^XZ");
     QVERIFY(pc.waitForBytesWritten(kAnswerMs));
     pc.close();
