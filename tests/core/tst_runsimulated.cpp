@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -46,6 +47,7 @@ const char *const kConsoleCommands[] = {"ring",    "club-ring", "mains", "close"
 // The club printer writes a list as a PDF once it has been quiet this long
 // after a page; the label printer draws at once.
 constexpr int kPaperMs = 20000;
+constexpr int kLinePollMs = 50;
 
 QString sourceDir()
 {
@@ -273,6 +275,19 @@ int changedPixels(const QImage &a, const QImage &b)
     return changed;
 }
 
+// The clock takes its own end of a line now and then (the club link looks
+// for a connector, the PC port serves a request); the lock of that moment
+// is waited out.
+bool openWhenFree(QSerialPort &port)
+{
+    const QDeadlineTimer end(kAnswerMs);
+    while (!port.open(QIODevice::ReadWrite)) {
+        if (end.hasExpired())
+            return false;
+        QTest::qWait(kLinePollMs);
+    }
+    return true;
+}
 } // namespace
 
 // The simulated device's run script, as a person uses it: it makes a root
@@ -427,12 +442,9 @@ void TestRunSimulated::console_printed_namesPaperAndLabel()
     QVERIFY2(run.start({}), run.output().constData());
     QVERIFY(run.say("printed").contains("(nothing printed yet)"));
 
-    // The clock takes its own end of a line now and then (the club link
-    // looks for a connector, the PC port serves a request): the lock of
-    // that moment is waited out.
     QSerialPort club(run.root() + QStringLiteral("/dev/ttyS2"));
     club.setBaudRate(QSerialPort::Baud9600); // the router's speed: the club peer answers as the router
-    QTRY_VERIFY2_WITH_TIMEOUT(club.open(QIODevice::ReadWrite), qPrintable(club.errorString()), kAnswerMs);
+    QVERIFY2(openWhenFree(club), qPrintable(club.errorString()));
     SerialCommPort clubPort(&club);
     MorlanMasterHandler router(&clubPort);
     QCOMPARE(router.print(QStringLiteral("|    QUARVELO  -  Race in Progress List    |\nNL-2026-1001\n\f"
@@ -442,7 +454,7 @@ void TestRunSimulated::console_printed_namesPaperAndLabel()
     club.close();
     QSerialPort pc(run.root() + QStringLiteral("/dev/ttyS1"));
     pc.setBaudRate(QSerialPort::Baud9600);
-    QTRY_VERIFY2_WITH_TIMEOUT(pc.open(QIODevice::ReadWrite), qPrintable(pc.errorString()), kAnswerMs);
+    QVERIFY2(openWhenFree(pc), qPrintable(pc.errorString()));
     pc.write("^XA^MNA^FO240,50,^BC,40,N,N,N,N^FD1A2B3C4D-2612^FS^FO350,105^ADN,^AD,26^FD1A2B3C4D-2612^FS^XZ");
     QVERIFY(pc.waitForBytesWritten(kAnswerMs));
     pc.close();
