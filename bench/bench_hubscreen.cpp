@@ -223,7 +223,7 @@ void answeredRows(const Window &w, const Window &baseline, int tickMs)
     row.print();
 }
 
-void silentRows(const Window &w, double bareCallMs, int tickMs)
+void silentRows(const Window &w, const Window &baseline, double bareCallMs, int tickMs)
 {
     const int answerMs = MorlanMasterHandler::kShortAnswerMs;
     const int pauseMs = FormMorlanConnect::kStatusPauseMs;
@@ -236,7 +236,13 @@ void silentRows(const Window &w, double bareCallMs, int tickMs)
     // busy machine stretches: the screen may hold the GUI for one such call,
     // as bare calls take it in this run, and one tick besides.
     const double allowedBlockMs = std::max(double(answerMs), bareCallMs) + tickMs;
-    const double allowedShare = periods * allowedBlockMs / std::max(1.0, w.elapsedMs);
+    // Every other tick holds the GUI as long as a tick of the hub does
+    // without the status flag (measured in this run): the share is what the
+    // silent router adds on top of that.
+    const double ordinaryTickMs = mean(baseline.blockedPerTickMs);
+    const int ordinaryTicks = std::max(0, w.ticks - periods);
+    const double allowedShare
+        = (periods * allowedBlockMs + ordinaryTicks * ordinaryTickMs) / std::max(1.0, w.elapsedMs);
     std::printf("router silent for the status: %d ticks in %.0f ms, %d status requests, %d back-off periods of "
                 "%d + %d ms begun; GUI held %.0f ms in all, longest block %.1f ms; bare status call to the "
                 "silent router: %.1f ms\n",
@@ -260,7 +266,7 @@ void silentRows(const Window &w, double bareCallMs, int tickMs)
     row.reference = BenchRow::percent(100.0 * referenceShare)
         + QStringLiteral(" = one answer time-out per back-off period (%1 begun)").arg(periods);
     row.ratio = referenceShare > 0 ? share / referenceShare : -1.0;
-    row.target = QStringLiteral("<= %1: one bare silent call + one tick per period")
+    row.target = QStringLiteral("<= %1: one bare silent call + one tick per period, other ticks as without the flag")
                      .arg(BenchRow::percent(100.0 * allowedShare));
     row.met = BenchRow::meets(w.statusRequests > 0 && w.statusRequests <= periods && share <= allowedShare);
     row.print();
@@ -438,7 +444,7 @@ int main(int argc, char **argv)
             }
         },
         kBareCalls);
-    silentRows(silent, bare.medianMs, tickMs);
+    silentRows(silent, baseline, bare.medianMs, tickMs);
     hub.fixture.peer().setCommandFault(ClubRouter::GetTime, ClubPortPeer::Fault());
 
     const bool ran = answered.statusRequests > 0 && silent.statusRequests > 0 && hub.fixture.link().isAuthed();
