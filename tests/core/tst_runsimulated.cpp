@@ -275,9 +275,8 @@ int changedPixels(const QImage &a, const QImage &b)
     return changed;
 }
 
-// The clock takes its own end of a line now and then (the club link looks
-// for a connector, the PC port serves a request); the lock of that moment
-// is waited out.
+// The clock takes its PC port when it serves a request there; the lock of
+// that moment is waited out.
 bool openWhenFree(QSerialPort &port)
 {
     const QDeadlineTimer end(kAnswerMs);
@@ -442,9 +441,13 @@ void TestRunSimulated::console_printed_namesPaperAndLabel()
     QVERIFY2(run.start({}), run.output().constData());
     QVERIFY(run.say("printed").contains("(nothing printed yet)"));
 
-    QSerialPort club(run.root() + QStringLiteral("/dev/ttyS2"));
+    // The clock keeps its end of the club line open while it waits on its
+    // home screen (its link rests there without a connector). The test
+    // writes on that same terminal as a second opener, under the terminal's
+    // own name, where the clock's lock on the line's name is not in the way.
+    QSerialPort club(QFileInfo(run.root() + QStringLiteral("/dev/ttyS2")).canonicalFilePath());
     club.setBaudRate(QSerialPort::Baud9600); // the router's speed: the club peer answers as the router
-    QVERIFY2(openWhenFree(club), qPrintable(club.errorString()));
+    QVERIFY2(club.open(QIODevice::ReadWrite), qPrintable(club.errorString()));
     SerialCommPort clubPort(&club);
     MorlanMasterHandler router(&clubPort);
     QCOMPARE(router.print(QStringLiteral("|    QUARVELO  -  Race in Progress List    |\nNL-2026-1001\n\f"
