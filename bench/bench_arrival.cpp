@@ -226,7 +226,6 @@ struct Latency
     // From the answer's last byte: the clock's own share, whatever the
     // peer's pacing thread made of the line time.
     std::vector<double> fromAnswerEnd;
-    std::vector<double> lineTaken;
     int visible = 0;
     double periodMs = 0;
     // Bare commits taken between the samples of this run.
@@ -319,7 +318,6 @@ Latency latency(bool wholeList, int samples, int pigeons = kPigeons)
         const auto [answerBegin, answerEnd] = rig.answeredNs(ring);
         l.fromAnswer.push_back(ms(committed - answerBegin));
         l.fromAnswerEnd.push_back(ms(committed - answerEnd));
-        l.lineTaken.push_back(ms(answerEnd - answerBegin));
         l.visible += rig.committed(ring) ? 1 : 0;
         for (int c = 0; c < kBareCommitsPerSample; ++c)
             commits.push_back(committer.commitMs());
@@ -327,6 +325,9 @@ Latency latency(bool wholeList, int samples, int pigeons = kPigeons)
     l.bare.p50 = percentile(commits, 0.5);
     l.bare.p99 = percentile(commits, 0.99);
     const Bare &bare = l.bare;
+    std::vector<double> lineTaken;
+    for (size_t i = 0; i < l.fromAnswer.size(); ++i)
+        lineTaken.push_back(l.fromAnswer[i] - l.fromAnswerEnd[i]);
     l.periodMs = ms(steadyNs() - begin) / std::max(1, rig.exchanges() - firstExchange);
     std::printf("arrival latency, %s, %d pigeons: n=%zu (visible on a second connection: %d)\n"
                 "  presentation -> commit: p50=%.1f ms p99=%.1f ms\n"
@@ -338,7 +339,7 @@ Latency latency(bool wholeList, int samples, int pigeons = kPigeons)
                 wholeList ? "whole list each change" : "new readings only", pigeons, l.fromPresent.size(), l.visible,
                 percentile(l.fromPresent, 0.5), percentile(l.fromPresent, 0.99), percentile(l.fromAnswer, 0.5),
                 percentile(l.fromAnswer, 0.99), percentile(l.fromAnswerEnd, 0.5), percentile(l.fromAnswerEnd, 0.99),
-                percentile(l.lineTaken, 0.5), percentile(l.lineTaken, 0.99), l.periodMs, kPollMs, bare.p50, bare.p99, tagAnswerLineMs(),
+                percentile(lineTaken, 0.5), percentile(lineTaken, 0.99), l.periodMs, kPollMs, bare.p50, bare.p99, tagAnswerLineMs(),
                 percentile(l.fromPresent, 0.5) / l.periodMs, (percentile(l.fromAnswer, 0.5) - tagAnswerLineMs()) / bare.p50);
     // Where the slowest answers fell in the run: a start-up effect shows as
     // the first samples, a periodic one (a checkpoint) spread out.

@@ -39,6 +39,16 @@ bool isMarkedError(const QByteArray &line)
     return line == "ERROR" || line.startsWith("+CMEERROR:");
 }
 
+// A read counts only its idle polls toward its time-out. The clock bounds
+// only a modem that never stops sending: more than a line's cap has come in
+// this read, and twice the time-out has passed. Bounding every read by the
+// clock, a busy thread that waited to run again would fail bytes that had
+// all arrived.
+bool babbling(qint64 bytes, qint64 sinceMs, int timeoutMs)
+{
+    return bytes > GsmModule::kMaxCollectBytes && sinceMs >= 2LL * timeoutMs;
+}
+
 } // namespace
 
 GsmModule::GsmModule()
@@ -168,18 +178,13 @@ QByteArray GsmModule::readBytes()
 
 void GsmModule::readBytes(int count, QByteArray &out, int timeoutMs)
 {
-    // Only idle polls count toward the time-out. The clock bounds only bytes
-    // that never stop coming (twice the time-out, once more than a line's cap
-    // has come in this read): bounding every read by it, a busy thread that
-    // waited to run again would fail bytes that had all arrived.
     const qint64 start = clock->tickMs();
     int elapsed = 0;
     int got = 0;
     while (got < count) {
         if (exitRequested)
             fail(259, "GSM exit!");
-        const bool babbling = got > kMaxCollectBytes && clock->tickMs() - start > 2LL * timeoutMs;
-        if (elapsed > timeoutMs || babbling || portFailed())
+        if (elapsed > timeoutMs || babbling(got, clock->tickMs() - start, timeoutMs) || portFailed())
             fail(259, "GSM read byte timeout!");
         const int n = port->receiveBytes(&out, qMin(count - got, kMaxCollectBytes));
         if (n > 0) {
@@ -198,10 +203,7 @@ GsmModule::Read GsmModule::nextLine(int timeoutMs, int mode, QByteArray &line)
     line.clear();
     if (timeoutMs <= 0)
         return Read::TimedOut;
-    // Bounded as readBytes is: idle polls toward the time-out, the clock only
-    // once more than a line's cap has come in this wait (a modem babbling
-    // without a line end, or with blank or unprintable lines only), so that a
-    // busy thread still reads an answer that has arrived to its end.
+    // Bytes that make no line (blank or unprintable ones) count as sent too.
     const qint64 start = clock->tickMs();
     int elapsed = 0;
     int bytes = 0;
@@ -225,8 +227,7 @@ GsmModule::Read GsmModule::nextLine(int timeoutMs, int mode, QByteArray &line)
                     line.append(char(c));
             }
         }
-        const bool babbling = bytes > kMaxCollectBytes && clock->tickMs() - start >= 2LL * timeoutMs;
-        if (elapsed >= timeoutMs || babbling)
+        if (elapsed >= timeoutMs || babbling(bytes, clock->tickMs() - start, timeoutMs))
             return Read::TimedOut;
     }
     return Read::Exit;

@@ -1,4 +1,3 @@
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -47,7 +46,6 @@ const char *const kConsoleCommands[] = {"ring",    "club-ring", "mains", "close"
 // The club printer writes a list as a PDF once it has been quiet this long
 // after a page; the label printer draws at once.
 constexpr int kPaperMs = 20000;
-constexpr int kLinePollMs = 50;
 
 QString sourceDir()
 {
@@ -275,18 +273,6 @@ int changedPixels(const QImage &a, const QImage &b)
     return changed;
 }
 
-// The clock takes its PC port when it serves a request there; the lock of
-// that moment is waited out.
-bool openWhenFree(QSerialPort &port)
-{
-    const QDeadlineTimer end(kAnswerMs);
-    while (!port.open(QIODevice::ReadWrite)) {
-        if (end.hasExpired())
-            return false;
-        QTest::qWait(kLinePollMs);
-    }
-    return true;
-}
 } // namespace
 
 // The simulated device's run script, as a person uses it: it makes a root
@@ -457,7 +443,7 @@ void TestRunSimulated::console_printed_namesPaperAndLabel()
     club.close();
     QSerialPort pc(run.root() + QStringLiteral("/dev/ttyS1"));
     pc.setBaudRate(QSerialPort::Baud9600);
-    QVERIFY2(openWhenFree(pc), qPrintable(pc.errorString()));
+    QVERIFY2(pc.open(QIODevice::ReadWrite), qPrintable(pc.errorString()));
     pc.write("^XA^MNA^FO240,50,^BC,40,N,N,N,N^FD1A2B3C4D-2612^FS^FO350,105^ADN,^AD,26^FD1A2B3C4D-2612^FS^XZ");
     QVERIFY(pc.waitForBytesWritten(kAnswerMs));
     pc.close();

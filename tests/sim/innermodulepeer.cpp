@@ -3,6 +3,7 @@
 #include <QMutexLocker>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 constexpr quint8 kCmdReboot = 10;     // group 0
@@ -241,21 +242,19 @@ void InnerModulePeer::noteFirstAnswer(const Tag &sent)
                                     std::chrono::steady_clock::now().time_since_epoch())
                                     .count();
             onLine = t;
-            firstAnswerOnLine = true;
             return;
         }
     }
 }
 
-void InnerModulePeer::answerSent(const RingWire::Frame &command)
+void InnerModulePeer::answerSent()
 {
-    Q_UNUSED(command)
     QMutexLocker l(&moduleMutex);
-    if (!firstAnswerOnLine)
+    if (!onLine)
         return;
-    firstAnswerOnLine = false;
+    const Tag sent = *std::exchange(onLine, std::nullopt);
     for (Tag &t : tagList) {
-        if (t.version == onLine.version && t.ring == onLine.ring && t.firstAnswerEndNs == 0) {
+        if (t.version == sent.version && t.ring == sent.ring && t.firstAnswerEndNs == 0) {
             t.firstAnswerEndNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                      std::chrono::steady_clock::now().time_since_epoch())
                                      .count();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The clock's inner ring-reader module with its landing antennas, for tests
 // and the simulated device. On top of the group-0 commands of every reader it
 // answers group 'J' (0x4A): exchange info, start and stop race, one channel,
@@ -104,7 +106,7 @@ public:
 
 protected:
     bool answer(const RingWire::Frame &command, quint16 *status, QByteArray *data) override;
-    void answerSent(const RingWire::Frame &command) override;
+    void answerSent() override;
 
 private:
     struct OnceFailure
@@ -127,8 +129,7 @@ private:
     QList<Channel> channelList;
     QList<Tag> tagList;
     // The entry whose first getTag answer is on the line, for answerSent.
-    bool firstAnswerOnLine = false;
-    Tag onLine;
+    std::optional<Tag> onLine;
     quint32 channelVer = 1;
     quint32 tagVer = 1;
     bool wholeList = false;

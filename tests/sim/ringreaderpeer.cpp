@@ -223,7 +223,7 @@ void RingReaderPeer::respond(const RingWire::Frame &command)
     else
         wire += fault.junkAfter;
     send(wire, fault, cutAt);
-    answerSent(command);
+    answerSent();
     QMutexLocker l(&mutex);
     ++answered;
     changed.wakeAll();

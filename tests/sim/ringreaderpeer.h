@@ -80,7 +80,7 @@ protected:
     virtual bool answer(const RingWire::Frame &command, quint16 *status, QByteArray *data);
     // Called once an answer's last byte has left, in the peer's thread
     // without the table lock.
-    virtual void answerSent(const RingWire::Frame &command) { Q_UNUSED(command) }
+    virtual void answerSent() {}
 
 private:
     void respond(const RingWire::Frame &command);

@@ -2,12 +2,12 @@
 #include "storage/pigeonrecord.h"
 #include "storage/storage.h"
 
+#include "programhandle.h"
 #include "storagefixture.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
-#include <QThread>
 
 #include <sqlite3.h>
 
@@ -150,14 +150,6 @@ void resetSyncs()
 {
     for (auto &n : syncs)
         n = 0;
-}
-
-// The program's own connection of this thread, not the fixture's.
-QSqlDatabase programConnection()
-{
-    const auto id = reinterpret_cast<quintptr>(QThread::currentThreadId());
-    const QString name = QLatin1Char('S') + QString::number(id, 16).toUpper().rightJustified(8, QLatin1Char('0'));
-    return QSqlDatabase::database(name, false);
 }
 
 QVariant pragma(const QString &name)

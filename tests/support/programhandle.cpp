@@ -1,6 +1,5 @@
 #include "programhandle.h"
 
-#include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QThread>
 #include <QVariant>
@@ -9,11 +8,16 @@
 
 #include <cstring>
 
-sqlite3 *programHandle()
+QSqlDatabase programConnection()
 {
     const auto id = reinterpret_cast<quintptr>(QThread::currentThreadId());
     const QString name = QLatin1Char('S') + QString::number(id, 16).toUpper().rightJustified(8, QLatin1Char('0'));
-    const QSqlDatabase db = QSqlDatabase::database(name, false);
+    return QSqlDatabase::database(name, false);
+}
+
+sqlite3 *programHandle()
+{
+    const QSqlDatabase db = programConnection();
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
     if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
