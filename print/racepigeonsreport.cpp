@@ -14,18 +14,26 @@ constexpr int kRunningRace = 3;
 
 const char kSeparator[] = "|";
 const char kNoOrder[] = "   ";
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Title of the race list printed while the race is still running (the race's pigeons, those home with their arrival times). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the "|" at either end; centre the title with blanks.
 const char *const kTitleInProgress =
     QT_TRANSLATE_NOOP("ReportPrinter", "|                    QUARVELO  -  Race in Progress List                     |");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Title of the race list printed after the clock-off (the race's final result at the club). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the "|" at either end; centre the title with blanks.
 const char *const kTitleFinal =
     QT_TRANSLATE_NOOP("ReportPrinter", "|                    QUARVELO  -  Race Finalization List                    |");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.
 const char *const kBasketed = QT_TRANSLATE_NOOP("ReportPrinter", "TOTAL BASKETED: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.
 const char *const kArrived = QT_TRANSLATE_NOOP("ReportPrinter", "TOTAL ARRIVED: ");
 const char kColumnRule[] = "---+-------------------+--------+----+-----+---------------+---+-------------";
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race list: the upper line of the column head, over the arrival time ("Day Time") and over the check of the ring's secret numbers ("Checked"). Keep the 77 characters with every "|" in its column.
 const char *const kColumnUpperHeader =
     QT_TRANSLATE_NOOP("ReportPrinter", "   |                   |        |    |     |    Arrival    |   | Secret Num  ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Column head of the race list: number, ring number of the bird, electronic ring, sex, colour, arrival day and time, nomination (marking order), the secret numbers checked. Keep the 77 characters with every "|" in its column.
 const char *const kColumnHeader =
     QT_TRANSLATE_NOOP("ReportPrinter", "No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race list, last column: the ring's secret number read at basketing matches the one read at the arrival (a status, not a button). At most 7 characters.
 const char *const kChecked = QT_TRANSLATE_NOOP("ReportPrinter", "OK");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race list, last column: the ring's secret numbers of basketing and arrival differ, or the pigeon is not home (a status, not an error message). At most 7 characters.
 const char *const kNotChecked = QT_TRANSLATE_NOOP("ReportPrinter", "Not OK");
 
 } // namespace

@@ -28,44 +28,73 @@ constexpr int kSecondsPerMinute = 60;
 const char kReportContext[] = "ReportPrinter";
 const char kFormatContext[] = "CommonResource";
 
+//: Date and time pattern (Qt's date format) on the screens and on the printed lists: keep every field and the 19 characters, the printed columns rely on its width.
 const char *const kFullTimeFormat = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy hh:mm:ss");
+//: Day and time pattern (Qt's date format) of a pigeon's line on the printed lists and of the training list: keep every field and the 14 characters, the printed columns rely on its width.
 const char *const kRecordTimeFormat = QT_TRANSLATE_NOOP("CommonResource", "dd/MM hh:mm:ss");
 
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the club's name; label and name share a field of 29 characters.
 const char *const kClub = QT_TRANSLATE_NOOP("ReportPrinter", "CLUB: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of this clock's 8-character number; label and number share a field of 21 characters, so the label may take at most 13.
 const char *const kClockNo = QT_TRANSLATE_NOOP("ReportPrinter", "CLOCK No: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the time the list was printed; the rest of the line.
 const char *const kPrinted = QT_TRANSLATE_NOOP("ReportPrinter", "PRINTED: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the fancier's (member's) name; label and name share a field of 29 characters.
 const char *const kMember = QT_TRANSLATE_NOOP("ReportPrinter", "MEMBER: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).
 const char *const kLoftNo = QT_TRANSLATE_NOOP("ReportPrinter", "LOFT No: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the fancier's telephone number; the rest of the line.
 const char *const kTelephone = QT_TRANSLATE_NOOP("ReportPrinter", "TELEPHONE: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the fancier's address; the rest of the line.
 const char *const kAddress = QT_TRANSLATE_NOOP("ReportPrinter", "ADDRESS: ");
 const char kAddressSeparator[] = " - ";
 const char kColumnSeparator[] = "|";
 
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the club system's basketing time (the time the basketing was set at the club). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.
 const char *const kTimeSet = QT_TRANSLATE_NOOP("ReportPrinter", "TIME SET:       ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of this clock's own time beside the club system's time (basketing, strike). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.
 const char *const kMembersClock = QT_TRANSLATE_NOOP("ReportPrinter", "MEMBER'S CLOCK: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race list: label of the club system's time at the clock-off after the race (the club strikes the clock; the race detail screen's "Arrive" button). Not a pigeon's arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.
 const char *const kStrikeSet = QT_TRANSLATE_NOOP("ReportPrinter", "STRIKE SET:     ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the program's version. Keep the 16 characters (pad with blanks).
 const char *const kVersion = QT_TRANSLATE_NOOP("ReportPrinter", "VERSION:        ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the time zone west of UTC; "hh:mm" follows at once. Keep the 20 characters and the "UTC-" at the end.
 const char *const kZoneWest = QT_TRANSLATE_NOOP("ReportPrinter", "TIME ZONE:      UTC-");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the time zone east of UTC; "hh:mm" follows at once. Keep the 20 characters and the "UTC+" at the end.
 const char *const kZoneEast = QT_TRANSLATE_NOOP("ReportPrinter", "TIME ZONE:      UTC+");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the race's association code; label and code share a field of 39 characters.
 const char *const kAssocCode = QT_TRANSLATE_NOOP("ReportPrinter", "ASSOC CODE: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the race code; label and code share a field of 39 characters.
 const char *const kRaceCode = QT_TRANSLATE_NOOP("ReportPrinter", "RACE CODE: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the number of the club's basketing reader (a device, not a person); label and number share a field of 39 characters.
 const char *const kMarkerId = QT_TRANSLATE_NOOP("ReportPrinter", "MARKER ID: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the basketing's key code; label and code share a field of 39 characters.
 const char *const kKeyCode = QT_TRANSLATE_NOOP("ReportPrinter", "KEY CODE: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the liberation (release) code; label and code share a field of 39 characters.
 const char *const kLiberCode = QT_TRANSLATE_NOOP("ReportPrinter", "LIBER CODE: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the liberation (release) site; label and place share a field of 39 characters.
 const char *const kLiberSite = QT_TRANSLATE_NOOP("ReportPrinter", "LIBER SITE: ");
 
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Printed lists, the sex column: the mark of a hen. Keep the 4 characters.
 const char *const kHen = QT_TRANSLATE_NOOP("ReportPrinter", " H  ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Printed lists, the sex column: the mark of a cock. Keep the 4 characters.
 const char *const kCock = QT_TRANSLATE_NOOP("ReportPrinter", " C  ");
 const char kNoSex[] = "    ";
 
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.
 const char *const kTotalHens = QT_TRANSLATE_NOOP("ReportPrinter", "Total hens: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.
 const char *const kTotalCocks = QT_TRANSLATE_NOOP("ReportPrinter", "Total cocks: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.
 const char *const kYearlings = QT_TRANSLATE_NOOP("ReportPrinter", "Yearlings: ");
 constexpr int kTotalChars = 20;
 
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists, the fancier's declaration, first line; it goes on in "registered in my name.". Keep the 77 characters (pad with blanks).
 const char *const kVaccinated =
     QT_TRANSLATE_NOOP("ReportPrinter", "All entered pigeons have been fully vaccinated against Paramyxovirus and are ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists, the fancier's declaration, second line, after "All entered pigeons have been fully vaccinated against Paramyxovirus and are". At most 77 characters.
 const char *const kRegistered = QT_TRANSLATE_NOOP("ReportPrinter", "registered in my name.");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists, the signature line: the signatures of the member, of the flyer (the fancier who races the pigeons, not a bird), of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.
 const char *const kSigned =
     QT_TRANSLATE_NOOP("ReportPrinter", "Signed Member:         Flyer:            Club:           Clock Checked:      ");
 

@@ -207,7 +207,11 @@ void FormSystem::reflushChannels()
     // Each channel goes on top: the last one reported shows first.
     for (const LFCHANNEL_INFO &channel : channels) {
         table->insertRow(0);
-        table->setItem(0, 0, cell((channel.status & kChannelErrorBit) ? tr("ERROR") : tr("OK")));
+        //: Landing antennas table, state column (80 px): this antenna reports a fault. A status word, not an error message.
+        const QString faulty = tr("ERROR");
+        //: Landing antennas table, state column (80 px): this antenna works normally. A status word (as "normal" or "in order"), not the OK button.
+        const QString working = tr("OK");
+        table->setItem(0, 0, cell((channel.status & kChannelErrorBit) ? faulty : working));
         table->setItem(0, 1, cell(typeText(channel)));
         table->setItem(0, 2, cell(channel.id));
     }
@@ -226,7 +230,7 @@ void FormSystem::refreshLogs()
         table->insertRow(0);
         table->setItem(0, 0, cell(QString::number(log->logId), Qt::AlignCenter));
         table->setItem(0, 1, cell(UTC::format(log->logTime, pattern)));
-        table->setItem(0, 2, cell(log->getTypeString()));
+        table->setItem(0, 2, cell(log->getTypeText()));
     }
 }
 
