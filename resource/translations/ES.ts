@@ -3166,6 +3166,7 @@ Lleve el reloj al servicio técnico.</translation>
     </message>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
+        <extracomment>Tip on the ring-assignment screens once a free electronic ring is read: &quot;&lt;OK&gt;&quot; names the OK button beside it, so write it as that button&apos;s text in angle brackets.</extracomment>
         <translation>¡Pulse &lt;OK&gt; para asignar!</translation>
     </message>
 </context>

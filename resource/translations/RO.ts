@@ -3166,6 +3166,7 @@ Duceți ceasul la service.</translation>
     </message>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
+        <extracomment>Tip on the ring-assignment screens once a free electronic ring is read: &quot;&lt;OK&gt;&quot; names the OK button beside it, so write it as that button&apos;s text in angle brackets.</extracomment>
         <translation>Atingeți &lt;OK&gt; pentru asociere!</translation>
     </message>
 </context>

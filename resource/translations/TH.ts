@@ -3166,6 +3166,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
+        <extracomment>Tip on the ring-assignment screens once a free electronic ring is read: &quot;&lt;OK&gt;&quot; names the OK button beside it, so write it as that button&apos;s text in angle brackets.</extracomment>
         <translation>แตะ &lt;OK&gt; เพื่อผูกห่วง!</translation>
     </message>
 </context>
