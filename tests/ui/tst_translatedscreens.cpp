@@ -2,6 +2,9 @@
 #include "core/platform.h"
 #include "core/servicefactory.h"
 #include "core/utc.h"
+#include "storage/loftinfo.h"
+#include "storage/pigeoninfo.h"
+#include "storage/pigeonrecord.h"
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
 #include "ui/formmessage.h"
@@ -140,11 +143,11 @@ QHash<QString, QString> cutTexts(const QWidget *top)
 // Every screen of the clock drawn in each language of the system screen
 // (among them the longest, German, Polish, Hungarian and Russian, the
 // scripts unlike Latin, and Arabic, listed as "AZ", right to left), after
-// English as the measure of what the layouts hold, on
-// the real main window over a loft with pigeons, a running race and a
-// training flight: each saved as test-output/<LANG>/<screen>.png for a
-// person to look at, and no label or button text wider or taller than the
-// widget that draws it.
+// English as the measure of what the layouts hold, on the real main window
+// over a loft with pigeons, a running race, a training flight and an entry
+// of each type in the event log: each saved as
+// test-output/<LANG>/<screen>.png for a person to look at, and no label or
+// button text wider or taller than the widget that draws it.
 class TestTranslatedScreens : public QObject
 {
     Q_OBJECT
@@ -156,6 +159,7 @@ private slots:
 
 private:
     void seed();
+    void seedLog(const PigeonRecord &record);
     void draw(const QString &name, const std::function<void()> &open);
     void noteCuts(const QString &where, const QHash<QString, QString> &found);
 
@@ -193,7 +197,42 @@ void TestTranslatedScreens::seed()
     LoftSeed::basket(QStringLiteral("DV-04711-26-123"), kRace, kNowMs - 30 * kHourMs);
     LoftSeed::basket(QStringLiteral("DV-04711-26-124"), kRace, kNowMs - 30 * kHourMs);
     LoftSeed::arrive(QStringLiteral("DV-04711-26-123"), kRace, kNowMs - kHourMs / 2, 1);
-    LoftSeed::arrive(QStringLiteral("DV-04711-25-077"), QString(), kNowMs - kHourMs, 1);
+    PigeonRecord trained = LoftSeed::arrive(QStringLiteral("DV-04711-25-077"), QString(), kNowMs - kHourMs, 1);
+    // Uploaded, with its SMS sent: the member list's widest status.
+    trained.eringUploadState = true;
+    trained.smsSendState = true;
+    Storage::instance()->saveRecord(&trained);
+    seedLog(trained);
+}
+
+// An entry of every type in the event log, so that the log screens show
+// each type's name.
+void TestTranslatedScreens::seedLog(const PigeonRecord &record)
+{
+    Storage *storage = Storage::instance();
+    const QSharedPointer<PigeonInfo> pigeon = storage->findPigeonById(record.assocNum);
+    const QSharedPointer<RaceInfo> race = storage->findRaceById(kRace);
+    QVERIFY(pigeon && race);
+    LoftInfo loft;
+    storage->readLoftInfo(&loft);
+    const QString host = QStringLiteral("127.0.0.1");
+    const QString path = QStringLiteral("/rpc");
+    const QString phone = QStringLiteral("+49170123456");
+    storage->logAssignmnet(pigeon.data());
+    storage->logRaceMark(&record);
+    storage->logRaceUnmark(&record);
+    storage->logGprsMarkedUpload(host, path);
+    storage->logPigeonBack(&record);
+    storage->logGprsUpload(&record, host, path);
+    storage->logSMSUpload(&record, phone, QStringLiteral("1"), 0);
+    storage->logNotifySMS(phone, QStringLiteral("1"), 0);
+    storage->logSecondArriveUpload(race.data(), host, path);
+    storage->logRemoveRace(race.data());
+    storage->logUnassignmnet(pigeon.data());
+    storage->logUpdateParams(&loft);
+    storage->logTimeVerify(kNowMs - kHourMs, kNowMs, QStringLiteral("MANUAL"));
+    storage->logPowerOff(QStringLiteral("test"));
+    storage->logPowerOn();
 }
 
 void TestTranslatedScreens::draw(const QString &name, const std::function<void()> &open)

@@ -30,6 +30,10 @@ constexpr unsigned int kLabelFlag = 0x0002;
 constexpr unsigned int kZoneFlag = 0x0020;
 constexpr quint8 kChannelErrorBit = 0x80;
 constexpr int kLogRows = 20;
+// The log table: the time column holds a whole date and time in any
+// language's pattern with a little room; the type's name takes the rest.
+constexpr int kLogIdWidthPx = 70;
+constexpr int kLogTimeWidthPx = 190;
 const char *const kTimePattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy hh:mm:ss");
 
 struct Zone
@@ -124,8 +128,8 @@ FormSystem::FormSystem(QWidget *parent)
     setUpTable(ui->tableLog);
     ui->tableLog->setColumnCount(3);
     ui->tableLog->setHorizontalHeaderLabels({tr("No."), tr("Time"), tr("Type")});
-    ui->tableLog->setColumnWidth(0, 70);
-    ui->tableLog->setColumnWidth(1, 220);
+    ui->tableLog->setColumnWidth(0, kLogIdWidthPx);
+    ui->tableLog->setColumnWidth(1, kLogTimeWidthPx);
 
     ui->labelSn->setText(LoftAccess::systemId());
     for (const Zone &zone : kZones)
