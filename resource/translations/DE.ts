@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Geschl.:</translation>
+        <translation>M/W:</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>0400  启用prenom</source>
-        <translation>0400  Vorab setzen (PreNom) einschalten</translation>
+        <translation>0400  Vorab setzen einschalten</translation>
     </message>
     <message>
         <source>4G模块</source>
@@ -705,7 +705,8 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>Speichern+Neustart</translation>
+        <translation>Speichern +
+Neustart</translation>
     </message>
     <message>
         <source>Error</source>
@@ -862,7 +863,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Abschlagzeit:</translation>
+        <translation>Abschlag:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -906,7 +907,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Geschl.:</translation>
+        <translation>M/W:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -1384,7 +1385,7 @@
     </message>
     <message>
         <source>Marked</source>
-        <translation>Eingesetzt</translation>
+        <translation>Einsatz</translation>
     </message>
     <message>
         <source>Race is close!</source>
@@ -1455,7 +1456,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Geschl.:</translation>
+        <translation>M/W:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -1467,7 +1468,7 @@
     </message>
     <message>
         <source>Date:</source>
-        <translation>Datum:</translation>
+        <translation>Tag:</translation>
     </message>
     <message>
         <source>Liber Site:</source>
@@ -1688,7 +1689,7 @@
     </message>
     <message>
         <source>sex:</source>
-        <translation>Geschl.:</translation>
+        <translation>M/W:</translation>
     </message>
     <message>
         <source>year:</source>
@@ -1771,7 +1772,7 @@
     </message>
     <message>
         <source>sex:</source>
-        <translation>Geschl.:</translation>
+        <translation>M/W:</translation>
     </message>
     <message>
         <source>year:</source>
@@ -1877,7 +1878,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Abschlagzeit:</translation>
+        <translation>Abschlag:</translation>
     </message>
     <message>
         <source>Arrive</source>
@@ -2307,7 +2308,7 @@ Vereinszeit:%2</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation>Gesamt:</translation>
+        <translation>Alle:</translation>
     </message>
     <message>
         <source>Liber Time:</source>

@@ -1889,7 +1889,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Cerrar conc.</translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -1946,7 +1946,7 @@ Cód. concurso:</translation>
     <message>
         <source> Please confirm you want to stop this race!
 </source>
-        <translation> ¿Seguro que desea cerrar este concurso?
+        <translation> ¿Seguro que desea finalizar este concurso?
 </translation>
     </message>
     <message>

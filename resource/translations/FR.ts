@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Sexe&#xa0;:</translation>
+        <translation>Sexe:</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -866,7 +866,7 @@
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
-        <translation>Clôture&amp;&amp;Envoi</translation>
+        <translation>Clôt.&amp;&amp;Envoi</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -942,7 +942,7 @@
     </message>
     <message>
         <source> Please confirm you want to stop and upload this race!</source>
-        <translation> Voulez-vous vraiment clôturer et envoyer ce concours&#xa0;?</translation>
+        <translation> Clôturer et envoyer ce concours&#xa0;?</translation>
     </message>
     <message>
         <source>Race Pigeons</source>
@@ -1455,7 +1455,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Sexe&#xa0;:</translation>
+        <translation>Sexe:</translation>
     </message>
     <message>
         <source>Year:</source>

@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Gesl.:</translation>
+        <translation>Gesl:</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>PreNom</source>
-        <translation>Vooraf tekenen</translation>
+        <translation>Vooraf tek.</translation>
     </message>
     <message>
         <source>Lib Time</source>
@@ -705,7 +705,8 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>Opslaan+herstart</translation>
+        <translation>Opslaan +
+herstarten</translation>
     </message>
     <message>
         <source>Error</source>

@@ -586,7 +586,7 @@
     </message>
     <message>
         <source>All</source>
-        <translation>Wszystkie</translation>
+        <translation>Każdy</translation>
     </message>
     <message>
         <source>SMS</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>Zapisz i uruchom ponownie</translation>
+        <translation>Zapisz+restart</translation>
     </message>
     <message>
         <source>Error</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Czas otwarcia:</translation>
+        <translation>Otwarcie:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -1877,7 +1877,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Czas otwarcia:</translation>
+        <translation>Otwarcie:</translation>
     </message>
     <message>
         <source>Arrive</source>
