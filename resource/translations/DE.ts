@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Click %1</source>
-        <translation>Punkt %1 berührt</translation>
+        <translation>Punkt %1 OK</translation>
     </message>
 </context>
 <context>
@@ -2723,7 +2723,7 @@ beschreibbar ist.</translation>
     </message>
     <message>
         <source>Stop Communication Service...</source>
-        <translation>Beende Verbindung zum Vereinssystem...</translation>
+        <translation>Trenne vom Vereinssystem...</translation>
     </message>
     <message>
         <source>Shutting down...</source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Click %1</source>
-        <translation>Punt %1 geraakt</translation>
+        <translation>Punt %1 OK</translation>
     </message>
 </context>
 <context>
