@@ -48,14 +48,14 @@
     </message>
     <message>
         <source>Click %1</source>
-        <translation>Tippen Sie %1</translation>
+        <translation>Punkt %1 OK</translation>
     </message>
 </context>
 <context>
     <name>ExceptionResource</name>
     <message>
         <source>Morlan crc error!</source>
-        <translation>Vereinslink: CRC-Fehler!</translation>
+        <translation>Vereinssystem: CRC-Fehler!</translation>
     </message>
     <message>
         <source>Commit failed!</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>create database error!</source>
-        <translation>Datenbank nicht anzulegen!</translation>
+        <translation>Datenbank konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Response crc error!</source>
@@ -75,15 +75,15 @@
     </message>
     <message>
         <source>Morlan response exception!</source>
-        <translation>Vereinslink: Antwortfehler!</translation>
+        <translation>Vereinssystem: Antwortfehler!</translation>
     </message>
     <message>
         <source>Morlan no response!</source>
-        <translation>Vereinslink: keine Antwort!</translation>
+        <translation>Vereinssystem: keine Antwort!</translation>
     </message>
     <message>
         <source>Morlan response overtime!</source>
-        <translation>Vereinslink: Antwort zu spät!</translation>
+        <translation>Vereinssystem: Antwort zu spät!</translation>
     </message>
     <message>
         <source>Loft Number is empty!</source>
@@ -287,19 +287,19 @@
     </message>
     <message>
         <source>error morlan cmd received!</source>
-        <translation>Falscher Vereinsbefehl empfangen!</translation>
+        <translation>Vereinssystem: falscher Befehl empfangen!</translation>
     </message>
     <message>
         <source>error morlan cmd!</source>
-        <translation>Falscher Vereinsbefehl!</translation>
+        <translation>Vereinssystem: falscher Befehl!</translation>
     </message>
     <message>
         <source>Club clock unauthorized!</source>
-        <translation>Vereinsuhr nicht freigegeben!</translation>
+        <translation>Uhr vom Vereinssystem nicht freigegeben!</translation>
     </message>
     <message>
         <source>Morlan unknown exception!</source>
-        <translation>Vereinslink: unbekannter Fehler!</translation>
+        <translation>Vereinssystem: unbekannter Fehler!</translation>
     </message>
     <message>
         <source>Set random failed!</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Neu</translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>PreNom</source>
-        <translation>Vorsetzen</translation>
+        <translation>Vorab setzen</translation>
     </message>
     <message>
         <source>Lib Time</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Neu</translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <source>Please input assoc code!</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>Neu</translation>
+        <translation>Erneut</translation>
     </message>
 </context>
 <context>
@@ -522,7 +522,7 @@
     </message>
     <message>
         <source>Read Association Number</source>
-        <translation>Ringnummer lesen</translation>
+        <translation>Ringnummer ansagen</translation>
     </message>
     <message>
         <source>APN</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Device Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>0001  使能Close&amp;&amp;Upload按钮</source>
-        <translation>0001  Taste Schließen&amp;&amp;Hochladen</translation>
+        <translation>0001  Taste Ende&amp;&amp;Senden</translation>
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>0400  启用prenom</source>
-        <translation>0400  Vorsetzen (PreNom) einschalten</translation>
+        <translation>0400  Vorab setzen einschalten</translation>
     </message>
     <message>
         <source>4G模块</source>
@@ -705,7 +705,8 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>Neu starten</translation>
+        <translation>Speichern +
+Neustart</translation>
     </message>
     <message>
         <source>Error</source>
@@ -862,11 +863,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Ankunft:</translation>
+        <translation>Abschlag:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
-        <translation>Ende&amp;&amp;UL</translation>
+        <translation>Ende&amp;&amp;Senden</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -946,7 +947,7 @@
     </message>
     <message>
         <source>Race Pigeons</source>
-        <translation>Tauben im Flug</translation>
+        <translation>Tauben des Flugs</translation>
     </message>
     <message>
         <source>Uploading ...</source>
@@ -1163,7 +1164,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>Neu</translation>
+        <translation>Erneut</translation>
     </message>
 </context>
 <context>
@@ -1325,7 +1326,7 @@
     </message>
     <message>
         <source>Race Pigeons</source>
-        <translation>Tauben im Flug</translation>
+        <translation>Tauben des Flugs</translation>
     </message>
     <message>
         <source>Printing...</source>
@@ -1618,7 +1619,7 @@
     </message>
     <message>
         <source>Delete Nomination</source>
-        <translation>Setzen löschen</translation>
+        <translation>Setzung löschen</translation>
     </message>
     <message>
         <source>No.</source>
@@ -1877,11 +1878,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Ankunft:</translation>
+        <translation>Abschlag:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>Ankunft</translation>
+        <translation>Abschlagen</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1930,7 +1931,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>Ankünfte dieses Flugs bestätigen!
+        <translation>Uhr für diesen Flug abschlagen?
 Flug-Nr.:</translation>
     </message>
     <message>
@@ -1965,7 +1966,7 @@ Vereinszeit:%2</translation>
     </message>
     <message>
         <source>Race Pigeons</source>
-        <translation>Tauben im Flug</translation>
+        <translation>Tauben des Flugs</translation>
     </message>
     <message>
         <source>Printing...</source>
@@ -2688,16 +2689,17 @@ Gerät schaltet ab ...</translation>
     <message>
         <source>The services did not start:
 %1</source>
-        <translation>Die Dienste starteten nicht:
+        <translation>Folgende Dienste sind nicht gestartet:
 %1</translation>
     </message>
     <message>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>Ankünfte nicht speicherbar: %1 gehalten.
-Sie bleiben mit ihren Zeiten erhalten
-und werden gespeichert, sobald es geht.</translation>
+        <translation>Ankünfte nicht speicherbar: %1 zurückgehalten.
+Sie bleiben mit ihren Zeiten erhalten und
+werden gespeichert, sobald die Datenbank
+beschreibbar ist.</translation>
     </message>
     <message>
         <source>Close GUI</source>
@@ -2721,7 +2723,7 @@ und werden gespeichert, sobald es geht.</translation>
     </message>
     <message>
         <source>Stop Communication Service...</source>
-        <translation>Beende Vereinslink...</translation>
+        <translation>Trenne vom Vereinssystem...</translation>
     </message>
     <message>
         <source>Shutting down...</source>
@@ -2735,7 +2737,7 @@ und werden gespeichert, sobald es geht.</translation>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>Ankünfte nicht speicherbar: %1 gehalten,
+        <translation>Ankünfte nicht speicherbar: %1 zurückgehalten,
 %2 davon nur im Speicher: sie gehen
 verloren, wenn die Uhr ausgeschaltet wird.</translation>
     </message>
@@ -2746,8 +2748,8 @@ Rings are still read and held.
 Have the clock serviced.</source>
         <translation>Die Datenbank ist nicht nutzbar:
 %1
-Ringe werden weiter gelesen und gehalten.
-Lassen Sie die Uhr warten.</translation>
+Ringe werden weiter gelesen und aufbewahrt.
+Bringen Sie die Uhr zum Service.</translation>
     </message>
 </context>
 <context>
@@ -2808,7 +2810,7 @@ Lassen Sie die Uhr warten.</translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
-        <translation>Nr.|       Taube       |Farbe|E-Ring  |Nr.|       Taube       |Farbe|E-Ring  </translation>
+        <translation>Nr.|       Taube       |Farbe| Chipr. |Nr.|       Taube       |Farbe| Chipr. </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
@@ -2836,7 +2838,7 @@ Lassen Sie die Uhr warten.</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
-        <translation>|                    QUARVELO  -  Liste laufender Flug                      |</translation>
+        <translation>|                    QUARVELO  -  Liste des laufenden Flugs                 |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
@@ -2896,7 +2898,7 @@ Lassen Sie die Uhr warten.</translation>
     </message>
     <message>
         <source>TIME SET:       </source>
-        <translation>ZEIT GESTELLT:  </translation>
+        <translation>EINSATZ:        </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
@@ -2928,7 +2930,7 @@ Lassen Sie die Uhr warten.</translation>
     </message>
     <message>
         <source>MARKER ID: </source>
-        <translation>EINSETZER: </translation>
+        <translation>EINSATZ-ID: </translation>
     </message>
     <message>
         <source>KEY CODE: </source>
@@ -2972,7 +2974,7 @@ Lassen Sie die Uhr warten.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>Unterschrift:          Flieger:          Verein:         Uhr geprüft:        </translation>
+        <translation>Unterschrift:          Züchter:          Verein:         Uhr geprüft:        </translation>
     </message>
 </context>
 <context>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>create database error!</source>
-        <translation>¡error al crear la base de datos!</translation>
+        <translation>¡Error al crear la base de datos!</translation>
     </message>
     <message>
         <source>Response crc error!</source>
@@ -263,35 +263,35 @@
     </message>
     <message>
         <source>unknow error</source>
-        <translation>error desconocido</translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>read fdx error!</source>
-        <translation>¡error de lectura FDX!</translation>
+        <translation>¡Error de lectura FDX!</translation>
     </message>
     <message>
         <source>read id64 error!</source>
-        <translation>¡error de lectura ID64!</translation>
+        <translation>¡Error de lectura ID64!</translation>
     </message>
     <message>
         <source>active HitagS error!</source>
-        <translation>¡error de activación HitagS!</translation>
+        <translation>¡Error de activación HitagS!</translation>
     </message>
     <message>
         <source>read HitagS page error!</source>
-        <translation>¡error de lectura de página HitagS!</translation>
+        <translation>¡Error de lectura de página HitagS!</translation>
     </message>
     <message>
         <source>write HitagS page error!</source>
-        <translation>¡error de escritura de página HitagS!</translation>
+        <translation>¡Error de escritura de página HitagS!</translation>
     </message>
     <message>
         <source>error morlan cmd received!</source>
-        <translation>¡comando Morlan erróneo recibido!</translation>
+        <translation>¡Comando Morlan erróneo recibido!</translation>
     </message>
     <message>
         <source>error morlan cmd!</source>
-        <translation>¡comando Morlan erróneo!</translation>
+        <translation>¡Comando Morlan erróneo!</translation>
     </message>
     <message>
         <source>Club clock unauthorized!</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>0008  强制要求凹槽GPS校时</source>
-        <translation>0008  Control GPS de hora del club</translation>
+        <translation>0008  Control GPS obligatorio (club)</translation>
     </message>
     <message>
         <source>0010  集鸽时显示凹槽时间差</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Llegada:</translation>
+        <translation>Apertura:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Not arrived</source>
-        <translation>No llegadas</translation>
+        <translation>Sin llegar</translation>
     </message>
     <message>
         <source>Total back:</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>Pigeon number is invalid!</source>
-        <translation>¡Número de paloma no válido!</translation>
+        <translation>¡Número de anilla no válido!</translation>
     </message>
     <message>
         <source>Pigeon mark is OK!</source>
@@ -1309,7 +1309,7 @@
     </message>
     <message>
         <source>Remark is disabled!</source>
-        <translation>¡Reencestar está desactivado!</translation>
+        <translation>¡No se puede volver a encestar!</translation>
     </message>
     <message>
         <source>Print right now?</source>
@@ -1708,7 +1708,7 @@
     </message>
     <message>
         <source>Unmark</source>
-        <translation>Desencestar</translation>
+        <translation>Anular enceste</translation>
     </message>
     <message>
         <source>Unassign</source>
@@ -1724,7 +1724,7 @@
     </message>
     <message>
         <source>Please confirm you want to unmark this pigeon!</source>
-        <translation>¿Seguro que desea desencestar esta paloma?</translation>
+        <translation>¿Anular el enceste de esta paloma?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1877,11 +1877,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Llegada:</translation>
+        <translation>Apertura:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>Llegadas</translation>
+        <translation>Abrir reloj</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1889,7 +1889,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Cerrar</translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>Not arrived</source>
-        <translation>No llegadas</translation>
+        <translation>Sin llegar</translation>
     </message>
     <message>
         <source>Total back:</source>
@@ -1930,7 +1930,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>¡Confirme el proceso de llegadas!
+        <translation>¿Abrir el reloj para este concurso?
 Cód. concurso:</translation>
     </message>
     <message>
@@ -1946,7 +1946,7 @@ Cód. concurso:</translation>
     <message>
         <source> Please confirm you want to stop this race!
 </source>
-        <translation> ¿Seguro que desea cerrar este concurso?
+        <translation> ¿Seguro que desea finalizar este concurso?
 </translation>
     </message>
     <message>
@@ -2303,7 +2303,7 @@ Hora club:%2</translation>
     </message>
     <message>
         <source>Not Arrived</source>
-        <translation>No llegadas</translation>
+        <translation>Sin llegar</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -2828,7 +2828,7 @@ Lleve el reloj al servicio técnico.</translation>
     </message>
     <message>
         <source>deleted!</source>
-        <translation>¡borrada!</translation>
+        <translation>¡Borrada!</translation>
     </message>
     <message>
         <source>Total Marked: </source>
@@ -2904,7 +2904,7 @@ Lleve el reloj al servicio técnico.</translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>CIERRE:         </translation>
+        <translation>APERTURA:       </translation>
     </message>
     <message>
         <source>VERSION:        </source>

@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>0008  强制要求凹槽GPS校时</source>
-        <translation>0008  Contrôle GPS de l&apos;heure du club</translation>
+        <translation>0008  Contrôle GPS obligatoire (club)</translation>
     </message>
     <message>
         <source>0010  集鸽时显示凹槽时间差</source>
@@ -862,11 +862,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Arrivée&#xa0;:</translation>
+        <translation>Dépouill.&#xa0;:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
-        <translation>Clôture&amp;&amp;Envoi</translation>
+        <translation>Clôt.&amp;&amp;Envoi</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -942,7 +942,7 @@
     </message>
     <message>
         <source> Please confirm you want to stop and upload this race!</source>
-        <translation> Voulez-vous vraiment clôturer et envoyer ce concours&#xa0;?</translation>
+        <translation> Clôturer et envoyer ce concours&#xa0;?</translation>
     </message>
     <message>
         <source>Race Pigeons</source>
@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>Ignorer</translation>
+        <translation>Abandonner</translation>
     </message>
 </context>
 <context>
@@ -1877,11 +1877,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Arrivée&#xa0;:</translation>
+        <translation>Dépouill.&#xa0;:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>Arrivées</translation>
+        <translation>Dépouiller</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1930,7 +1930,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>Confirmez le traitement des arrivées&#xa0;!
+        <translation>Dépouiller le constateur pour ce concours&#xa0;?
 Code concours&#xa0;:</translation>
     </message>
     <message>
@@ -2197,7 +2197,7 @@ Heure club&#xa0;:%2</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation>Initialisation</translation>
+        <translation>Initialiser</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2737,7 +2737,7 @@ et enregistrées dès que la base le permet.</translation>
 lost if the clock is switched off.</source>
         <translation>Arrivées non enregistrables&#xa0;: %1 en attente,
 dont %2 en mémoire seulement&#xa0;: elles
-sont perdues si l&apos;horloge est éteinte.</translation>
+sont perdues si le constateur est éteint.</translation>
     </message>
     <message>
         <source>The database cannot be used:
@@ -2747,7 +2747,7 @@ Have the clock serviced.</source>
         <translation>La base de données est inutilisable&#xa0;:
 %1
 Les bagues sont toujours lues et gardées.
-Faites réviser l&apos;horloge.</translation>
+Faites réviser le constateur.</translation>
     </message>
 </context>
 <context>
@@ -2872,7 +2872,7 @@ Faites réviser l&apos;horloge.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <translation>CONSTAT.: </translation>
+        <translation>CONSTAT. : </translation>
     </message>
     <message>
         <source>PRINTED: </source>
@@ -2904,7 +2904,7 @@ Faites réviser l&apos;horloge.</translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>CLÔTURE :       </translation>
+        <translation>DÉPOUILLEMENT : </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -2928,7 +2928,7 @@ Faites réviser l&apos;horloge.</translation>
     </message>
     <message>
         <source>MARKER ID: </source>
-        <translation>ID ENLOGEUR : </translation>
+        <translation>ID LECTEUR : </translation>
     </message>
     <message>
         <source>KEY CODE: </source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Click %1</source>
-        <translation>Klik %1</translation>
+        <translation>Punt %1 OK</translation>
     </message>
 </context>
 <context>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Morlan response exception!</source>
-        <translation>Morlan: fout antwoord!</translation>
+        <translation>Morlan: ongeldig antwoord!</translation>
     </message>
     <message>
         <source>Morlan no response!</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>GSM response error!</source>
-        <translation>GSM: fout antwoord!</translation>
+        <translation>GSM: ongeldig antwoord!</translation>
     </message>
     <message>
         <source>GSM receive timeout!</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>GSM response error:</source>
-        <translation>GSM: fout antwoord:</translation>
+        <translation>GSM: ongeldig antwoord:</translation>
     </message>
     <message>
         <source>GSM not exists!</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Response error!</source>
-        <translation>Fout antwoord!</translation>
+        <translation>Ongeldig antwoord!</translation>
     </message>
     <message>
         <source>Response length error!</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>GPRS response error:</source>
-        <translation>GPRS: fout antwoord:</translation>
+        <translation>GPRS: ongeldig antwoord:</translation>
     </message>
 </context>
 <context>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Nieuw</translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>PreNom</source>
-        <translation>Vooraf tekenen</translation>
+        <translation>Vooraf tek.</translation>
     </message>
     <message>
         <source>Lib Time</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Nieuw</translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Please input assoc code!</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>0001  使能Close&amp;&amp;Upload按钮</source>
-        <translation>0001  Knop Afslaan&amp;&amp;Verz. aan</translation>
+        <translation>0001  Knop Sluiten&amp;&amp;Verz. aan</translation>
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
@@ -705,7 +705,8 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>Bewaren+start</translation>
+        <translation>Opslaan +
+herstarten</translation>
     </message>
     <message>
         <source>Error</source>
@@ -862,11 +863,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Aankomsttijd:</translation>
+        <translation>Afslagtijd:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
-        <translation>Afslaan&amp;&amp;Verz.</translation>
+        <translation>Sluiten&amp;&amp;Verz.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -942,7 +943,7 @@
     </message>
     <message>
         <source> Please confirm you want to stop and upload this race!</source>
-        <translation> Wilt u deze vlucht echt afslaan en verzenden?</translation>
+        <translation> Wilt u deze vlucht echt afsluiten en verzenden?</translation>
     </message>
     <message>
         <source>Race Pigeons</source>
@@ -1128,7 +1129,7 @@
     </message>
     <message>
         <source>Click me!</source>
-        <translation>Klik hier!</translation>
+        <translation>Raak hier aan!</translation>
     </message>
 </context>
 <context>
@@ -1297,7 +1298,7 @@
     </message>
     <message>
         <source>Pigeon number is invalid!</source>
-        <translation>Ongeldig duifnummer!</translation>
+        <translation>Ongeldig ringnummer!</translation>
     </message>
     <message>
         <source>Pigeon mark is OK!</source>
@@ -1321,7 +1322,7 @@
     </message>
     <message>
         <source>Race is close!</source>
-        <translation>Vlucht is gesloten!</translation>
+        <translation>Vlucht is afgesloten!</translation>
     </message>
     <message>
         <source>Race Pigeons</source>
@@ -1388,7 +1389,7 @@
     </message>
     <message>
         <source>Race is close!</source>
-        <translation>Vlucht is gesloten!</translation>
+        <translation>Vlucht is afgesloten!</translation>
     </message>
     <message>
         <source>Club system is not authed!</source>
@@ -1526,7 +1527,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>Negeren</translation>
+        <translation>Niet opslaan</translation>
     </message>
 </context>
 <context>
@@ -1712,7 +1713,7 @@
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Ontkoppel</translation>
+        <translation>Ontkoppelen</translation>
     </message>
     <message>
         <source>Please confirm you want to unassign this pigeon!</source>
@@ -1743,7 +1744,7 @@
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Ontkoppel</translation>
+        <translation>Ontkoppelen</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1877,11 +1878,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Aankomst:</translation>
+        <translation>Afslagtijd:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>Aankomst</translation>
+        <translation>Afslaan</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1889,7 +1890,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Afslaan</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -1930,7 +1931,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>Bevestig de verwerking van de aankomsten!
+        <translation>Klok afslaan voor deze vlucht?
 Vluchtcode:</translation>
     </message>
     <message>
@@ -1946,7 +1947,7 @@ Vluchtcode:</translation>
     <message>
         <source> Please confirm you want to stop this race!
 </source>
-        <translation> Wilt u deze vlucht echt afslaan?
+        <translation> Wilt u deze vlucht echt afsluiten?
 </translation>
     </message>
     <message>
@@ -2295,7 +2296,7 @@ Clubtijd:%2</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reset</translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -2696,8 +2697,8 @@ Apparaat wordt uitgeschakeld ...</translation>
 They are kept with their times and
 stored once the database can be written.</source>
         <translation>Aankomsten niet op te slaan: %1 wachtend.
-Ze blijven met hun tijden bewaard en
-worden opgeslagen zodra de database kan.</translation>
+Ze blijven met hun tijden bewaard en worden
+opgeslagen zodra de database weer werkt.</translation>
     </message>
     <message>
         <source>Close GUI</source>
@@ -2904,7 +2905,7 @@ Laat de klok nakijken.</translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>AFSLAAN:        </translation>
+        <translation>AFGESLAGEN:     </translation>
     </message>
     <message>
         <source>VERSION:        </source>

@@ -586,7 +586,7 @@
     </message>
     <message>
         <source>All</source>
-        <translation>Każde</translation>
+        <translation>Każdy</translation>
     </message>
     <message>
         <source>SMS</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>Zapisz i restart</translation>
+        <translation>Zapisz+restart</translation>
     </message>
     <message>
         <source>Error</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Czas przylotu:</translation>
+        <translation>Otwarcie:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>Nom:</source>
-        <translation>Typ:</translation>
+        <translation>Typow.:</translation>
     </message>
     <message>
         <source>-</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>Waiting...</source>
-        <translation>Czekanie...</translation>
+        <translation>Oczekiwanie...</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1321,7 +1321,7 @@
     </message>
     <message>
         <source>Race is close!</source>
-        <translation>Lot jest zamknięty!</translation>
+        <translation>Lot jest zakończony!</translation>
     </message>
     <message>
         <source>Race Pigeons</source>
@@ -1388,7 +1388,7 @@
     </message>
     <message>
         <source>Race is close!</source>
-        <translation>Lot jest zamknięty!</translation>
+        <translation>Lot jest zakończony!</translation>
     </message>
     <message>
         <source>Club system is not authed!</source>
@@ -1634,7 +1634,7 @@
     </message>
     <message>
         <source>Nom</source>
-        <translation>Typ</translation>
+        <translation>Typow.</translation>
     </message>
     <message>
         <source>Warining</source>
@@ -1877,11 +1877,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Przylot:</translation>
+        <translation>Otwarcie:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>Przyloty</translation>
+        <translation>Otwarcie</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1889,7 +1889,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Zamknij</translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -1930,7 +1930,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>Potwierdź przetwarzanie przylotów tego lotu!
+        <translation>Otworzyć zegar dla tego lotu?
 Kod lotu:</translation>
     </message>
     <message>
@@ -2295,7 +2295,7 @@ Czas oddziału:%2</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zeruj</translation>
+        <translation>Od nowa</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -2695,7 +2695,7 @@ Urządzenie wyłącza się ...</translation>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>Nie można zapisać przylotów: %1 oczekuje.
+        <translation>Nie można zapisać przylotów (oczekujące: %1).
 Są zachowane wraz z czasami i zostaną
 zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
@@ -2735,7 +2735,7 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>Nie można zapisać przylotów: %1 oczekuje,
+        <translation>Nie można zapisać przylotów (oczekujące: %1),
 %2 z nich tylko w pamięci: przepadną
 po wyłączeniu zegara.</translation>
     </message>
@@ -2864,7 +2864,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation>Blad</translation>
+        <translation>Nie OK</translation>
     </message>
     <message>
         <source>CLUB: </source>
@@ -2904,7 +2904,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>ZAKONCZENIE:    </translation>
+        <translation>OTWARCIE:       </translation>
     </message>
     <message>
         <source>VERSION:        </source>
