@@ -2944,11 +2944,11 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source> H  </source>
-        <translation> 0,1</translation>
+        <translation> Sa </translation>
     </message>
     <message>
         <source> C  </source>
-        <translation> 1,0</translation>
+        <translation> Sc </translation>
     </message>
     <message>
         <source>Total hens: </source>

@@ -1874,7 +1874,7 @@ o encestamento deste pombo!</translation>
     </message>
     <message>
         <source>Mark Time:</source>
-        <translation>Encestamento:</translation>
+        <translation>Encestado:</translation>
     </message>
     <message>
         <source>Arrive Time:</source>
