@@ -1467,7 +1467,7 @@
     </message>
     <message>
         <source>Date:</source>
-        <translation>Datum:</translation>
+        <translation>Dne:</translation>
     </message>
     <message>
         <source>Liber Site:</source>

@@ -1368,7 +1368,7 @@
     <name>FormMarkingSelectRace</name>
     <message>
         <source>Select Race to Mark</source>
-        <translation>Válasszon versenyt a kosarazáshoz</translation>
+        <translation>Kosarazás: válasszon versenyt</translation>
     </message>
     <message>
         <source>Race Code</source>

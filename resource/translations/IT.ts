@@ -1712,7 +1712,7 @@
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Annulla abbinamento</translation>
+        <translation>Scollega</translation>
     </message>
     <message>
         <source>Please confirm you want to unassign this pigeon!</source>
@@ -1743,7 +1743,7 @@
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Annulla abbinamento</translation>
+        <translation>Scollega</translation>
     </message>
     <message>
         <source>Print</source>

@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>Guardar+reinic.</translation>
+        <translation>Gravar+reinic.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1708,11 +1708,11 @@
     </message>
     <message>
         <source>Unmark</source>
-        <translation>Anular encestamento</translation>
+        <translation>Anular encestam.</translation>
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Remover anilha</translation>
+        <translation>Desassociar</translation>
     </message>
     <message>
         <source>Please confirm you want to unassign this pigeon!</source>
@@ -1744,7 +1744,7 @@ o encestamento deste pombo!</translation>
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Remover anilha</translation>
+        <translation>Desassociar</translation>
     </message>
     <message>
         <source>Print</source>

@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>Loft No:</source>
-        <translation>Porumbar:</translation>
+        <translation>Porumb.:</translation>
     </message>
     <message>
         <source>---</source>
@@ -1368,7 +1368,7 @@
     <name>FormMarkingSelectRace</name>
     <message>
         <source>Select Race to Mark</source>
-        <translation>Alegeți concursul pentru îmbarcare</translation>
+        <translation>Concurs pentru îmbarcare</translation>
     </message>
     <message>
         <source>Race Code</source>

@@ -514,11 +514,11 @@
     <name>FormCommunication</name>
     <message>
         <source>SMS Notify</source>
-        <translation>SMS upozornenia</translation>
+        <translation>SMS hlásenia</translation>
     </message>
     <message>
         <source>Data Upload</source>
-        <translation>Odosielanie dát</translation>
+        <translation>Odoslanie dát</translation>
     </message>
     <message>
         <source>Read Association Number</source>
@@ -2295,7 +2295,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Vynulovať</translation>
+        <translation>Nulovať</translation>
     </message>
     <message>
         <source>Arrived</source>
