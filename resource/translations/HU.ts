@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Mark upload : </source>
-        <translation>Kos. feltöltve: </translation>
+        <translation>Feltöltve: </translation>
     </message>
     <message>
         <source>Arrive Time:</source>
