@@ -2697,8 +2697,8 @@ O aparelho vai desligar-se ...</translation>
 They are kept with their times and
 stored once the database can be written.</source>
         <translation>Não é possível guardar as chegadas: %1 retidas.
-Ficam conservadas com as suas horas e
-são guardadas quando a base de dados o permitir.</translation>
+Ficam conservadas com as suas horas e são
+guardadas quando a base de dados o permitir.</translation>
     </message>
     <message>
         <source>Close GUI</source>
