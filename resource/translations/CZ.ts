@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>create database error!</source>
-        <translation>chyba při vytváření databáze!</translation>
+        <translation>Chyba při vytváření databáze!</translation>
     </message>
     <message>
         <source>Response crc error!</source>
@@ -267,31 +267,31 @@
     </message>
     <message>
         <source>read fdx error!</source>
-        <translation>chyba čtení FDX!</translation>
+        <translation>Chyba čtení FDX!</translation>
     </message>
     <message>
         <source>read id64 error!</source>
-        <translation>chyba čtení ID64!</translation>
+        <translation>Chyba čtení ID64!</translation>
     </message>
     <message>
         <source>active HitagS error!</source>
-        <translation>chyba aktivace HitagS!</translation>
+        <translation>Chyba aktivace HitagS!</translation>
     </message>
     <message>
         <source>read HitagS page error!</source>
-        <translation>chyba čtení stránky HitagS!</translation>
+        <translation>Chyba čtení stránky HitagS!</translation>
     </message>
     <message>
         <source>write HitagS page error!</source>
-        <translation>chyba zápisu stránky HitagS!</translation>
+        <translation>Chyba zápisu stránky HitagS!</translation>
     </message>
     <message>
         <source>error morlan cmd received!</source>
-        <translation>přijat chybný příkaz Morlan!</translation>
+        <translation>Přijat chybný příkaz Morlan!</translation>
     </message>
     <message>
         <source>error morlan cmd!</source>
-        <translation>chybný příkaz Morlan!</translation>
+        <translation>Chybný příkaz Morlan!</translation>
     </message>
     <message>
         <source>Club clock unauthorized!</source>
@@ -522,7 +522,7 @@
     </message>
     <message>
         <source>Read Association Number</source>
-        <translation>Hlasitě číst číslo kroužku</translation>
+        <translation>Hlasité čtení čísla kroužku</translation>
     </message>
     <message>
         <source>APN</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Čas příletu:</translation>
+        <translation>Otevření:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Date:</source>
-        <translation>Dne:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Liber Site:</source>
@@ -1170,7 +1170,7 @@
     <name>FormLogs</name>
     <message>
         <source>System Logs</source>
-        <translation>Systémové záznamy</translation>
+        <translation>Systémový protokol</translation>
     </message>
     <message>
         <source>&lt;</source>
@@ -1877,11 +1877,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Čas příletu:</translation>
+        <translation>Otevření:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>Přílety</translation>
+        <translation>Otevření</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1930,7 +1930,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>Potvrďte zpracování příletů tohoto závodu!
+        <translation>Potvrďte otevření hodin tohoto závodu!
 Kód závodu:</translation>
     </message>
     <message>
@@ -2134,7 +2134,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>System Log</source>
-        <translation>Systémový záznam</translation>
+        <translation>Systémový protokol</translation>
     </message>
     <message>
         <source>No.</source>
@@ -2904,7 +2904,7 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>CAS UKONCENÍ:   </translation>
+        <translation>OTEVRENÍ HODIN: </translation>
     </message>
     <message>
         <source>VERSION:        </source>

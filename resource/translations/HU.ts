@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Response crc error!</source>
-        <translation>Válasz CRC-hiba!</translation>
+        <translation>CRC-hiba a válaszban!</translation>
     </message>
     <message>
         <source>Morlan response exception!</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Morlan response overtime!</source>
-        <translation>Morlan: válasz időtúllépés!</translation>
+        <translation>Morlan: válaszidő-túllépés!</translation>
     </message>
     <message>
         <source>Loft Number is empty!</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Index overflow!</source>
-        <translation>Index túlcsordulás!</translation>
+        <translation>Indextúlcsordulás!</translation>
     </message>
     <message>
         <source>Please insert SD card!</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>GSM open port error!</source>
-        <translation>GSM: port megnyitási hiba!</translation>
+        <translation>GSM: portmegnyitási hiba!</translation>
     </message>
     <message>
         <source>GSM exit!</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>GSM response timeout!</source>
-        <translation>GSM: válasz időtúllépés!</translation>
+        <translation>GSM: válaszidő-túllépés!</translation>
     </message>
     <message>
         <source>GSM response ERROR!</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>GSM response error:</source>
-        <translation>GSM válaszhiba:</translation>
+        <translation>GSM-válaszhiba:</translation>
     </message>
     <message>
         <source>GSM not exists!</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>HTTP protocol error!</source>
-        <translation>HTTP protokollhiba!</translation>
+        <translation>HTTP-protokollhiba!</translation>
     </message>
     <message>
         <source>HTTP post error!</source>
@@ -267,15 +267,15 @@
     </message>
     <message>
         <source>read fdx error!</source>
-        <translation>FDX olvasási hiba!</translation>
+        <translation>FDX-olvasási hiba!</translation>
     </message>
     <message>
         <source>read id64 error!</source>
-        <translation>ID64 olvasási hiba!</translation>
+        <translation>ID64-olvasási hiba!</translation>
     </message>
     <message>
         <source>active HitagS error!</source>
-        <translation>HitagS aktiválási hiba!</translation>
+        <translation>HitagS-aktiválási hiba!</translation>
     </message>
     <message>
         <source>read HitagS page error!</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>GPRS response error:</source>
-        <translation>GPRS válaszhiba:</translation>
+        <translation>GPRS-válaszhiba:</translation>
     </message>
 </context>
 <context>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Device Reset</source>
-        <translation>Visszaállítás</translation>
+        <translation>Újraindítás</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
-        <translation>0002  Soros porti nyomtatás</translation>
+        <translation>0002  Nyomtatás soros porton</translation>
     </message>
     <message>
         <source>0004  使能凹槽时钟配置</source>
@@ -1128,7 +1128,7 @@
     </message>
     <message>
         <source>Click me!</source>
-        <translation>Érints meg!</translation>
+        <translation>Érintse meg!</translation>
     </message>
 </context>
 <context>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>Print right now?</source>
-        <translation>Nyomtatás most?</translation>
+        <translation>Kinyomtatja most?</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1368,7 +1368,7 @@
     <name>FormMarkingSelectRace</name>
     <message>
         <source>Select Race to Mark</source>
-        <translation>Verseny a kosarazáshoz</translation>
+        <translation>Kosarazás: válasszon versenyt</translation>
     </message>
     <message>
         <source>Race Code</source>
@@ -2705,19 +2705,19 @@ bekerülnek, amint az adatbázis írható lesz.</translation>
     </message>
     <message>
         <source>Stop RF Service...</source>
-        <translation>RF szolgáltatás leállítása...</translation>
+        <translation>RF-szolgáltatás leállítása...</translation>
     </message>
     <message>
         <source>Stop GSM Service...</source>
-        <translation>GSM szolgáltatás leállítása...</translation>
+        <translation>GSM-szolgáltatás leállítása...</translation>
     </message>
     <message>
         <source>Stop Pigeon Service...</source>
-        <translation>Galamb szolgáltatás leállítása...</translation>
+        <translation>Galambszolgáltatás leállítása...</translation>
     </message>
     <message>
         <source>Stop Sound Service...</source>
-        <translation>Hang szolgáltatás leállítása...</translation>
+        <translation>Hangszolgáltatás leállítása...</translation>
     </message>
     <message>
         <source>Stop Communication Service...</source>

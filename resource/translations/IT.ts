@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Click %1</source>
-        <translation>Tocca %1</translation>
+        <translation>Tocco %1</translation>
     </message>
 </context>
 <context>
@@ -854,7 +854,7 @@
     </message>
     <message>
         <source>Mark :</source>
-        <translation>Ing.:</translation>
+        <translation>Ingabbio:</translation>
     </message>
     <message>
         <source>Mark upload : </source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Ora di arrivo:</translation>
+        <translation>Apertura:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -1124,11 +1124,11 @@
     <name>FormLcdTest</name>
     <message>
         <source>点击</source>
-        <translation>Tocca</translation>
+        <translation>Toccare</translation>
     </message>
     <message>
         <source>Click me!</source>
-        <translation>Toccami!</translation>
+        <translation>Toccare qui!</translation>
     </message>
 </context>
 <context>
@@ -1712,7 +1712,7 @@
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Disabbina</translation>
+        <translation>Scollega</translation>
     </message>
     <message>
         <source>Please confirm you want to unassign this pigeon!</source>
@@ -1743,7 +1743,7 @@
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Disabbina</translation>
+        <translation>Scollega</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1877,11 +1877,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Ora di arrivo:</translation>
+        <translation>Apertura:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>Arrivi</translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1930,7 +1930,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>Confermare l&apos;avvio degli arrivi per questa gara!
+        <translation>Confermare l&apos;apertura dell&apos;orologio!
 Cod. gara:</translation>
     </message>
     <message>
@@ -2747,7 +2747,7 @@ Have the clock serviced.</source>
         <translation>Il database non è utilizzabile:
 %1
 Gli anelli sono comunque letti e conservati.
-Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
+Far controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
 </context>
 <context>
@@ -2812,7 +2812,7 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
-        <translation> Firma socio:                 Societa:             Orologio verificato:      </translation>
+        <translation> Firma socio:                 Società:             Orologio verificato:      </translation>
     </message>
     <message>
         <source>Total: </source>
@@ -2868,11 +2868,11 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
     <message>
         <source>CLUB: </source>
-        <translation>SOCIETA: </translation>
+        <translation>SOCIETÀ: </translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <translation>OROLOGIO N.: </translation>
+        <translation>OROLOGIO: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
@@ -2904,7 +2904,7 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>CHIUSURA:       </translation>
+        <translation>APERTURA:       </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -2972,7 +2972,7 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>Firma socio:           Colombofilo:      Societa:        Orologio verif.:    </translation>
+        <translation>Firma socio:           Colombofilo:      Società:        Orologio verif.:    </translation>
     </message>
 </context>
 <context>
@@ -2991,7 +2991,7 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
-        <translation>Tocca &lt;OK&gt; per abbinare!</translation>
+        <translation>Premere &lt;OK&gt; per abbinare!</translation>
     </message>
 </context>
 </TS>

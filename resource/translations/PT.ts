@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Commit failed!</source>
-        <translation>Falha ao gravar os dados!</translation>
+        <translation>Falha ao guardar os dados!</translation>
     </message>
     <message>
         <source>Communication send failed!</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Loft Number is empty!</source>
-        <translation>O n.º do pombal está vazio!</translation>
+        <translation>Falta o n.º do pombal!</translation>
     </message>
     <message>
         <source>Save pigeon failed!</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Save to sd card failed!</source>
-        <translation>Falha ao gravar no cartão SD!</translation>
+        <translation>Falha ao guardar no cartão SD!</translation>
     </message>
     <message>
         <source>Ack file crashed!</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Gps not exists!</source>
-        <translation>GPS não existe!</translation>
+        <translation>GPS não detetado!</translation>
     </message>
     <message>
         <source>Gps module open failed!</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>GSM not exists!</source>
-        <translation>GSM não existe!</translation>
+        <translation>GSM não detetado!</translation>
     </message>
     <message>
         <source>GSM read byte timeout!</source>
@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>Total pigeons:</source>
-        <translation>Total pombos:</translation>
+        <translation>Total de pombos:</translation>
     </message>
     <message>
         <source>Mark :</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Hora chegada:</translation>
+        <translation>Abertura:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -938,7 +938,7 @@
     </message>
     <message>
         <source>GSM is offline, upload failed!</source>
-        <translation>GSM sem ligação, envio falhado!</translation>
+        <translation>GSM sem ligação, falha no envio!</translation>
     </message>
     <message>
         <source> Please confirm you want to stop and upload this race!</source>
@@ -1708,11 +1708,11 @@
     </message>
     <message>
         <source>Unmark</source>
-        <translation>Desencestar</translation>
+        <translation>Anular encestam.</translation>
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Desatribuir</translation>
+        <translation>Desassociar</translation>
     </message>
     <message>
         <source>Please confirm you want to unassign this pigeon!</source>
@@ -1724,7 +1724,8 @@
     </message>
     <message>
         <source>Please confirm you want to unmark this pigeon!</source>
-        <translation>Confirme que pretende desencestar este pombo!</translation>
+        <translation>Confirme que pretende anular
+o encestamento deste pombo!</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1743,7 +1744,7 @@
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Desatribuir</translation>
+        <translation>Desassociar</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1869,7 +1870,7 @@
     </message>
     <message>
         <source>Total pigeons:</source>
-        <translation>Total pombos:</translation>
+        <translation>Total de pombos:</translation>
     </message>
     <message>
         <source>Mark Time:</source>
@@ -1877,11 +1878,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Chegada:</translation>
+        <translation>Abertura:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>Chegadas</translation>
+        <translation>Abertura</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1930,7 +1931,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>Confirme o início das chegadas deste concurso!
+        <translation>Confirme a abertura do relógio!
 Concurso:</translation>
     </message>
     <message>
@@ -1985,7 +1986,7 @@ Hora clube:%2</translation>
     </message>
     <message>
         <source>GSM is offline, upload failed!</source>
-        <translation>GSM sem ligação, envio falhado!</translation>
+        <translation>GSM sem ligação, falha no envio!</translation>
     </message>
     <message>
         <source>Uploading ...</source>
@@ -2695,9 +2696,9 @@ O aparelho vai desligar-se ...</translation>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>Não é possível gravar chegadas: %1 retidas.
-Ficam guardadas com as suas horas e
-são gravadas quando a base de dados o permitir.</translation>
+        <translation>Não é possível guardar as chegadas: %1 retidas.
+Ficam conservadas com as suas horas e são
+guardadas quando a base de dados o permitir.</translation>
     </message>
     <message>
         <source>Close GUI</source>
@@ -2735,7 +2736,7 @@ são gravadas quando a base de dados o permitir.</translation>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>Não é possível gravar chegadas: %1 retidas,
+        <translation>Não é possível guardar as chegadas: %1 retidas,
 %2 só em memória: perdem-se
 se o relógio for desligado.</translation>
     </message>
@@ -2804,7 +2805,7 @@ Leve o relógio à assistência técnica.</translation>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
-        <translation>                  QUARVELO - Lista de Atribuicao de Anilhas                  </translation>
+        <translation>                  QUARVELO - Lista de Atribuição de Anilhas                  </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
@@ -2812,7 +2813,7 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
-        <translation> Ass. socio:                  Clube:               Relogio verificado:       </translation>
+        <translation> Ass. sócio:                  Clube:               Relógio verificado:       </translation>
     </message>
     <message>
         <source>Total: </source>
@@ -2864,7 +2865,7 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation>Nao OK</translation>
+        <translation>Não OK</translation>
     </message>
     <message>
         <source>CLUB: </source>
@@ -2872,7 +2873,7 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <translation>RELOGIO N.: </translation>
+        <translation>RELÓGIO N.: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
@@ -2880,7 +2881,7 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>MEMBER: </source>
-        <translation>SOCIO: </translation>
+        <translation>SÓCIO: </translation>
     </message>
     <message>
         <source>LOFT No: </source>
@@ -2900,31 +2901,31 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
-        <translation>RELOGIO SOCIO:  </translation>
+        <translation>RELÓGIO SÓCIO:  </translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>FECHO:          </translation>
+        <translation>ABERTURA:       </translation>
     </message>
     <message>
         <source>VERSION:        </source>
-        <translation>VERSAO:         </translation>
+        <translation>VERSÃO:         </translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
-        <translation>FUSO HORARIO:   UTC-</translation>
+        <translation>FUSO HORÁRIO:   UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
-        <translation>FUSO HORARIO:   UTC+</translation>
+        <translation>FUSO HORÁRIO:   UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
-        <translation>COD. ASSOC.: </translation>
+        <translation>CÓD. ASSOC.: </translation>
     </message>
     <message>
         <source>RACE CODE: </source>
-        <translation>COD. CONCURSO: </translation>
+        <translation>CÓD. CONCURSO: </translation>
     </message>
     <message>
         <source>MARKER ID: </source>
@@ -2932,11 +2933,11 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>KEY CODE: </source>
-        <translation>COD. CHAVE: </translation>
+        <translation>CÓD. CHAVE: </translation>
     </message>
     <message>
         <source>LIBER CODE: </source>
-        <translation>COD. SOLTA: </translation>
+        <translation>CÓD. SOLTA: </translation>
     </message>
     <message>
         <source>LIBER SITE: </source>
@@ -2952,7 +2953,7 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <translation>Femeas: </translation>
+        <translation>Fêmeas: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
@@ -2964,7 +2965,7 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
-        <translation>Todos os pombos inscritos estao vacinados contra o paramixovirus e estao     </translation>
+        <translation>Todos os pombos inscritos estão vacinados contra o paramixovírus e estão     </translation>
     </message>
     <message>
         <source>registered in my name.</source>
@@ -2972,7 +2973,7 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>Ass. socio:            Columbofilo:      Clube:          Relogio verif.:     </translation>
+        <translation>Ass. sócio:            Columbófilo:      Clube:          Relógio verif.:     </translation>
     </message>
 </context>
 <context>

@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Communication send failed!</source>
-        <translation>Trimiterea comunicației a eșuat!</translation>
+        <translation>Trimiterea datelor a eșuat!</translation>
     </message>
     <message>
         <source>create database error!</source>
@@ -514,7 +514,7 @@
     <name>FormCommunication</name>
     <message>
         <source>SMS Notify</source>
-        <translation>Anunț SMS</translation>
+        <translation>Notificare SMS</translation>
     </message>
     <message>
         <source>Data Upload</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Ora sosirii:</translation>
+        <translation>Deschidere:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>Renunță</translation>
+        <translation>Nu salva</translation>
     </message>
 </context>
 <context>
@@ -1877,11 +1877,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Ora sosirii:</translation>
+        <translation>Deschidere:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>Sosiri</translation>
+        <translation>Deschidere</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1930,7 +1930,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>Confirmați începerea sosirilor pentru acest concurs!
+        <translation>Confirmați deschiderea ceasului!
 Concurs:</translation>
     </message>
     <message>
@@ -2904,7 +2904,7 @@ Duceți ceasul la service.</translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>INCHIDERE:      </translation>
+        <translation>DESCHIDERE:     </translation>
     </message>
     <message>
         <source>VERSION:        </source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Click %1</source>
-        <translation>Stlačte %1</translation>
+        <translation>Dotyk %1</translation>
     </message>
 </context>
 <context>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Nothing received!</source>
-        <translation>Nič neprijaté!</translation>
+        <translation>Nič nebolo prijaté!</translation>
     </message>
     <message>
         <source>STB error!</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Data not received!</source>
-        <translation>Údaje neprijaté!</translation>
+        <translation>Údaje neboli prijaté!</translation>
     </message>
     <message>
         <source>Data format error!</source>
@@ -514,11 +514,11 @@
     <name>FormCommunication</name>
     <message>
         <source>SMS Notify</source>
-        <translation>SMS správy</translation>
+        <translation>SMS hlásenia</translation>
     </message>
     <message>
         <source>Data Upload</source>
-        <translation>Odosielanie</translation>
+        <translation>Odoslanie dát</translation>
     </message>
     <message>
         <source>Read Association Number</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Čas príletu:</translation>
+        <translation>Otvorenie:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -1285,7 +1285,7 @@
     </message>
     <message>
         <source>Press &lt;Start&gt; to mark!</source>
-        <translation>Stlačte &lt;Štart&gt; pre nasadenie!</translation>
+        <translation>Na nasadenie stlačte &lt;Štart&gt;!</translation>
     </message>
     <message>
         <source>Pigeon already marked!</source>
@@ -1877,11 +1877,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Čas príletu:</translation>
+        <translation>Otvorenie:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>Prílety</translation>
+        <translation>Otvorenie</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1930,7 +1930,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>Potvrďte začiatok príletov pre tento pretek!
+        <translation>Potvrďte otvorenie hodín tohto preteku!
 Pretek:</translation>
     </message>
     <message>
@@ -2154,7 +2154,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation>Sériové č.</translation>
+        <translation>Výr. číslo</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -2295,7 +2295,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reset</translation>
+        <translation>Nulovať</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -2904,7 +2904,7 @@ Dajte hodiny do servisu.</translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>UZAVRETIE:      </translation>
+        <translation>OTVORENIE:      </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -2991,7 +2991,7 @@ Dajte hodiny do servisu.</translation>
     </message>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
-        <translation>Stlačte &lt;OK&gt; pre priradenie!</translation>
+        <translation>Na priradenie stlačte &lt;OK&gt;!</translation>
     </message>
 </context>
 </TS>
