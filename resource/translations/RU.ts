@@ -2695,7 +2695,7 @@ Device is shutting down ...</source>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>Нельзя сохранить прилёты, ожидают записи: %1.
+        <translation>Прилёты не сохранены, ждут записи: %1.
 Они хранятся вместе со временем и
 будут записаны, когда БД станет доступна.</translation>
     </message>
@@ -2735,7 +2735,7 @@ stored once the database can be written.</source>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>Нельзя сохранить прилёты, ожидают записи: %1,
+        <translation>Прилёты не сохранены, ждут записи: %1,
 из них %2 только в памяти: они
 пропадут при выключении часов.</translation>
     </message>
