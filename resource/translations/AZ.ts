@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>الجنس:</translation>
+        <translation>جنس:</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>حفظ وإعادة التشغيل</translation>
+        <translation>حفظ وإعادة بدء</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1455,7 +1455,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>الجنس:</translation>
+        <translation>جنس:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -2295,7 +2295,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>إعادة ضبط</translation>
+        <translation>تصفير</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -2307,7 +2307,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Total:</source>
-        <translation>المجموع:</translation>
+        <translation>العدد:</translation>
     </message>
     <message>
         <source>Liber Time:</source>

@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>Loft No:</source>
-        <translation>№ голубятни:</translation>
+        <translation>№ голуб.:</translation>
     </message>
     <message>
         <source>---</source>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Not arrived</source>
-        <translation>Не прилетели</translation>
+        <translation>Не прибыли</translation>
     </message>
     <message>
         <source>Total back:</source>
@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>race:</source>
-        <translation>Соревн.:</translation>
+        <translation>Сорев.</translation>
     </message>
     <message>
         <source>↑</source>
@@ -1822,7 +1822,7 @@
     <name>FormRace</name>
     <message>
         <source>Race List</source>
-        <translation>Соревнования</translation>
+        <translation>Соревн.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>Not arrived</source>
-        <translation>Не прилетели</translation>
+        <translation>Не прибыли</translation>
     </message>
     <message>
         <source>Total back:</source>
@@ -2303,7 +2303,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Not Arrived</source>
-        <translation>Не прилетели</translation>
+        <translation>Не прибыли</translation>
     </message>
     <message>
         <source>Total:</source>

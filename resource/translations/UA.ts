@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Стать:</translation>
+        <translation>Ст.:</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Minute</source>
-        <translation>Хвилина</translation>
+        <translation>Хвил.</translation>
     </message>
     <message>
         <source>Second</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Data Upload</source>
-        <translation>Надсилання даних</translation>
+        <translation>Надсилання</translation>
     </message>
     <message>
         <source>Read Association Number</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Стать:</translation>
+        <translation>Ст.:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -1455,7 +1455,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Стать:</translation>
+        <translation>Ст.:</translation>
     </message>
     <message>
         <source>Year:</source>
