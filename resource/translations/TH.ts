@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Mark upload : </source>
-        <translation>อัปโหลดการลงทะเบียน: </translation>
+        <translation>ส่งลงทะเบียน: </translation>
     </message>
     <message>
         <source>Arrive Time:</source>

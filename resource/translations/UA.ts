@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Mark upload : </source>
-        <translation>Корз. надісл.: </translation>
+        <translation>Корз. відпр.: </translation>
     </message>
     <message>
         <source>Arrive Time:</source>
