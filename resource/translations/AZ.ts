@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Click %1</source>
-        <translation>المس %1</translation>
+        <translation>تم لمس %1</translation>
     </message>
 </context>
 <context>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Club clock unauthorized!</source>
-        <translation>ساعة النادي غير مرخصة!</translation>
+        <translation>الساعة غير مصرّح لها من النادي!</translation>
     </message>
     <message>
         <source>Morlan unknown exception!</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>Assoc Code:</source>
-        <translation>الاتحاد:</translation>
+        <translation>رمز الاتحاد:</translation>
     </message>
     <message>
         <source>Club Code:</source>
-        <translation>النادي:</translation>
+        <translation>رمز النادي:</translation>
     </message>
     <message>
         <source>Lib Code:</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>من جديد</translation>
+        <translation>إعادة البدء</translation>
     </message>
 </context>
 <context>
@@ -522,7 +522,7 @@
     </message>
     <message>
         <source>Read Association Number</source>
-        <translation>قراءة رقم الحلقة</translation>
+        <translation>نطق رقم الحلقة</translation>
     </message>
     <message>
         <source>APN</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Device Reset</source>
-        <translation>إعادة الضبط</translation>
+        <translation>إعادة التشغيل</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>0001  使能Close&amp;&amp;Upload按钮</source>
-        <translation>0001  زر إغلاق&amp;&amp;رفع</translation>
+        <translation>0001  زر إنهاء&amp;&amp;رفع</translation>
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
@@ -681,11 +681,11 @@
     </message>
     <message>
         <source>0040  启用电源按钮(无效)</source>
-        <translation>0040  زر التشغيل (معطل)</translation>
+        <translation>0040  زر التشغيل (بلا تأثير)</translation>
     </message>
     <message>
         <source>0080  禁止使用未授权足环</source>
-        <translation>0080  منع الحلقات غير المرخصة</translation>
+        <translation>0080  منع الحلقات غير المصرّح بها</translation>
     </message>
     <message>
         <source>0100  禁用SMS</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>حفظ وتشغيل</translation>
+        <translation>حفظ وإعادة بدء</translation>
     </message>
     <message>
         <source>Error</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>الوصول:</translation>
+        <translation>فتح الساعة:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>جنس:</translation>
+        <translation>الجنس:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -1163,7 +1163,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>من جديد</translation>
+        <translation>إعادة البدء</translation>
     </message>
 </context>
 <context>
@@ -1392,7 +1392,7 @@
     </message>
     <message>
         <source>Club system is not authed!</source>
-        <translation>نظام النادي غير مرخص!</translation>
+        <translation>نظام النادي غير مصادَق عليه!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1427,7 +1427,7 @@
     </message>
     <message>
         <source>Club Code:</source>
-        <translation>النادي:</translation>
+        <translation>رمز النادي:</translation>
     </message>
     <message>
         <source>Loft number:</source>
@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>تجاهل</translation>
+        <translation>عدم الحفظ</translation>
     </message>
 </context>
 <context>
@@ -1573,7 +1573,7 @@
     </message>
     <message>
         <source>Authorization passed!</source>
-        <translation>تم الترخيص!</translation>
+        <translation>تمت المصادقة!</translation>
     </message>
     <message>
         <source>You have connected to Quarvelo club system.</source>
@@ -1877,11 +1877,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>الوصول:</translation>
+        <translation>فتح الساعة:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>الوصول</translation>
+        <translation>فتح الساعة</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1930,7 +1930,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>أكّد معالجة الوصول لهذا السباق!
+        <translation>أكّد فتح الساعة لهذا السباق!
 رمز السباق:</translation>
     </message>
     <message>
@@ -2162,7 +2162,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>موافق</translation>
+        <translation>سليم</translation>
     </message>
     <message>
         <source>System</source>
@@ -2295,7 +2295,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>إعادة</translation>
+        <translation>تصفير</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -2307,7 +2307,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Total:</source>
-        <translation>الكل:</translation>
+        <translation>العدد:</translation>
     </message>
     <message>
         <source>Liber Time:</source>
@@ -2695,7 +2695,7 @@ Device is shutting down ...</source>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>تعذر حفظ الوصول: %1 معلقة.
+        <translation>تعذر حفظ أوقات الوصول: %1 معلقة.
 محفوظة بأوقاتها وستُخزن
 عندما تصبح قاعدة البيانات قابلة للكتابة.</translation>
     </message>
@@ -2725,7 +2725,7 @@ stored once the database can be written.</source>
     </message>
     <message>
         <source>Shutting down...</source>
-        <translation>جارٍ الإطفاء...</translation>
+        <translation>جارٍ إيقاف التشغيل...</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -2735,7 +2735,7 @@ stored once the database can be written.</source>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>تعذر حفظ الوصول: %1 معلقة،
+        <translation>تعذر حفظ أوقات الوصول: %1 معلقة،
 %2 منها في الذاكرة فقط: ستضيع
 إذا أُطفئت الساعة.</translation>
     </message>
@@ -2983,7 +2983,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Unauthorized E-ring!</source>
-        <translation>حلقة غير مرخصة!</translation>
+        <translation>حلقة إلكترونية غير مصرّح بها!</translation>
     </message>
     <message>
         <source>This e-ring is already assigned!</source>
@@ -2991,7 +2991,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
-        <translation>المس &lt;OK&gt; للربط!</translation>
+        <translation>المس &lt;موافق&gt; للربط!</translation>
     </message>
 </context>
 </TS>

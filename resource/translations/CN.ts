@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Device Reset</source>
-        <translation>设备重置</translation>
+        <translation>重启设备</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -1582,7 +1582,7 @@
     <message>
         <source>Please present your key
 </source>
-        <translation>请感应您的钥匙
+        <translation>请刷钥匙
 </translation>
     </message>
     <message>
@@ -2083,7 +2083,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Gsm is not online!</source>
-        <translation>GSM未在线！</translation>
+        <translation>GSM离线！</translation>
     </message>
     <message>
         <source>Success</source>
@@ -2746,7 +2746,7 @@ Rings are still read and held.
 Have the clock serviced.</source>
         <translation>数据库无法使用:
 %1
-仍会读取并暂存脚环。
+仍会读取并暂存足环。
 请将时钟送修。</translation>
     </message>
 </context>

@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Communication send failed!</source>
-        <translation>通信の送信に失敗しました！</translation>
+        <translation>データの送信に失敗しました！</translation>
     </message>
     <message>
         <source>create database error!</source>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>Morlan unknown exception!</source>
-        <translation>Morlan不明な例外！</translation>
+        <translation>Morlanで不明な例外が発生しました！</translation>
     </message>
     <message>
         <source>Set random failed!</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Device Reset</source>
-        <translation>デバイスリセット</translation>
+        <translation>再起動</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>Marked</source>
-        <translation>持寄数</translation>
+        <translation>持ち寄り数</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -854,11 +854,11 @@
     </message>
     <message>
         <source>Mark :</source>
-        <translation>持寄:</translation>
+        <translation>持ち寄り:</translation>
     </message>
     <message>
         <source>Mark upload : </source>
-        <translation>持寄送信: </translation>
+        <translation>持ち寄り送信: </translation>
     </message>
     <message>
         <source>Arrive Time:</source>
@@ -1384,7 +1384,7 @@
     </message>
     <message>
         <source>Marked</source>
-        <translation>持寄数</translation>
+        <translation>持ち寄り数</translation>
     </message>
     <message>
         <source>Race is close!</source>
@@ -2695,7 +2695,7 @@ Device is shutting down ...</source>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>帰還を保存できません: %1件保留中。
+        <translation>帰還記録を保存できません: %1件保留中。
 時刻とともに保持され、データベースに
 書き込めるようになり次第保存されます。</translation>
     </message>
@@ -2735,7 +2735,7 @@ stored once the database can be written.</source>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>帰還を保存できません: %1件保留中、
+        <translation>帰還記録を保存できません: %1件保留中、
 うち%2件はメモリのみ: 時計の電源を
 切ると失われます。</translation>
     </message>
@@ -2746,7 +2746,7 @@ Rings are still read and held.
 Have the clock serviced.</source>
         <translation>データベースを使用できません:
 %1
-リングの読み取りと保留は続きます。
+足環の読み取りと保留は続きます。
 時計の点検を依頼してください。</translation>
     </message>
 </context>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Click %1</source>
-        <translation>Нажмите %1</translation>
+        <translation>Нажато: %1</translation>
     </message>
 </context>
 <context>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Communication send failed!</source>
-        <translation>Не удалось отправить сообщение!</translation>
+        <translation>Не удалось отправить данные!</translation>
     </message>
     <message>
         <source>create database error!</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Semaphore timeout!</source>
-        <translation>Истекло время ожидания семафора!</translation>
+        <translation>Истекло время ожидания!</translation>
     </message>
     <message>
         <source>Gps not exists!</source>
@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>Loft No:</source>
-        <translation>Голуб-ня:</translation>
+        <translation>№ голуб.:</translation>
     </message>
     <message>
         <source>---</source>
@@ -795,7 +795,7 @@
     </message>
     <message>
         <source>Arrived</source>
-        <translation>Прилёт</translation>
+        <translation>Прилетели</translation>
     </message>
     <message>
         <source>Go Training</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Прилёт:</translation>
+        <translation>Вскрытие:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Not arrived</source>
-        <translation>В пути</translation>
+        <translation>Не прибыли</translation>
     </message>
     <message>
         <source>Total back:</source>
@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>Сбросить</translation>
+        <translation>Не сохранять</translation>
     </message>
 </context>
 <context>
@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>race:</source>
-        <translation>гонка:</translation>
+        <translation>Сорев.</translation>
     </message>
     <message>
         <source>↑</source>
@@ -1877,11 +1877,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Прилёт:</translation>
+        <translation>Вскрытие:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>Прилёт</translation>
+        <translation>Вскрытие</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>Not arrived</source>
-        <translation>В пути</translation>
+        <translation>Не прибыли</translation>
     </message>
     <message>
         <source>Total back:</source>
@@ -1930,7 +1930,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>Подтвердите начало приёма прилётов!
+        <translation>Подтвердите вскрытие часов!
 Код соревн.:</translation>
     </message>
     <message>
@@ -2303,7 +2303,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Not Arrived</source>
-        <translation>В пути</translation>
+        <translation>Не прибыли</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -2695,7 +2695,7 @@ Device is shutting down ...</source>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>Нельзя сохранить прилёты: задержано %1.
+        <translation>Прилёты не сохранены, ждут записи: %1.
 Они хранятся вместе со временем и
 будут записаны, когда БД станет доступна.</translation>
     </message>
@@ -2735,7 +2735,7 @@ stored once the database can be written.</source>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>Нельзя сохранить прилёты: задержано %1,
+        <translation>Прилёты не сохранены, ждут записи: %1,
 из них %2 только в памяти: они
 пропадут при выключении часов.</translation>
     </message>
@@ -2884,7 +2884,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>GOLUBYATNYA: </translation>
+        <translation>GOLUB.N: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -2904,7 +2904,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>ZAKRYTIE:       </translation>
+        <translation>VSKRYTIE:       </translation>
     </message>
     <message>
         <source>VERSION:        </source>

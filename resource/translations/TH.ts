@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Click %1</source>
-        <translation>แตะ %1</translation>
+        <translation>แตะ %1 แล้ว</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Loft Number is empty!</source>
-        <translation>ไม่มีเลขรังนก!</translation>
+        <translation>ไม่มีเลขกรง!</translation>
     </message>
     <message>
         <source>Save pigeon failed!</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Club clock unauthorized!</source>
-        <translation>นาฬิกาชมรมไม่ได้รับอนุญาต!</translation>
+        <translation>นาฬิกายังไม่ได้รับอนุญาตจากชมรม!</translation>
     </message>
     <message>
         <source>Morlan unknown exception!</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>Assoc Code:</source>
-        <translation>สมาคม:</translation>
+        <translation>รหัสสมาคม:</translation>
     </message>
     <message>
         <source>Club Code:</source>
-        <translation>ชมรม:</translation>
+        <translation>รหัสชมรม:</translation>
     </message>
     <message>
         <source>Lib Code:</source>
@@ -522,7 +522,7 @@
     </message>
     <message>
         <source>Read Association Number</source>
-        <translation>อ่านเบอร์ห่วง</translation>
+        <translation>อ่านออกเสียงเบอร์ห่วง</translation>
     </message>
     <message>
         <source>APN</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Device Reset</source>
-        <translation>รีเซ็ตเครื่อง</translation>
+        <translation>รีสตาร์ตเครื่อง</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>0001  使能Close&amp;&amp;Upload按钮</source>
-        <translation>0001  เปิดปุ่ม ปิด&amp;&amp;อัปโหลด</translation>
+        <translation>0001  เปิดปุ่ม ปิด&amp;&amp;ส่ง</translation>
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>Loft No:</source>
-        <translation>เลขรังนก:</translation>
+        <translation>เลขกรง:</translation>
     </message>
     <message>
         <source>---</source>
@@ -858,11 +858,11 @@
     </message>
     <message>
         <source>Mark upload : </source>
-        <translation>อัปโหลด: </translation>
+        <translation>ส่งลงทะเบียน: </translation>
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>กลับถึง:</translation>
+        <translation>เวลาเปิดนาฬิกา:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>Enable Upload</source>
-        <translation>อัปโหลด</translation>
+        <translation>เปิดการอัปโหลด</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1427,15 +1427,15 @@
     </message>
     <message>
         <source>Club Code:</source>
-        <translation>ชมรม:</translation>
+        <translation>รหัสชมรม:</translation>
     </message>
     <message>
         <source>Loft number:</source>
-        <translation>เลขรังนก:</translation>
+        <translation>เลขกรง:</translation>
     </message>
     <message>
         <source>Loft cordination:</source>
-        <translation>พิกัดรังนก:</translation>
+        <translation>พิกัดกรง:</translation>
     </message>
     <message>
         <source>Pigeon Information</source>
@@ -1877,11 +1877,11 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>กลับถึง:</translation>
+        <translation>เวลาเปิดนาฬิกา:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>กลับถึง</translation>
+        <translation>เปิดนาฬิกา</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1930,7 +1930,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>ยืนยันการกลับถึงของรายการนี้!
+        <translation>ยืนยันการเปิดนาฬิกาที่ชมรมสำหรับรายการนี้!
 รหัสแข่ง:</translation>
     </message>
     <message>
@@ -1952,7 +1952,7 @@ Race Code:</source>
     <message>
         <source>LoftTime:%1
 ClubTime:%2</source>
-        <translation>เวลารังนก:%1
+        <translation>เวลากรง:%1
 เวลาชมรม:%2</translation>
     </message>
     <message>
@@ -2102,7 +2102,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Version:</source>
-        <translation>รุ่น:</translation>
+        <translation>เวอร์ชัน:</translation>
     </message>
     <message>
         <source>SN#:</source>
@@ -2162,7 +2162,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>ตกลง</translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>System</source>
@@ -2185,7 +2185,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>  ERing    </source>
-        <translation>  ห่วงขา </translation>
+        <translation>  ห่วงชิป </translation>
     </message>
     <message>
         <source>  SMS      </source>
@@ -2675,7 +2675,7 @@ Device is shutting down ...</source>
     </message>
     <message>
         <source>OS version mispatch!</source>
-        <translation>รุ่นระบบปฏิบัติการไม่ตรง!</translation>
+        <translation>เวอร์ชันระบบปฏิบัติการไม่ตรงกัน!</translation>
     </message>
     <message>
         <source>Success</source>
@@ -2991,7 +2991,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
-        <translation>แตะ &lt;OK&gt; เพื่อผูกห่วง!</translation>
+        <translation>แตะ &lt;ตกลง&gt; เพื่อผูกห่วง!</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Click %1</source>
-        <translation>點擊 %1</translation>
+        <translation>已點選 %1</translation>
     </message>
 </context>
 <context>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Communication send failed!</source>
-        <translation>通訊發送失敗！</translation>
+        <translation>通訊傳送失敗！</translation>
     </message>
     <message>
         <source>create database error!</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Device Reset</source>
-        <translation>裝置重設</translation>
+        <translation>重新啟動裝置</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>Assoc Num</source>
@@ -1124,7 +1124,7 @@
     <name>FormLcdTest</name>
     <message>
         <source>点击</source>
-        <translation>點擊</translation>
+        <translation>點選</translation>
     </message>
     <message>
         <source>Click me!</source>
@@ -1182,7 +1182,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1483,7 +1483,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>AssocNum</source>
@@ -1622,7 +1622,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>AssocNum</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>AssocNum</source>
@@ -1751,7 +1751,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>AssocNum</source>
@@ -1909,7 +1909,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>Assoc Num</source>
@@ -2138,7 +2138,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2315,7 +2315,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>AssocNum</source>

@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Communication send failed!</source>
-        <translation>Помилка надсилання зв&apos;язку!</translation>
+        <translation>Не вдалося надіслати дані!</translation>
     </message>
     <message>
         <source>create database error!</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Data Upload</source>
-        <translation>Передача</translation>
+        <translation>Надсилання</translation>
     </message>
     <message>
         <source>Read Association Number</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Device Reset</source>
-        <translation>Скидання</translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Fancier name:</source>
-        <translation>Власник:</translation>
+        <translation>Голубівник:</translation>
     </message>
     <message>
         <source>Board connected:</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Mark upload : </source>
-        <translation>Надіслано: </translation>
+        <translation>Корз. відпр.: </translation>
     </message>
     <message>
         <source>Arrive Time:</source>
@@ -1128,7 +1128,7 @@
     </message>
     <message>
         <source>Click me!</source>
-        <translation>Натисни мене!</translation>
+        <translation>Натисніть тут!</translation>
     </message>
 </context>
 <context>
@@ -1170,7 +1170,7 @@
     <name>FormLogs</name>
     <message>
         <source>System Logs</source>
-        <translation>Системні журнали</translation>
+        <translation>Системний журнал</translation>
     </message>
     <message>
         <source>&lt;</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Nomination</source>
-        <translation>Номінація</translation>
+        <translation>Номінувати</translation>
     </message>
     <message>
         <source>Delete Nomination</source>
