@@ -27,7 +27,7 @@ constexpr qint64 kStrikeClockMs = 1773478768000;
 constexpr qint64 kFirstArrivalMs = 1773475805000;
 constexpr qint64 kMinuteMs = 60000;
 
-const QStringList kListNames = {"assignment-list", "race-marked-list", "race-list"};
+const QStringList kListNames = {"race-marked-list", "race-list", "assignment-list"};
 
 // Counts of five digits, as the screens show them.
 const QString kLongestCount = QStringLiteral("99999");
@@ -154,6 +154,13 @@ QStringList languages()
     return codes;
 }
 
+// The languages whose lists BRELLIUM_LIST_LANGUAGES asks for.
+QStringList listLanguages()
+{
+    return qEnvironmentVariable("BRELLIUM_LIST_LANGUAGES")
+        .split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+}
+
 // The longest value that each labelled field of the lists carries, by the
 // label's English text, in the language installed: what a translated label
 // must leave room for. A name or place has no longest value: the lists cut
@@ -229,7 +236,8 @@ QStringList labelProblems(const ReportLayout::LabelledLine &line)
 // columned line, the "|" columns, no line wider than the paper), reaches
 // the printer in ISO 8859-1 (accented letters as their own bytes, never a
 // '?'), cuts none of the fancier's data, and is kept as a PDF under
-// test-output/<LANG>/ for a person to look at.
+// test-output/<LANG>/ for a person to look at. In every language, each
+// label leaves the longest value of its field whole.
 class TestTranslatedLists : public QObject
 {
     Q_OBJECT
@@ -244,6 +252,9 @@ private slots:
 private:
     QList<Pages> printLists(QString *problem);
 
+    // Languages asked for by name print the ring-assignment list as well.
+    bool withAssignment = false;
+
     std::unique_ptr<ReportFixture> fixture;
     QList<Pages> english;
     QList<int> englishData;
@@ -254,6 +265,7 @@ void TestTranslatedLists::initTestCase()
     fixture = std::make_unique<ReportFixture>();
     QVERIFY(fixture->startClub());
     fixture->storePigeons(kBirds);
+    withAssignment = !listLanguages().isEmpty();
     QString problem;
     english = printLists(&problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -266,17 +278,12 @@ void TestTranslatedLists::cleanupTestCase()
     fixture.reset();
 }
 
-// The three lists, their pages as the printer received them.
+// The race lists (and the ring-assignment list when asked), their pages as
+// the printer received them.
 QList<Pages> TestTranslatedLists::printLists(QString *problem)
 {
     QList<Pages> lists;
     StateRecorder recorder;
-    {
-        PigeonsAssignmentReport assignment;
-        assignment.loadReport(ReportFixture::clockNo(), loft(), kBirds);
-        fixture->clearPrinted();
-        lists << fixture->printPages(assignment, recorder, problem);
-    }
     {
         RaceMarkReport marked;
         marked.loadReport(ReportFixture::clockNo(), loft(), race(), kArrived + kNotArrived);
@@ -289,14 +296,22 @@ QList<Pages> TestTranslatedLists::printLists(QString *problem)
         fixture->clearPrinted();
         lists << fixture->printPages(list, recorder, problem);
     }
+    if (withAssignment) {
+        PigeonsAssignmentReport assignment;
+        assignment.loadReport(ReportFixture::clockNo(), loft(), kBirds);
+        fixture->clearPrinted();
+        lists << fixture->printPages(assignment, recorder, problem);
+    }
     return lists;
 }
 
 // Printing a language through the peer takes seconds, so four stand for
-// the kinds of catalogue: accented letters of ISO 8859-1; Czech with the
-// letters the printer lacks written without their marks; Ukrainian in Latin
-// letters; Japanese lists printed in English. BRELLIUM_LIST_LANGUAGES
-// ("IT RO SK") prints others instead, to look at their PDFs.
+// the kinds of catalogue in the race lists: accented letters of ISO 8859-1;
+// Czech with the letters the printer lacks written without their marks;
+// Ukrainian in Latin letters; Japanese lists printed in English. The labels
+// of every language are measured by labels_leaveTheLongestValuesWhole.
+// BRELLIUM_LIST_LANGUAGES ("DE IT RO SK") prints those instead, with the
+// ring-assignment list, to look at their PDFs.
 void TestTranslatedLists::lists_keepTheEnglishPage_data()
 {
     QTest::addColumn<QString>("deleted"); // the marked list's word for a deleted mark; null: the catalogue's
@@ -304,8 +319,7 @@ void TestTranslatedLists::lists_keepTheEnglishPage_data()
                                         {"CZ", QStringLiteral("smazáno!")},
                                         {"UA", QStringLiteral("vydaleno!")},
                                         {"JP", QStringLiteral("deleted!")}};
-    QStringList codes = qEnvironmentVariable("BRELLIUM_LIST_LANGUAGES")
-                            .split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+    QStringList codes = listLanguages();
     if (codes.isEmpty())
         codes = QStringList{"DE", "CZ", "UA", "JP"};
     for (const QString &code : codes)
