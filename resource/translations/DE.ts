@@ -2884,7 +2884,7 @@ Lassen Sie die Uhr warten.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>SCHLAG Nr.: </translation>
+        <translation>SCHLAG: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

@@ -2884,7 +2884,7 @@ Faites réviser l&apos;horloge.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>COLOMB. : </translation>
+        <translation>COLOMB.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

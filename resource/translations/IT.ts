@@ -2872,7 +2872,7 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <translation>OROLOGIO N.: </translation>
+        <translation>OROLOGIO: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
@@ -2884,7 +2884,7 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>COLOMB. N.: </translation>
+        <translation>COLOMB.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

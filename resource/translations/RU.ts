@@ -2832,7 +2832,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total Marked: </source>
-        <translation>Zakorzinovano: </translation>
+        <translation>Zakorzin.: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
@@ -2884,7 +2884,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>GOLUBYATNYA: </translation>
+        <translation>GOLUB.N: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
