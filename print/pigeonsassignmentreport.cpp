@@ -47,6 +47,11 @@ void PigeonsAssignmentReport::loadReport(QString clockNumber, const LoftInfo &lo
     pigeons = std::move(pigeonList);
 }
 
+QList<ReportLayout::LabelledLine> PigeonsAssignmentReport::labelledLines()
+{
+    return ReportLayout::loftBlockLines() << ReportLayout::totalsLine(kTotal);
+}
+
 void PigeonsAssignmentReport::printPageTopic()
 {
     doPrintLine(ReportLayout::text(kTitle));
@@ -116,5 +121,5 @@ void PigeonsAssignmentReport::printReportBottom()
         if (pigeon)
             tally.add(*pigeon);
     }
-    ReportLayout::printTotalsLine(*this, ReportLayout::text(kTotal) + QString::number(pigeons.size()), tally);
+    ReportLayout::printTotalsLine(*this, kTotal, int(pigeons.size()), tally);
 }

@@ -37,6 +37,16 @@ void RaceMarkReport::loadReport(const QString &clockNumber, const LoftInfo &loft
     loadRace(clockNumber, loftInfo, raceInfo, std::move(recordList));
 }
 
+QList<ReportLayout::LabelledLine> RaceMarkReport::labelledLines()
+{
+    // A deleted mark's word after the time column.
+    const int recordChars = ReportLayout::pigeonColumnsChars(kBirdChars, kColorChars) + kTimeChars
+        + int(sizeof(kSeparator) - 1);
+    return ReportLayout::loftBlockLines() + ReportLayout::raceHeadLines(false)
+        << ReportLayout::totalsLine(kTotalMarked)
+        << ReportLayout::LabelledLine{{nullptr, recordChars}, {kDeleted, ReportLayout::kToLineEnd}};
+}
+
 void RaceMarkReport::printPageTopic()
 {
     printListTopic(ReportLayout::text(kTitle));
@@ -80,5 +90,5 @@ void RaceMarkReport::printReportBottom()
 {
     doPrintLine(QString());
     const ReportLayout::Tally tally = ReportLayout::tallyOf(raceRecords());
-    ReportLayout::printTotalsLine(*this, ReportLayout::text(kTotalMarked) + QString::number(tally.birds), tally);
+    ReportLayout::printTotalsLine(*this, kTotalMarked, tally.birds, tally);
 }

@@ -14,6 +14,7 @@ constexpr int kRunningRace = 3;
 
 const char kSeparator[] = "|";
 const char kNoOrder[] = "   ";
+const char kSecretNumbersFormat[] = "%02X %02X ";
 const char *const kTitleInProgress =
     QT_TRANSLATE_NOOP("ReportPrinter", "|                    QUARVELO  -  Race in Progress List                     |");
 const char *const kTitleFinal =
@@ -48,6 +49,19 @@ void RacePigeonsReport::loadReport(const QString &clockNumber, const LoftInfo &l
     loadRace(clockNumber, loftInfo, raceInfo, std::move(basketed));
 }
 
+QList<ReportLayout::LabelledLine> RacePigeonsReport::labelledLines()
+{
+    // The check's word after the columns and the two secret numbers.
+    const int separatorChars = int(sizeof(kSeparator) - 1);
+    const int recordChars = ReportLayout::pigeonColumnsChars(kBirdChars, kColorChars) + kTimeChars
+        + separatorChars + int(sizeof(kNoOrder) - 1) + separatorChars
+        + int(QString::asprintf(kSecretNumbersFormat, 0u, 0u).size());
+    return ReportLayout::loftBlockLines() + ReportLayout::raceHeadLines(true)
+        << ReportLayout::fieldPairLine(kBasketed, kArrived) << ReportLayout::totalsLine()
+        << ReportLayout::LabelledLine{{nullptr, recordChars}, {kChecked, ReportLayout::kToLineEnd}}
+        << ReportLayout::LabelledLine{{nullptr, recordChars}, {kNotChecked, ReportLayout::kToLineEnd}};
+}
+
 void RacePigeonsReport::printPageTopic()
 {
     const char *title = raceInfo().valid == kRunningRace ? kTitleInProgress : kTitleFinal;
@@ -61,8 +75,8 @@ void RacePigeonsReport::printReportTopic()
     ReportLayout::printVersionLine(*this);
     doPrintLine(QString());
     ReportLayout::printRaceCodes(*this, raceInfo());
-    ReportLayout::printFieldPair(*this, ReportLayout::text(kBasketed) + QString::number(basketedCount),
-                                 ReportLayout::text(kArrived) + QString::number(arrivedCount));
+    ReportLayout::printLabelledLine(*this, ReportLayout::fieldPairLine(kBasketed, kArrived),
+                                    {QString::number(basketedCount), QString::number(arrivedCount)});
     doPrintLine(QString());
 }
 
@@ -86,12 +100,13 @@ void RacePigeonsReport::printRecord()
     // The ring's number from basketing against the one read at arrival; only
     // an arrived bird can pass.
     const bool checked = arrived && record->randNumMarked == record->randNumberBack;
-    doPrintLine(QString::asprintf("%02X %02X ", unsigned(record->randNumMarked), unsigned(record->randNumberBack))
+    doPrintLine(QString::asprintf(kSecretNumbersFormat, unsigned(record->randNumMarked),
+                                  unsigned(record->randNumberBack))
                 + ReportLayout::text(checked ? kChecked : kNotChecked));
 }
 
 void RacePigeonsReport::printReportBottom()
 {
     doPrintLine(QString());
-    ReportLayout::printTotalsLine(*this, QString(), ReportLayout::tallyOf(raceRecords()));
+    ReportLayout::printTotalsLine(*this, nullptr, 0, ReportLayout::tallyOf(raceRecords()));
 }

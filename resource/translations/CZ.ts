@@ -2884,7 +2884,7 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>HOLUBNÍK: </translation>
+        <translation>HOLUBN.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -2952,11 +2952,11 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <translation>Celkem holubic: </translation>
+        <translation>Celkem samic: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <translation>Celkem holubu: </translation>
+        <translation>Celkem samcu: </translation>
     </message>
     <message>
         <source>Yearlings: </source>

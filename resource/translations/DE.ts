@@ -2886,7 +2886,7 @@ Bringen Sie die Uhr zum Service.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>SCHLAG Nr.: </translation>
+        <translation>SCHLAG: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

@@ -2884,7 +2884,7 @@ Faites réviser le constateur.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>COLOMB. : </translation>
+        <translation>COLOMB.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

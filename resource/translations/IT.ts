@@ -2884,7 +2884,7 @@ Far controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>COLOMB. N.: </translation>
+        <translation>COLOMB.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

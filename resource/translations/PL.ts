@@ -2884,7 +2884,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>GOLEBNIK: </translation>
+        <translation>GOLEBN.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

@@ -2885,7 +2885,7 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>POMBAL N.: </translation>
+        <translation>POMBAL: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

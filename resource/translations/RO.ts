@@ -2884,7 +2884,7 @@ Duceți ceasul la service.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>PORUMB. NR.: </translation>
+        <translation>PORUMB.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

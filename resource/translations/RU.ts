@@ -2832,7 +2832,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total Marked: </source>
-        <translation>Zakorzinovano: </translation>
+        <translation>Zakorzin.: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>

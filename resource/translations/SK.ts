@@ -2884,7 +2884,7 @@ Dajte hodiny do servisu.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>HOLUBNIK C.: </translation>
+        <translation>HOLUBN.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

@@ -2832,7 +2832,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total Marked: </source>
-        <translation>Zakorzynovano: </translation>
+        <translation>Zakorzyn.: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
@@ -2884,7 +2884,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>HOLUBNYK N: </translation>
+        <translation>HOLUBN.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -2956,7 +2956,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total cocks: </source>
-        <translation>Usoho samtsiv: </translation>
+        <translation>Usoho samts.: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
