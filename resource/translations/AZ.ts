@@ -637,12 +637,34 @@
         <translation>حفظ التغييرات؟</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN غير صالح!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>رقم الهاتف %1 غير صالح:
+أرقام فقط، %2 رقمًا على الأكثر،
+مع علامة + اختيارية في أوله.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>رقم الهاتف %1 غير صالح!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>APN غير صالح:
+أحرف لاتينية وأرقام ورموز فقط،
+دون علامات تنصيص مزدوجة.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>APN غير صالح:
+اسم المستخدم وكلمة المرور
+%1 حرفًا على الأكثر لكل منهما.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>APN غير صالح:
+%1 حرفًا على الأكثر.</translation>
     </message>
     <message>
         <source>Error</source>

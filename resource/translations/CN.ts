@@ -637,12 +637,34 @@
         <translation>保存更改？</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN无效！</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>电话号码%1无效：
+只能是数字，最多%2位，
+开头可加一个+。</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>电话号码%1无效！</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>APN无效：
+只能使用半角英文字母、数字和符号，
+不能含双引号。</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>APN无效：
+用户名和密码
+各最多%1个字符。</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>APN无效：
+最多%1个字符。</translation>
     </message>
     <message>
         <source>Error</source>

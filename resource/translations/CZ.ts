@@ -637,12 +637,34 @@
         <translation>Uložit změny?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Neplatné APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Neplatné telefonní číslo %1:
+pouze číslice, nejvýše %2,
+na začátku může být +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Neplatné telefonní číslo %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>Neplatné APN:
+pouze písmena bez diakritiky, číslice
+a znaky, bez uvozovek.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>Neplatné APN:
+uživatelské jméno a heslo
+každé nejvýše %1 znaků.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>Neplatné APN:
+nejvýše %1 znaků.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -637,12 +637,35 @@
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Ungültiger APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Ungültige Telefonnummer %1:
+nur Ziffern, höchstens %2,
+vorne wahlweise ein +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Ungültige Telefonnummer %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>Ungültiger APN:
+nur Buchstaben ohne Umlaute und Akzente,
+Ziffern und Zeichen,
+keine Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>Ungültiger APN:
+Benutzername und Passwort
+je höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>Ungültiger APN:
+höchstens %1 Zeichen.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -637,12 +637,34 @@
         <translation>Save the changes?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Invalid APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Invalid phone number %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>Invalid APN:
+user and password
+at most %1 characters each.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>Invalid APN:
+at most %1 characters.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -637,12 +637,34 @@
         <translation>¿Guardar los cambios?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>¡APN no válido!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Número de teléfono %1 no válido:
+solo cifras, %2 como máximo,
+con un + opcional delante.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>¡Número de teléfono %1 no válido!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>APN no válido:
+solo letras sin acentos ni ñ, cifras
+y signos, sin comillas dobles.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>APN no válido:
+usuario y contraseña
+de %1 caracteres como máximo cada uno.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>APN no válido:
+%1 caracteres como máximo.</translation>
     </message>
     <message>
         <source>Error</source>

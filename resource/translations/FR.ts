@@ -637,12 +637,34 @@
         <translation>Enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN invalide&#xa0;!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Numéro de téléphone %1 invalide&#xa0;:
+chiffres uniquement, %2 au plus,
+avec un + facultatif devant.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Numéro de téléphone %1 invalide&#xa0;!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>APN invalide&#xa0;:
+lettres sans accents, chiffres
+et signes uniquement, sans guillemets.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>APN invalide&#xa0;:
+utilisateur et mot de passe
+de %1 caractères au plus chacun.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>APN invalide&#xa0;:
+%1 caractères au plus.</translation>
     </message>
     <message>
         <source>Error</source>

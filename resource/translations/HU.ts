@@ -637,12 +637,34 @@
         <translation>Menti a módosításokat?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Érvénytelen APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Érvénytelen %1. telefonszám:
+csak számjegyek, legfeljebb %2,
+elején lehet egy + jel.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Érvénytelen %1. telefonszám!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>Érvénytelen APN:
+csak ékezet nélküli betűk, számjegyek
+és jelek, idézőjel nélkül.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>Érvénytelen APN:
+felhasználónév és jelszó
+egyenként legfeljebb %1 karakter.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>Érvénytelen APN:
+legfeljebb %1 karakter.</translation>
     </message>
     <message>
         <source>Error</source>

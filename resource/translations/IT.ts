@@ -637,12 +637,34 @@
         <translation>Salvare le modifiche?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN non valido!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Numero di telefono %1 non valido:
+solo cifre, al massimo %2,
+con un + facoltativo davanti.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Numero di telefono %1 non valido!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>APN non valido:
+solo lettere non accentate, cifre
+e segni, senza virgolette doppie.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>APN non valido:
+utente e password
+al massimo %1 caratteri ciascuno.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>APN non valido:
+al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>Error</source>

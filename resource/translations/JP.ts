@@ -637,12 +637,34 @@
         <translation>変更を保存しますか？</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APNが無効です！</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>電話番号%1が無効です。
+数字のみ、最大%2桁で、
+先頭に+を付けることができます。</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>電話番号%1が無効です！</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>APNが無効です。
+使えるのは半角の英字・数字・記号のみで、
+ダブルクォートは使えません。</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>APNが無効です。
+ユーザー名とパスワードは
+それぞれ最大%1文字です。</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>APNが無効です。
+最大%1文字です。</translation>
     </message>
     <message>
         <source>Error</source>

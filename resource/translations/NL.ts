@@ -637,12 +637,35 @@
         <translation>Wijzigingen opslaan?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Ongeldige APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Ongeldig telefoonnummer %1:
+alleen cijfers, hoogstens %2,
+vooraan eventueel een +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Ongeldig telefoonnummer %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>Ongeldige APN:
+alleen letters zonder accenten,
+cijfers en tekens,
+geen dubbele aanhalingstekens.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>Ongeldige APN:
+gebruikersnaam en wachtwoord
+elk hoogstens %1 tekens.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>Ongeldige APN:
+hoogstens %1 tekens.</translation>
     </message>
     <message>
         <source>Error</source>

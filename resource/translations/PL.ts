@@ -637,12 +637,34 @@
         <translation>Zapisać zmiany?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Nieprawidłowy APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Nieprawidłowy numer telefonu %1:
+tylko cyfry, najwyżej %2,
+na początku może być +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Nieprawidłowy numer telefonu %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>Nieprawidłowy APN:
+tylko litery bez polskich znaków,
+cyfry i symbole, bez cudzysłowów.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>Nieprawidłowy APN:
+użytkownik i hasło
+najwyżej po %1 znaki.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>Nieprawidłowy APN:
+najwyżej %1 znaki.</translation>
     </message>
     <message>
         <source>Error</source>

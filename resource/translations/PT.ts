@@ -637,12 +637,34 @@
         <translation>Guardar as alterações?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN inválido!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Número de telefone %1 inválido:
+apenas algarismos, no máximo %2,
+com um + opcional no início.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Número de telefone %1 inválido!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>APN inválido:
+apenas letras sem acentos, algarismos
+e sinais, sem aspas duplas.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>APN inválido:
+utilizador e palavra-passe
+com %1 caracteres no máximo cada.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>APN inválido:
+%1 caracteres no máximo.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -637,12 +637,34 @@
         <translation>Salvați modificările?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN invalid!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Număr de telefon %1 invalid:
+doar cifre, cel mult %2,
+cu un + opțional în față.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Număr de telefon %1 invalid!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>APN invalid:
+doar litere fără diacritice, cifre
+și semne, fără ghilimele duble.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>APN invalid:
+utilizator și parolă
+de cel mult %1 de caractere fiecare.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>APN invalid:
+cel mult %1 de caractere.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -637,12 +637,34 @@
         <translation>Сохранить изменения?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Неверный APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Неверный номер телефона %1:
+только цифры, не более %2,
+впереди можно поставить +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Неверный номер телефона %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>Неверный APN:
+только латинские буквы, цифры
+и знаки, без двойных кавычек.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>Неверный APN:
+имя пользователя и пароль —
+не более %1 символов каждый.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>Неверный APN:
+не более %1 символов.</translation>
     </message>
     <message>
         <source>Error</source>

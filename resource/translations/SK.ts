@@ -637,12 +637,34 @@
         <translation>Uložiť zmeny?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Neplatné APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Neplatné telefónne číslo %1:
+len číslice, najviac %2,
+na začiatku môže byť +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Neplatné telefónne číslo %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>Neplatné APN:
+len písmená bez diakritiky, číslice
+a znaky, bez úvodzoviek.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>Neplatné APN:
+meno používateľa a heslo
+každé najviac %1 znakov.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>Neplatné APN:
+najviac %1 znakov.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -637,12 +637,34 @@
         <translation>บันทึกการเปลี่ยนแปลง?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN ไม่ถูกต้อง!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>หมายเลขโทรศัพท์ %1 ไม่ถูกต้อง:
+ใช้ได้เฉพาะตัวเลข ไม่เกิน %2 หลัก
+นำหน้าด้วย + ได้</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>หมายเลขโทรศัพท์ %1 ไม่ถูกต้อง!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>APN ไม่ถูกต้อง:
+ใช้ได้เฉพาะอักษรภาษาอังกฤษ ตัวเลข
+และเครื่องหมาย ห้ามมีเครื่องหมายคำพูด</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>APN ไม่ถูกต้อง:
+ชื่อผู้ใช้และรหัสผ่าน
+ยาวได้ไม่เกินอย่างละ %1 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>APN ไม่ถูกต้อง:
+ยาวได้ไม่เกิน %1 ตัวอักษร</translation>
     </message>
     <message>
         <source>Error</source>

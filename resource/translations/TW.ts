@@ -637,12 +637,34 @@
         <translation>儲存變更？</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN無效！</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>電話號碼%1無效：
+只能是數字，最多%2位，
+開頭可加一個+。</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>電話號碼%1無效！</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>APN無效：
+只能使用半形英文字母、數字和符號，
+不可含雙引號。</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>APN無效：
+使用者名稱和密碼
+各最多%1個字元。</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>APN無效：
+最多%1個字元。</translation>
     </message>
     <message>
         <source>Error</source>

@@ -637,12 +637,34 @@
         <translation>Зберегти зміни?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Неправильний APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <translation>Неправильний номер телефону %1:
+лише цифри, не більше %2,
+спереду можна поставити +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Неправильний номер телефону %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <translation>Неправильний APN:
+лише латинські літери, цифри
+і знаки, без подвійних лапок.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <translation>Неправильний APN:
+ім&apos;я користувача і пароль —
+не більше %1 символів кожне.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <translation>Неправильний APN:
+не більше %1 символів.</translation>
     </message>
     <message>
         <source>Error</source>
