@@ -32,7 +32,7 @@ const char *const kColumnHeader =
 //: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Ring-assignment list, the signature line: the signatures of the member, of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.
 const char *const kSigned =
     QT_TRANSLATE_NOOP("ReportPrinter", " Signed Member:               Club:                Clock Checked:            ");
-//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.
 const char *const kTotal = QT_TRANSLATE_NOOP("ReportPrinter", "Total: ");
 
 } // namespace
@@ -50,6 +50,11 @@ void PigeonsAssignmentReport::loadReport(QString clockNumber, const LoftInfo &lo
     clockNo = std::move(clockNumber);
     loft = loftInfo;
     pigeons = std::move(pigeonList);
+}
+
+QList<ReportLayout::LabelledLine> PigeonsAssignmentReport::labelledLines()
+{
+    return ReportLayout::loftBlockLines() << ReportLayout::totalsLine(kTotal);
 }
 
 void PigeonsAssignmentReport::printPageTopic()
@@ -121,5 +126,5 @@ void PigeonsAssignmentReport::printReportBottom()
         if (pigeon)
             tally.add(*pigeon);
     }
-    ReportLayout::printTotalsLine(*this, ReportLayout::text(kTotal) + QString::number(pigeons.size()), tally);
+    ReportLayout::printTotalsLine(*this, kTotal, int(pigeons.size()), tally);
 }

@@ -24,7 +24,7 @@ const char *const kColumnHeader =
     QT_TRANSLATE_NOOP("ReportPrinter", "No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       ");
 //: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Basketing list: in place of the basketing time of a pigeon whose basketing was cancelled. At most 12 characters (the rest of the line).
 const char *const kDeleted = QT_TRANSLATE_NOOP("ReportPrinter", "deleted!");
-//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.
 const char *const kTotalMarked = QT_TRANSLATE_NOOP("ReportPrinter", "Total Marked: ");
 
 } // namespace
@@ -40,6 +40,16 @@ void RaceMarkReport::loadReport(const QString &clockNumber, const LoftInfo &loft
                                 QList<QSharedPointer<PigeonRecord>> recordList)
 {
     loadRace(clockNumber, loftInfo, raceInfo, std::move(recordList));
+}
+
+QList<ReportLayout::LabelledLine> RaceMarkReport::labelledLines()
+{
+    // A deleted mark's word after the time column.
+    const int recordChars = ReportLayout::pigeonColumnsChars(kBirdChars, kColorChars) + kTimeChars
+        + int(sizeof(kSeparator) - 1);
+    return ReportLayout::loftBlockLines() + ReportLayout::raceHeadLines(false)
+        << ReportLayout::totalsLine(kTotalMarked)
+        << ReportLayout::LabelledLine{{nullptr, recordChars}, {kDeleted, ReportLayout::kToLineEnd}};
 }
 
 void RaceMarkReport::printPageTopic()
@@ -85,5 +95,5 @@ void RaceMarkReport::printReportBottom()
 {
     doPrintLine(QString());
     const ReportLayout::Tally tally = ReportLayout::tallyOf(raceRecords());
-    ReportLayout::printTotalsLine(*this, ReportLayout::text(kTotalMarked) + QString::number(tally.birds), tally);
+    ReportLayout::printTotalsLine(*this, kTotalMarked, tally.birds, tally);
 }

@@ -35,13 +35,13 @@ const char *const kRecordTimeFormat = QT_TRANSLATE_NOOP("CommonResource", "dd/MM
 
 //: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the club's name; label and name share a field of 29 characters.
 const char *const kClub = QT_TRANSLATE_NOOP("ReportPrinter", "CLUB: ");
-//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of this clock's 8-character number; label and number share a field of 21 characters, so the label may take at most 13.
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of this clock's 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.
 const char *const kClockNo = QT_TRANSLATE_NOOP("ReportPrinter", "CLOCK No: ");
 //: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the time the list was printed; the rest of the line.
 const char *const kPrinted = QT_TRANSLATE_NOOP("ReportPrinter", "PRINTED: ");
 //: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the fancier's (member's) name; label and name share a field of 29 characters.
 const char *const kMember = QT_TRANSLATE_NOOP("ReportPrinter", "MEMBER: ");
-//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.
 const char *const kLoftNo = QT_TRANSLATE_NOOP("ReportPrinter", "LOFT No: ");
 //: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the fancier's telephone number; the rest of the line.
 const char *const kTelephone = QT_TRANSLATE_NOOP("ReportPrinter", "TELEPHONE: ");
@@ -81,13 +81,15 @@ const char *const kHen = QT_TRANSLATE_NOOP("ReportPrinter", " H  ");
 const char *const kCock = QT_TRANSLATE_NOOP("ReportPrinter", " C  ");
 const char kNoSex[] = "    ";
 
-//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.
 const char *const kTotalHens = QT_TRANSLATE_NOOP("ReportPrinter", "Total hens: ");
-//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.
 const char *const kTotalCocks = QT_TRANSLATE_NOOP("ReportPrinter", "Total cocks: ");
-//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.
 const char *const kYearlings = QT_TRANSLATE_NOOP("ReportPrinter", "Yearlings: ");
 constexpr int kTotalChars = 20;
+constexpr int kTotalsPerLine = 4;
+static_assert(kTotalsPerLine * kTotalChars == ReportLayout::kPaperChars, "the totals line fills the paper");
 
 //: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists, the fancier's declaration, first line; it goes on in "registered in my name.". Keep the 77 characters (pad with blanks).
 const char *const kVaccinated =
@@ -97,6 +99,25 @@ const char *const kRegistered = QT_TRANSLATE_NOOP("ReportPrinter", "registered i
 //: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists, the signature line: the signatures of the member, of the flyer (the fancier who races the pigeons, not a bird), of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.
 const char *const kSigned =
     QT_TRANSLATE_NOOP("ReportPrinter", "Signed Member:         Flyer:            Club:           Clock Checked:      ");
+
+// The time-zone label for the offset's sign and the offset in whole minutes,
+// truncated toward zero as the club's forms show them.
+struct ZoneOffset
+{
+    const char *label = nullptr;
+    QString value;
+};
+
+ZoneOffset zoneOffset(int zoneSeconds)
+{
+    int minutes = zoneSeconds / kSecondsPerMinute;
+    const char *label = kZoneEast;
+    if (minutes < 0) {
+        label = kZoneWest;
+        minutes = -minutes;
+    }
+    return {label, QString::asprintf("%02d:%02d", minutes / kMinutesPerHour, minutes % kMinutesPerHour)};
+}
 
 } // namespace
 
@@ -137,14 +158,11 @@ QString ReportLayout::boxRule()
 void ReportLayout::printLoftLines(ReportPrinter &report, const QString &clockNo, const LoftInfo &loft,
                                   const QString &printedTime)
 {
-    ReportPrinter::doPrintData(text(kClub) + loft.clubName, kClubFieldChars);
-    ReportPrinter::doPrintData(text(kClockNo) + clockNo, kClockFieldChars);
-    report.doPrintLine(text(kPrinted) + printedTime);
-    ReportPrinter::doPrintData(text(kMember) + loft.ownerName, kClubFieldChars);
-    ReportPrinter::doPrintData(text(kLoftNo) + loft.loftNum, kClockFieldChars);
-    report.doPrintLine(text(kTelephone) + loft.phoneNo);
+    const QList<LabelledLine> lines = loftBlockLines();
     const QString separator = QLatin1String(kAddressSeparator);
-    report.doPrintLine(text(kAddress) + loft.street + separator + loft.city + separator + loft.postCode);
+    printLabelledLine(report, lines.at(0), {loft.clubName, clockNo, printedTime});
+    printLabelledLine(report, lines.at(1), {loft.ownerName, loft.loftNum, loft.phoneNo});
+    printLabelledLine(report, lines.at(2), {loft.street + separator + loft.city + separator + loft.postCode});
 }
 
 void ReportLayout::printBoxTitle(ReportPrinter &report, const QString &title)
@@ -155,35 +173,42 @@ void ReportLayout::printBoxTitle(ReportPrinter &report, const QString &title)
     report.doPrintLine(QString());
 }
 
-void ReportLayout::printFieldPair(ReportPrinter &report, const QString &left, const QString &right)
+void ReportLayout::printLabelledLine(ReportPrinter &report, const LabelledLine &line, const QStringList &values)
 {
-    ReportPrinter::doPrintData(left, kHalfLineChars);
-    ReportPrinter::doPrintData(right, kHalfLineChars);
-    report.doPrintLine(QString());
+    QString lineEnd;
+    for (int i = 0; i < line.size(); ++i) {
+        const QString field = text(line.at(i).label) + values.value(i);
+        if (line.at(i).chars == kToLineEnd)
+            lineEnd = field;
+        else
+            ReportPrinter::doPrintData(field, line.at(i).chars);
+    }
+    report.doPrintLine(lineEnd);
 }
 
 void ReportLayout::printMarkTimes(ReportPrinter &report, const RaceInfo &race)
 {
-    printFieldPair(report, text(kTimeSet) + fullTime(race.markReaderTime),
-                   text(kMembersClock) + fullTime(race.markDeviceTime));
+    printLabelledLine(report, fieldPairLine(kTimeSet, kMembersClock),
+                      {fullTime(race.markReaderTime), fullTime(race.markDeviceTime)});
 }
 
 void ReportLayout::printStrikeTimes(ReportPrinter &report, const RaceInfo &race)
 {
-    printFieldPair(report, text(kStrikeSet) + fullTime(race.raceStopReaderTime),
-                   text(kMembersClock) + fullTime(race.raceStopDeviceTime));
+    printLabelledLine(report, fieldPairLine(kStrikeSet, kMembersClock),
+                      {fullTime(race.raceStopReaderTime), fullTime(race.raceStopDeviceTime)});
 }
 
 void ReportLayout::printVersionLine(ReportPrinter &report)
 {
-    printFieldPair(report, text(kVersion) + versionText(), timeZoneText(UTC::_timezone));
+    const ZoneOffset zone = zoneOffset(UTC::_timezone);
+    printLabelledLine(report, fieldPairLine(kVersion, zone.label), {versionText(), zone.value});
 }
 
 void ReportLayout::printRaceCodes(ReportPrinter &report, const RaceInfo &race)
 {
-    printFieldPair(report, text(kAssocCode) + race.assocCode, text(kRaceCode) + race.raceCode);
-    printFieldPair(report, text(kMarkerId) + race.markReaderId, text(kKeyCode) + race.markAuthKey);
-    printFieldPair(report, text(kLiberCode) + race.liberCode, text(kLiberSite) + race.liberName);
+    printLabelledLine(report, fieldPairLine(kAssocCode, kRaceCode), {race.assocCode, race.raceCode});
+    printLabelledLine(report, fieldPairLine(kMarkerId, kKeyCode), {race.markReaderId, race.markAuthKey});
+    printLabelledLine(report, fieldPairLine(kLiberCode, kLiberSite), {race.liberCode, race.liberName});
 }
 
 void ReportLayout::printDeclaration(ReportPrinter &report)
@@ -218,6 +243,14 @@ void ReportLayout::printPigeonColumns(int number, const PigeonInfo &pigeon, int 
     ReportPrinter::doPrintData(separator);
 }
 
+int ReportLayout::pigeonColumnsChars(int birdChars, int colorChars)
+{
+    constexpr int kSexChars = int(sizeof(kNoSex) - 1);
+    constexpr int kSeparatorChars = int(sizeof(kColumnSeparator) - 1);
+    constexpr int kColumns = 5;
+    return kNumberChars + birdChars + kRingChars + kSexChars + colorChars + kColumns * kSeparatorChars;
+}
+
 QSharedPointer<PigeonInfo> ReportLayout::pigeonOf(const QSharedPointer<PigeonRecord> &record)
 {
     if (!record)
@@ -243,26 +276,53 @@ ReportLayout::Tally ReportLayout::tallyOf(const QList<QSharedPointer<PigeonRecor
     return tally;
 }
 
-void ReportLayout::printTotalsLine(ReportPrinter &report, const QString &leadingField, const Tally &tally)
+void ReportLayout::printTotalsLine(ReportPrinter &report, const char *leadingLabel, int leadingCount,
+                                   const Tally &tally)
 {
-    if (!leadingField.isEmpty())
-        ReportPrinter::doPrintData(leadingField, kTotalChars);
-    ReportPrinter::doPrintData(text(kTotalHens) + QString::number(tally.hens), kTotalChars);
-    ReportPrinter::doPrintData(text(kTotalCocks) + QString::number(tally.cocks), kTotalChars);
-    ReportPrinter::doPrintData(text(kYearlings) + QString::number(tally.yearlings), kTotalChars);
-    report.doPrintLine(QString());
+    QStringList values;
+    if (leadingLabel)
+        values << QString::number(leadingCount);
+    values << QString::number(tally.hens) << QString::number(tally.cocks) << QString::number(tally.yearlings);
+    printLabelledLine(report, totalsLine(leadingLabel), values);
+}
+
+QList<ReportLayout::LabelledLine> ReportLayout::loftBlockLines()
+{
+    return {{{kClub, kClubFieldChars}, {kClockNo, kClockFieldChars}, {kPrinted, kToLineEnd}},
+            {{kMember, kClubFieldChars}, {kLoftNo, kClockFieldChars}, {kTelephone, kToLineEnd}},
+            {{kAddress, kToLineEnd}}};
+}
+
+QList<ReportLayout::LabelledLine> ReportLayout::raceHeadLines(bool withStrike)
+{
+    QList<LabelledLine> lines{fieldPairLine(kTimeSet, kMembersClock)};
+    if (withStrike)
+        lines << fieldPairLine(kStrikeSet, kMembersClock);
+    lines << fieldPairLine(kVersion, kZoneEast) << fieldPairLine(kVersion, kZoneWest)
+          << fieldPairLine(kAssocCode, kRaceCode) << fieldPairLine(kMarkerId, kKeyCode)
+          << fieldPairLine(kLiberCode, kLiberSite);
+    return lines;
+}
+
+ReportLayout::LabelledLine ReportLayout::fieldPairLine(const char *left, const char *right)
+{
+    return {{left, kHalfLineChars}, {right, kHalfLineChars}};
+}
+
+ReportLayout::LabelledLine ReportLayout::totalsLine(const char *leadingLabel)
+{
+    LabelledLine line;
+    if (leadingLabel)
+        line << LabelledField{leadingLabel, kTotalChars};
+    line << LabelledField{kTotalHens, kTotalChars} << LabelledField{kTotalCocks, kTotalChars}
+         << LabelledField{kYearlings, kTotalChars};
+    return line;
 }
 
 QString ReportLayout::timeZoneText(int zoneSeconds)
 {
-    // Whole minutes, truncated toward zero as the club's forms show them.
-    int minutes = zoneSeconds / kSecondsPerMinute;
-    QString label = text(kZoneEast);
-    if (minutes < 0) {
-        label = text(kZoneWest);
-        minutes = -minutes;
-    }
-    return label + QString::asprintf("%02d:%02d", minutes / kMinutesPerHour, minutes % kMinutesPerHour);
+    const ZoneOffset zone = zoneOffset(zoneSeconds);
+    return text(zone.label) + zone.value;
 }
 
 QString ReportLayout::versionText()

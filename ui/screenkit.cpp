@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 
@@ -120,6 +121,10 @@ void mirrorChildren(QWidget *parent)
             view->setItemDelegate(new OwnDirectionDelegate(view->itemDelegate(), view));
         if (!keepsItsInside(w))
             mirrorChildren(w);
+        // A page that scrolls: the area places the page itself, mirrored
+        // already, but what the page holds is placed like any screen's.
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget())
+            mirrorChildren(area->widget());
     }
 }
 

@@ -53,7 +53,7 @@
     <message>
         <source>Click %1</source>
         <extracomment>Touch test: shown after the fancier has tapped target %1, to tell that the tap was registered (as &quot;Touched: %1&quot;). Feedback after the tap, not an instruction to tap.</extracomment>
-        <translation>المس %1</translation>
+        <translation>تم لمس %1</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Club clock unauthorized!</source>
-        <translation>ساعة النادي غير مرخصة!</translation>
+        <translation>الساعة غير مصرّح لها من النادي!</translation>
     </message>
     <message>
         <source>Morlan unknown exception!</source>
@@ -380,11 +380,11 @@
     <message>
         <source>Assoc Code:</source>
         <extracomment>Add Race: label of the association code of the race (the code of the pigeon-racing association the race belongs to). Not a ring number: on the pigeon screens the same English text labels the ring number.</extracomment>
-        <translation>الاتحاد:</translation>
+        <translation>رمز الاتحاد:</translation>
     </message>
     <message>
         <source>Club Code:</source>
-        <translation>النادي:</translation>
+        <translation>رمز النادي:</translation>
     </message>
     <message>
         <source>Lib Code:</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>من جديد</translation>
+        <translation>إعادة البدء</translation>
     </message>
 </context>
 <context>
@@ -531,7 +531,7 @@
     <message>
         <source>Read Association Number</source>
         <extracomment>On/off option of the voice announcements: when ticked, the announcement at each arrival and basketing speaks the last digits of the pigeon&apos;s ring (association) number aloud. Not reading or scanning a ring.</extracomment>
-        <translation>قراءة رقم الحلقة</translation>
+        <translation>نطق رقم الحلقة</translation>
     </message>
     <message>
         <source>APN</source>
@@ -564,7 +564,7 @@
     <message>
         <source>Device Reset</source>
         <extracomment>Button: restarts the clock&apos;s program at once, as switching it off and on would. Not a reset to factory settings: no data and no saved setting is erased (only changes not yet saved are lost). Use the word for a restart.</extracomment>
-        <translation>إعادة الضبط</translation>
+        <translation>إعادة التشغيل</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -647,12 +647,38 @@
         <translation>حفظ التغييرات؟</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN غير صالح!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>رقم الهاتف %1 غير صالح:
+أرقام فقط، %2 رقمًا على الأكثر،
+مع علامة + اختيارية في أوله.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>رقم الهاتف %1 غير صالح!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>APN غير صالح:
+أحرف لاتينية وأرقام ورموز فقط،
+دون علامات تنصيص مزدوجة.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>APN غير صالح:
+اسم المستخدم وكلمة المرور
+%1 حرفًا على الأكثر لكل منهما.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>APN غير صالح:
+%1 حرفًا على الأكثر.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -667,7 +693,7 @@
     </message>
     <message>
         <source>0001  使能Close&amp;&amp;Upload按钮</source>
-        <translation>0001  زر إغلاق&amp;&amp;رفع</translation>
+        <translation>0001  زر إنهاء&amp;&amp;رفع</translation>
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
@@ -691,11 +717,11 @@
     </message>
     <message>
         <source>0040  启用电源按钮(无效)</source>
-        <translation>0040  زر التشغيل (معطل)</translation>
+        <translation>0040  زر التشغيل (بلا تأثير)</translation>
     </message>
     <message>
         <source>0080  禁止使用未授权足环</source>
-        <translation>0080  منع الحلقات غير المرخصة</translation>
+        <translation>0080  منع الحلقات غير المصرّح بها</translation>
     </message>
     <message>
         <source>0100  禁用SMS</source>
@@ -715,7 +741,7 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>حفظ وتشغيل</translation>
+        <translation>حفظ وإعادة بدء</translation>
     </message>
     <message>
         <source>Error</source>
@@ -873,7 +899,7 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>الوصول:</translation>
+        <translation>فتح الساعة:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -917,7 +943,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>جنس:</translation>
+        <translation>الجنس:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -1175,7 +1201,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>من جديد</translation>
+        <translation>إعادة البدء</translation>
     </message>
 </context>
 <context>
@@ -1404,7 +1430,7 @@
     </message>
     <message>
         <source>Club system is not authed!</source>
-        <translation>نظام النادي غير مرخص!</translation>
+        <translation>نظام النادي غير مصادَق عليه!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1439,7 +1465,7 @@
     </message>
     <message>
         <source>Club Code:</source>
-        <translation>النادي:</translation>
+        <translation>رمز النادي:</translation>
     </message>
     <message>
         <source>Loft number:</source>
@@ -1569,7 +1595,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>تجاهل</translation>
+        <translation>عدم الحفظ</translation>
     </message>
 </context>
 <context>
@@ -1616,7 +1642,7 @@
     </message>
     <message>
         <source>Authorization passed!</source>
-        <translation>تم الترخيص!</translation>
+        <translation>تمت المصادقة!</translation>
     </message>
     <message>
         <source>You have connected to Quarvelo club system.</source>
@@ -1921,12 +1947,12 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>الوصول:</translation>
+        <translation>فتح الساعة:</translation>
     </message>
     <message>
         <source>Arrive</source>
         <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
-        <translation>الوصول</translation>
+        <translation>فتح الساعة</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1976,7 +2002,7 @@
         <source>Please confirm arrival process for this race!
 Race Code:</source>
         <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
-        <translation>أكّد معالجة الوصول لهذا السباق!
+        <translation>أكّد فتح الساعة لهذا السباق!
 رمز السباق:</translation>
     </message>
     <message>
@@ -2211,7 +2237,7 @@ ClubTime:%2</source>
     <message>
         <source>OK</source>
         <extracomment>Landing antennas table, state column (80 px): this antenna works normally. A status word (as &quot;normal&quot; or &quot;in order&quot;), not the OK button.</extracomment>
-        <translation>موافق</translation>
+        <translation>سليم</translation>
     </message>
     <message>
         <source>System</source>
@@ -2344,7 +2370,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>إعادة</translation>
+        <translation>تصفير</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -2356,7 +2382,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Total:</source>
-        <translation>الكل:</translation>
+        <translation>العدد:</translation>
     </message>
     <message>
         <source>Liber Time:</source>
@@ -2822,7 +2848,7 @@ Device is shutting down ...</source>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>تعذر حفظ الوصول: %1 معلقة.
+        <translation>تعذر حفظ أوقات الوصول: %1 معلقة.
 محفوظة بأوقاتها وستُخزن
 عندما تصبح قاعدة البيانات قابلة للكتابة.</translation>
     </message>
@@ -2852,7 +2878,7 @@ stored once the database can be written.</source>
     </message>
     <message>
         <source>Shutting down...</source>
-        <translation>جارٍ الإطفاء...</translation>
+        <translation>جارٍ إيقاف التشغيل...</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -2862,7 +2888,7 @@ stored once the database can be written.</source>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>تعذر حفظ الوصول: %1 معلقة،
+        <translation>تعذر حفظ أوقات الوصول: %1 معلقة،
 %2 منها في الذاكرة فقط: ستضيع
 إذا أُطفئت الساعة.</translation>
     </message>
@@ -2946,7 +2972,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total: </translation>
     </message>
     <message>
@@ -2966,7 +2992,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total Marked: </translation>
     </message>
     <message>
@@ -2981,12 +3007,12 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL BASKETED: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL ARRIVED: </translation>
     </message>
     <message>
@@ -3016,7 +3042,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>CLOCK No: </translation>
     </message>
     <message>
@@ -3031,7 +3057,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
         <translation>LOFT No: </translation>
     </message>
     <message>
@@ -3116,17 +3142,17 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total hens: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total cocks: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Yearlings: </translation>
     </message>
     <message>
@@ -3158,7 +3184,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Unauthorized E-ring!</source>
-        <translation>حلقة غير مرخصة!</translation>
+        <translation>حلقة إلكترونية غير مصرّح بها!</translation>
     </message>
     <message>
         <source>This e-ring is already assigned!</source>
@@ -3167,7 +3193,7 @@ Have the clock serviced.</source>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
         <extracomment>Tip on the ring-assignment screens once a free electronic ring is read: &quot;&lt;OK&gt;&quot; names the OK button beside it, so write it as that button&apos;s text in angle brackets.</extracomment>
-        <translation>المس &lt;OK&gt; للربط!</translation>
+        <translation>المس &lt;موافق&gt; للربط!</translation>
     </message>
 </context>
 </TS>

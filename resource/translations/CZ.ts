@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>create database error!</source>
-        <translation>chyba při vytváření databáze!</translation>
+        <translation>Chyba při vytváření databáze!</translation>
     </message>
     <message>
         <source>Response crc error!</source>
@@ -272,31 +272,31 @@
     </message>
     <message>
         <source>read fdx error!</source>
-        <translation>chyba čtení FDX!</translation>
+        <translation>Chyba čtení FDX!</translation>
     </message>
     <message>
         <source>read id64 error!</source>
-        <translation>chyba čtení ID64!</translation>
+        <translation>Chyba čtení ID64!</translation>
     </message>
     <message>
         <source>active HitagS error!</source>
-        <translation>chyba aktivace HitagS!</translation>
+        <translation>Chyba aktivace HitagS!</translation>
     </message>
     <message>
         <source>read HitagS page error!</source>
-        <translation>chyba čtení stránky HitagS!</translation>
+        <translation>Chyba čtení stránky HitagS!</translation>
     </message>
     <message>
         <source>write HitagS page error!</source>
-        <translation>chyba zápisu stránky HitagS!</translation>
+        <translation>Chyba zápisu stránky HitagS!</translation>
     </message>
     <message>
         <source>error morlan cmd received!</source>
-        <translation>přijat chybný příkaz Morlan!</translation>
+        <translation>Přijat chybný příkaz Morlan!</translation>
     </message>
     <message>
         <source>error morlan cmd!</source>
-        <translation>chybný příkaz Morlan!</translation>
+        <translation>Chybný příkaz Morlan!</translation>
     </message>
     <message>
         <source>Club clock unauthorized!</source>
@@ -531,7 +531,7 @@
     <message>
         <source>Read Association Number</source>
         <extracomment>On/off option of the voice announcements: when ticked, the announcement at each arrival and basketing speaks the last digits of the pigeon&apos;s ring (association) number aloud. Not reading or scanning a ring.</extracomment>
-        <translation>Hlasitě číst číslo kroužku</translation>
+        <translation>Hlasité čtení čísla kroužku</translation>
     </message>
     <message>
         <source>APN</source>
@@ -647,12 +647,38 @@
         <translation>Uložit změny?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Neplatné APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>Neplatné telefonní číslo %1:
+pouze číslice, nejvýše %2,
+na začátku může být +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Neplatné telefonní číslo %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>Neplatné APN:
+pouze písmena bez diakritiky, číslice
+a znaky, bez uvozovek.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>Neplatné APN:
+uživatelské jméno a heslo
+každé nejvýše %1 znaků.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>Neplatné APN:
+nejvýše %1 znaků.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -873,7 +899,7 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Čas příletu:</translation>
+        <translation>Otevření:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -929,7 +955,7 @@
     </message>
     <message>
         <source>Date:</source>
-        <translation>Dne:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Liber Site:</source>
@@ -1182,7 +1208,7 @@
     <name>FormLogs</name>
     <message>
         <source>System Logs</source>
-        <translation>Systémové záznamy</translation>
+        <translation>Systémový protokol</translation>
     </message>
     <message>
         <source>&lt;</source>
@@ -1921,12 +1947,12 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Čas příletu:</translation>
+        <translation>Otevření:</translation>
     </message>
     <message>
         <source>Arrive</source>
         <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
-        <translation>Přílety</translation>
+        <translation>Otevření</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1976,7 +2002,7 @@
         <source>Please confirm arrival process for this race!
 Race Code:</source>
         <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
-        <translation>Potvrďte zpracování příletů tohoto závodu!
+        <translation>Potvrďte otevření hodin tohoto závodu!
 Kód závodu:</translation>
     </message>
     <message>
@@ -2181,7 +2207,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>System Log</source>
-        <translation>Systémový záznam</translation>
+        <translation>Systémový protokol</translation>
     </message>
     <message>
         <source>No.</source>
@@ -2946,7 +2972,7 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Celkem: </translation>
     </message>
     <message>
@@ -2966,7 +2992,7 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Nasazeno: </translation>
     </message>
     <message>
@@ -2981,12 +3007,12 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>NASAZENO: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>PRILETELO: </translation>
     </message>
     <message>
@@ -3016,7 +3042,7 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>C. HODIN: </translation>
     </message>
     <message>
@@ -3031,8 +3057,8 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
-        <translation>HOLUBNÍK: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
+        <translation>HOLUBN.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -3057,7 +3083,7 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     <message>
         <source>STRIKE SET:     </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the club system&apos;s time at the clock-off after the race (the club strikes the clock; the race detail screen&apos;s &quot;Arrive&quot; button). Not a pigeon&apos;s arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
-        <translation>CAS UKONCENÍ:   </translation>
+        <translation>OTEVRENÍ HODIN: </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -3116,17 +3142,17 @@ Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
-        <translation>Celkem holubic: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
+        <translation>Celkem samic: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
-        <translation>Celkem holubu: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
+        <translation>Celkem samcu: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Rocáci: </translation>
     </message>
     <message>

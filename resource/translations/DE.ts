@@ -53,14 +53,14 @@
     <message>
         <source>Click %1</source>
         <extracomment>Touch test: shown after the fancier has tapped target %1, to tell that the tap was registered (as &quot;Touched: %1&quot;). Feedback after the tap, not an instruction to tap.</extracomment>
-        <translation>Tippen Sie %1</translation>
+        <translation>Punkt %1 OK</translation>
     </message>
 </context>
 <context>
     <name>ExceptionResource</name>
     <message>
         <source>Morlan crc error!</source>
-        <translation>Vereinslink: CRC-Fehler!</translation>
+        <translation>Vereinssystem: CRC-Fehler!</translation>
     </message>
     <message>
         <source>Commit failed!</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>create database error!</source>
-        <translation>Datenbank nicht anzulegen!</translation>
+        <translation>Datenbank konnte nicht angelegt werden!</translation>
     </message>
     <message>
         <source>Response crc error!</source>
@@ -80,15 +80,15 @@
     </message>
     <message>
         <source>Morlan response exception!</source>
-        <translation>Vereinslink: Antwortfehler!</translation>
+        <translation>Vereinssystem: Antwortfehler!</translation>
     </message>
     <message>
         <source>Morlan no response!</source>
-        <translation>Vereinslink: keine Antwort!</translation>
+        <translation>Vereinssystem: keine Antwort!</translation>
     </message>
     <message>
         <source>Morlan response overtime!</source>
-        <translation>Vereinslink: Antwort zu spät!</translation>
+        <translation>Vereinssystem: Antwort zu spät!</translation>
     </message>
     <message>
         <source>Loft Number is empty!</source>
@@ -292,19 +292,19 @@
     </message>
     <message>
         <source>error morlan cmd received!</source>
-        <translation>Falscher Vereinsbefehl empfangen!</translation>
+        <translation>Vereinssystem: falscher Befehl empfangen!</translation>
     </message>
     <message>
         <source>error morlan cmd!</source>
-        <translation>Falscher Vereinsbefehl!</translation>
+        <translation>Vereinssystem: falscher Befehl!</translation>
     </message>
     <message>
         <source>Club clock unauthorized!</source>
-        <translation>Vereinsuhr nicht freigegeben!</translation>
+        <translation>Uhr vom Vereinssystem nicht freigegeben!</translation>
     </message>
     <message>
         <source>Morlan unknown exception!</source>
-        <translation>Vereinslink: unbekannter Fehler!</translation>
+        <translation>Vereinssystem: unbekannter Fehler!</translation>
     </message>
     <message>
         <source>Set random failed!</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Neu</translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>PreNom</source>
-        <translation>Vorsetzen</translation>
+        <translation>Vorab setzen</translation>
     </message>
     <message>
         <source>Lib Time</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Neu</translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <source>Please input assoc code!</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>Neu</translation>
+        <translation>Erneut</translation>
     </message>
 </context>
 <context>
@@ -531,7 +531,7 @@
     <message>
         <source>Read Association Number</source>
         <extracomment>On/off option of the voice announcements: when ticked, the announcement at each arrival and basketing speaks the last digits of the pigeon&apos;s ring (association) number aloud. Not reading or scanning a ring.</extracomment>
-        <translation>Ringnummer lesen</translation>
+        <translation>Ringnummer ansagen</translation>
     </message>
     <message>
         <source>APN</source>
@@ -564,7 +564,7 @@
     <message>
         <source>Device Reset</source>
         <extracomment>Button: restarts the clock&apos;s program at once, as switching it off and on would. Not a reset to factory settings: no data and no saved setting is erased (only changes not yet saved are lost). Use the word for a restart.</extracomment>
-        <translation>Zurücksetzen</translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -647,12 +647,39 @@
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Ungültiger APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>Ungültige Telefonnummer %1:
+nur Ziffern, höchstens %2,
+vorne wahlweise ein +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Ungültige Telefonnummer %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>Ungültiger APN:
+nur Buchstaben ohne Umlaute und Akzente,
+Ziffern und Zeichen,
+keine Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>Ungültiger APN:
+Benutzername und Passwort
+je höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>Ungültiger APN:
+höchstens %1 Zeichen.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -667,7 +694,7 @@
     </message>
     <message>
         <source>0001  使能Close&amp;&amp;Upload按钮</source>
-        <translation>0001  Taste Schließen&amp;&amp;Hochladen</translation>
+        <translation>0001  Taste Ende&amp;&amp;Senden</translation>
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
@@ -707,7 +734,7 @@
     </message>
     <message>
         <source>0400  启用prenom</source>
-        <translation>0400  Vorsetzen (PreNom) einschalten</translation>
+        <translation>0400  Vorab setzen einschalten</translation>
     </message>
     <message>
         <source>4G模块</source>
@@ -715,7 +742,8 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>Neu starten</translation>
+        <translation>Speichern +
+Neustart</translation>
     </message>
     <message>
         <source>Error</source>
@@ -873,11 +901,11 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Ankunft:</translation>
+        <translation>Abschlag:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
-        <translation>Ende&amp;&amp;UL</translation>
+        <translation>Ende&amp;&amp;Senden</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -957,7 +985,7 @@
     </message>
     <message>
         <source>Race Pigeons</source>
-        <translation>Tauben im Flug</translation>
+        <translation>Tauben des Flugs</translation>
     </message>
     <message>
         <source>Uploading ...</source>
@@ -1175,7 +1203,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>Neu</translation>
+        <translation>Erneut</translation>
     </message>
 </context>
 <context>
@@ -1337,7 +1365,7 @@
     </message>
     <message>
         <source>Race Pigeons</source>
-        <translation>Tauben im Flug</translation>
+        <translation>Tauben des Flugs</translation>
     </message>
     <message>
         <source>Printing...</source>
@@ -1661,7 +1689,7 @@
     </message>
     <message>
         <source>Delete Nomination</source>
-        <translation>Setzen löschen</translation>
+        <translation>Setzung löschen</translation>
     </message>
     <message>
         <source>No.</source>
@@ -1921,12 +1949,12 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Ankunft:</translation>
+        <translation>Abschlag:</translation>
     </message>
     <message>
         <source>Arrive</source>
         <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
-        <translation>Ankunft</translation>
+        <translation>Abschlagen</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1976,7 +2004,7 @@
         <source>Please confirm arrival process for this race!
 Race Code:</source>
         <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
-        <translation>Ankünfte dieses Flugs bestätigen!
+        <translation>Uhr für diesen Flug abschlagen?
 Flug-Nr.:</translation>
     </message>
     <message>
@@ -2011,7 +2039,7 @@ Vereinszeit:%2</translation>
     </message>
     <message>
         <source>Race Pigeons</source>
-        <translation>Tauben im Flug</translation>
+        <translation>Tauben des Flugs</translation>
     </message>
     <message>
         <source>Printing...</source>
@@ -2815,16 +2843,17 @@ Gerät schaltet ab ...</translation>
     <message>
         <source>The services did not start:
 %1</source>
-        <translation>Die Dienste starteten nicht:
+        <translation>Folgende Dienste sind nicht gestartet:
 %1</translation>
     </message>
     <message>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>Ankünfte nicht speicherbar: %1 gehalten.
-Sie bleiben mit ihren Zeiten erhalten
-und werden gespeichert, sobald es geht.</translation>
+        <translation>Ankünfte nicht speicherbar: %1 zurückgehalten.
+Sie bleiben mit ihren Zeiten erhalten und
+werden gespeichert, sobald die Datenbank
+beschreibbar ist.</translation>
     </message>
     <message>
         <source>Close GUI</source>
@@ -2848,7 +2877,7 @@ und werden gespeichert, sobald es geht.</translation>
     </message>
     <message>
         <source>Stop Communication Service...</source>
-        <translation>Beende Vereinslink...</translation>
+        <translation>Trenne vom Vereinssystem...</translation>
     </message>
     <message>
         <source>Shutting down...</source>
@@ -2862,7 +2891,7 @@ und werden gespeichert, sobald es geht.</translation>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>Ankünfte nicht speicherbar: %1 gehalten,
+        <translation>Ankünfte nicht speicherbar: %1 zurückgehalten,
 %2 davon nur im Speicher: sie gehen
 verloren, wenn die Uhr ausgeschaltet wird.</translation>
     </message>
@@ -2873,8 +2902,8 @@ Rings are still read and held.
 Have the clock serviced.</source>
         <translation>Die Datenbank ist nicht nutzbar:
 %1
-Ringe werden weiter gelesen und gehalten.
-Lassen Sie die Uhr warten.</translation>
+Ringe werden weiter gelesen und aufbewahrt.
+Bringen Sie die Uhr zum Service.</translation>
     </message>
 </context>
 <context>
@@ -2937,7 +2966,7 @@ Lassen Sie die Uhr warten.</translation>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Column head of the ring-assignment list, two pigeons to a line: number, ring number of the bird, colour, electronic ring. Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
-        <translation>Nr.|       Taube       |Farbe|E-Ring  |Nr.|       Taube       |Farbe|E-Ring  </translation>
+        <translation>Nr.|       Taube       |Farbe| Chipr. |Nr.|       Taube       |Farbe| Chipr. </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
@@ -2946,7 +2975,7 @@ Lassen Sie die Uhr warten.</translation>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Gesamt: </translation>
     </message>
     <message>
@@ -2966,13 +2995,13 @@ Lassen Sie die Uhr warten.</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Eingesetzt: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the race list printed while the race is still running (the race&apos;s pigeons, those home with their arrival times). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the &quot;|&quot; at either end; centre the title with blanks.</extracomment>
-        <translation>|                    QUARVELO  -  Liste laufender Flug                      |</translation>
+        <translation>|                    QUARVELO  -  Liste des laufenden Flugs                 |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
@@ -2981,12 +3010,12 @@ Lassen Sie die Uhr warten.</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>EINGESETZT: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>ANGEKOMMEN: </translation>
     </message>
     <message>
@@ -3016,7 +3045,7 @@ Lassen Sie die Uhr warten.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>UHR Nr.: </translation>
     </message>
     <message>
@@ -3031,8 +3060,8 @@ Lassen Sie die Uhr warten.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
-        <translation>SCHLAG Nr.: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
+        <translation>SCHLAG: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -3047,7 +3076,7 @@ Lassen Sie die Uhr warten.</translation>
     <message>
         <source>TIME SET:       </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the club system&apos;s basketing time (the time the basketing was set at the club). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
-        <translation>ZEIT GESTELLT:  </translation>
+        <translation>EINSATZ:        </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
@@ -3087,7 +3116,7 @@ Lassen Sie die Uhr warten.</translation>
     <message>
         <source>MARKER ID: </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the number of the club&apos;s basketing reader (a device, not a person); label and number share a field of 39 characters.</extracomment>
-        <translation>EINSETZER: </translation>
+        <translation>EINSATZ-ID: </translation>
     </message>
     <message>
         <source>KEY CODE: </source>
@@ -3116,17 +3145,17 @@ Lassen Sie die Uhr warten.</translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Täubinnen: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Täuber: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Jährige: </translation>
     </message>
     <message>
@@ -3142,7 +3171,7 @@ Lassen Sie die Uhr warten.</translation>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the signature line: the signatures of the member, of the flyer (the fancier who races the pigeons, not a bird), of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.</extracomment>
-        <translation>Unterschrift:          Flieger:          Verein:         Uhr geprüft:        </translation>
+        <translation>Unterschrift:          Züchter:          Verein:         Uhr geprüft:        </translation>
     </message>
     <message>
         <source>   |                    |        |    |        |    Marked      |            </source>

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>create database error!</source>
-        <translation>¡error al crear la base de datos!</translation>
+        <translation>¡Error al crear la base de datos!</translation>
     </message>
     <message>
         <source>Response crc error!</source>
@@ -268,35 +268,35 @@
     </message>
     <message>
         <source>unknow error</source>
-        <translation>error desconocido</translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>read fdx error!</source>
-        <translation>¡error de lectura FDX!</translation>
+        <translation>¡Error de lectura FDX!</translation>
     </message>
     <message>
         <source>read id64 error!</source>
-        <translation>¡error de lectura ID64!</translation>
+        <translation>¡Error de lectura ID64!</translation>
     </message>
     <message>
         <source>active HitagS error!</source>
-        <translation>¡error de activación HitagS!</translation>
+        <translation>¡Error de activación HitagS!</translation>
     </message>
     <message>
         <source>read HitagS page error!</source>
-        <translation>¡error de lectura de página HitagS!</translation>
+        <translation>¡Error de lectura de página HitagS!</translation>
     </message>
     <message>
         <source>write HitagS page error!</source>
-        <translation>¡error de escritura de página HitagS!</translation>
+        <translation>¡Error de escritura de página HitagS!</translation>
     </message>
     <message>
         <source>error morlan cmd received!</source>
-        <translation>¡comando Morlan erróneo recibido!</translation>
+        <translation>¡Comando Morlan erróneo recibido!</translation>
     </message>
     <message>
         <source>error morlan cmd!</source>
-        <translation>¡comando Morlan erróneo!</translation>
+        <translation>¡Comando Morlan erróneo!</translation>
     </message>
     <message>
         <source>Club clock unauthorized!</source>
@@ -647,12 +647,38 @@
         <translation>¿Guardar los cambios?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>¡APN no válido!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>Número de teléfono %1 no válido:
+solo cifras, %2 como máximo,
+con un + opcional delante.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>¡Número de teléfono %1 no válido!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>APN no válido:
+solo letras sin acentos ni ñ, cifras
+y signos, sin comillas dobles.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>APN no válido:
+usuario y contraseña
+de %1 caracteres como máximo cada uno.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>APN no válido:
+%1 caracteres como máximo.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -679,7 +705,7 @@
     </message>
     <message>
         <source>0008  强制要求凹槽GPS校时</source>
-        <translation>0008  Control GPS de hora del club</translation>
+        <translation>0008  Control GPS obligatorio (club)</translation>
     </message>
     <message>
         <source>0010  集鸽时显示凹槽时间差</source>
@@ -873,7 +899,7 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Llegada:</translation>
+        <translation>Apertura:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -889,7 +915,7 @@
     </message>
     <message>
         <source>Not arrived</source>
-        <translation>No llegadas</translation>
+        <translation>Sin llegar</translation>
     </message>
     <message>
         <source>Total back:</source>
@@ -1309,7 +1335,7 @@
     </message>
     <message>
         <source>Pigeon number is invalid!</source>
-        <translation>¡Número de paloma no válido!</translation>
+        <translation>¡Número de anilla no válido!</translation>
     </message>
     <message>
         <source>Pigeon mark is OK!</source>
@@ -1321,7 +1347,7 @@
     </message>
     <message>
         <source>Remark is disabled!</source>
-        <translation>¡Reencestar está desactivado!</translation>
+        <translation>¡No se puede volver a encestar!</translation>
     </message>
     <message>
         <source>Print right now?</source>
@@ -1751,7 +1777,7 @@
     </message>
     <message>
         <source>Unmark</source>
-        <translation>Desencestar</translation>
+        <translation>Anular enceste</translation>
     </message>
     <message>
         <source>Unassign</source>
@@ -1767,7 +1793,7 @@
     </message>
     <message>
         <source>Please confirm you want to unmark this pigeon!</source>
-        <translation>¿Seguro que desea desencestar esta paloma?</translation>
+        <translation>¿Anular el enceste de esta paloma?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1921,12 +1947,12 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Llegada:</translation>
+        <translation>Apertura:</translation>
     </message>
     <message>
         <source>Arrive</source>
         <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
-        <translation>Llegadas</translation>
+        <translation>Abrir reloj</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1934,7 +1960,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Cerrar</translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -1946,7 +1972,7 @@
     </message>
     <message>
         <source>Not arrived</source>
-        <translation>No llegadas</translation>
+        <translation>Sin llegar</translation>
     </message>
     <message>
         <source>Total back:</source>
@@ -1976,7 +2002,7 @@
         <source>Please confirm arrival process for this race!
 Race Code:</source>
         <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
-        <translation>¡Confirme el proceso de llegadas!
+        <translation>¿Abrir el reloj para este concurso?
 Cód. concurso:</translation>
     </message>
     <message>
@@ -1992,7 +2018,7 @@ Cód. concurso:</translation>
     <message>
         <source> Please confirm you want to stop this race!
 </source>
-        <translation> ¿Seguro que desea cerrar este concurso?
+        <translation> ¿Seguro que desea finalizar este concurso?
 </translation>
     </message>
     <message>
@@ -2352,7 +2378,7 @@ Hora club:%2</translation>
     </message>
     <message>
         <source>Not Arrived</source>
-        <translation>No llegadas</translation>
+        <translation>Sin llegar</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -2946,7 +2972,7 @@ Lleve el reloj al servicio técnico.</translation>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total: </translation>
     </message>
     <message>
@@ -2962,11 +2988,11 @@ Lleve el reloj al servicio técnico.</translation>
     <message>
         <source>deleted!</source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Basketing list: in place of the basketing time of a pigeon whose basketing was cancelled. At most 12 characters (the rest of the line).</extracomment>
-        <translation>¡borrada!</translation>
+        <translation>¡Borrada!</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Encestadas: </translation>
     </message>
     <message>
@@ -2981,12 +3007,12 @@ Lleve el reloj al servicio técnico.</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL ENCESTADAS: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL LLEGADAS: </translation>
     </message>
     <message>
@@ -3016,7 +3042,7 @@ Lleve el reloj al servicio técnico.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>Nº RELOJ: </translation>
     </message>
     <message>
@@ -3031,7 +3057,7 @@ Lleve el reloj al servicio técnico.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
         <translation>PALOMAR: </translation>
     </message>
     <message>
@@ -3057,7 +3083,7 @@ Lleve el reloj al servicio técnico.</translation>
     <message>
         <source>STRIKE SET:     </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the club system&apos;s time at the clock-off after the race (the club strikes the clock; the race detail screen&apos;s &quot;Arrive&quot; button). Not a pigeon&apos;s arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
-        <translation>CIERRE:         </translation>
+        <translation>APERTURA:       </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -3116,17 +3142,17 @@ Lleve el reloj al servicio técnico.</translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Hembras: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Machos: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Yearlings: </translation>
     </message>
     <message>

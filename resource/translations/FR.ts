@@ -647,12 +647,38 @@
         <translation>Enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN invalide&#xa0;!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>Numéro de téléphone %1 invalide&#xa0;:
+chiffres uniquement, %2 au plus,
+avec un + facultatif devant.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Numéro de téléphone %1 invalide&#xa0;!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>APN invalide&#xa0;:
+lettres sans accents, chiffres
+et signes uniquement, sans guillemets.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>APN invalide&#xa0;:
+utilisateur et mot de passe
+de %1 caractères au plus chacun.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>APN invalide&#xa0;:
+%1 caractères au plus.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -679,7 +705,7 @@
     </message>
     <message>
         <source>0008  强制要求凹槽GPS校时</source>
-        <translation>0008  Contrôle GPS de l&apos;heure du club</translation>
+        <translation>0008  Contrôle GPS obligatoire (club)</translation>
     </message>
     <message>
         <source>0010  集鸽时显示凹槽时间差</source>
@@ -873,11 +899,11 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Arrivée&#xa0;:</translation>
+        <translation>Dépouill.&#xa0;:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
-        <translation>Clôture&amp;&amp;Envoi</translation>
+        <translation>Clôt.&amp;&amp;Envoi</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -953,7 +979,7 @@
     </message>
     <message>
         <source> Please confirm you want to stop and upload this race!</source>
-        <translation> Voulez-vous vraiment clôturer et envoyer ce concours&#xa0;?</translation>
+        <translation> Clôturer et envoyer ce concours&#xa0;?</translation>
     </message>
     <message>
         <source>Race Pigeons</source>
@@ -1569,7 +1595,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>Ignorer</translation>
+        <translation>Abandonner</translation>
     </message>
 </context>
 <context>
@@ -1921,12 +1947,12 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Arrivée&#xa0;:</translation>
+        <translation>Dépouill.&#xa0;:</translation>
     </message>
     <message>
         <source>Arrive</source>
         <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
-        <translation>Arrivées</translation>
+        <translation>Dépouiller</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1976,7 +2002,7 @@
         <source>Please confirm arrival process for this race!
 Race Code:</source>
         <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
-        <translation>Confirmez le traitement des arrivées&#xa0;!
+        <translation>Dépouiller le constateur pour ce concours&#xa0;?
 Code concours&#xa0;:</translation>
     </message>
     <message>
@@ -2246,7 +2272,7 @@ Heure club&#xa0;:%2</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation>Initialisation</translation>
+        <translation>Initialiser</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2864,7 +2890,7 @@ et enregistrées dès que la base le permet.</translation>
 lost if the clock is switched off.</source>
         <translation>Arrivées non enregistrables&#xa0;: %1 en attente,
 dont %2 en mémoire seulement&#xa0;: elles
-sont perdues si l&apos;horloge est éteinte.</translation>
+sont perdues si le constateur est éteint.</translation>
     </message>
     <message>
         <source>The database cannot be used:
@@ -2874,7 +2900,7 @@ Have the clock serviced.</source>
         <translation>La base de données est inutilisable&#xa0;:
 %1
 Les bagues sont toujours lues et gardées.
-Faites réviser l&apos;horloge.</translation>
+Faites réviser le constateur.</translation>
     </message>
 </context>
 <context>
@@ -2946,7 +2972,7 @@ Faites réviser l&apos;horloge.</translation>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total : </translation>
     </message>
     <message>
@@ -2966,7 +2992,7 @@ Faites réviser l&apos;horloge.</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Enlogés : </translation>
     </message>
     <message>
@@ -2981,12 +3007,12 @@ Faites réviser l&apos;horloge.</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL ENLOGÉS : </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL ARRIVÉS : </translation>
     </message>
     <message>
@@ -3016,8 +3042,8 @@ Faites réviser l&apos;horloge.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
-        <translation>CONSTAT.: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
+        <translation>CONSTAT. : </translation>
     </message>
     <message>
         <source>PRINTED: </source>
@@ -3031,8 +3057,8 @@ Faites réviser l&apos;horloge.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
-        <translation>COLOMB. : </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
+        <translation>COLOMB.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -3057,7 +3083,7 @@ Faites réviser l&apos;horloge.</translation>
     <message>
         <source>STRIKE SET:     </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the club system&apos;s time at the clock-off after the race (the club strikes the clock; the race detail screen&apos;s &quot;Arrive&quot; button). Not a pigeon&apos;s arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
-        <translation>CLÔTURE :       </translation>
+        <translation>DÉPOUILLEMENT : </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -3087,7 +3113,7 @@ Faites réviser l&apos;horloge.</translation>
     <message>
         <source>MARKER ID: </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the number of the club&apos;s basketing reader (a device, not a person); label and number share a field of 39 characters.</extracomment>
-        <translation>ID ENLOGEUR : </translation>
+        <translation>ID LECTEUR : </translation>
     </message>
     <message>
         <source>KEY CODE: </source>
@@ -3116,17 +3142,17 @@ Faites réviser l&apos;horloge.</translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Femelles : </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Mâles : </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Yearlings : </translation>
     </message>
     <message>

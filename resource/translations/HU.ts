@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Response crc error!</source>
-        <translation>Válasz CRC-hiba!</translation>
+        <translation>CRC-hiba a válaszban!</translation>
     </message>
     <message>
         <source>Morlan response exception!</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Morlan response overtime!</source>
-        <translation>Morlan: válasz időtúllépés!</translation>
+        <translation>Morlan: válaszidő-túllépés!</translation>
     </message>
     <message>
         <source>Loft Number is empty!</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Index overflow!</source>
-        <translation>Index túlcsordulás!</translation>
+        <translation>Indextúlcsordulás!</translation>
     </message>
     <message>
         <source>Please insert SD card!</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>GSM open port error!</source>
-        <translation>GSM: port megnyitási hiba!</translation>
+        <translation>GSM: portmegnyitási hiba!</translation>
     </message>
     <message>
         <source>GSM exit!</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>GSM response timeout!</source>
-        <translation>GSM: válasz időtúllépés!</translation>
+        <translation>GSM: válaszidő-túllépés!</translation>
     </message>
     <message>
         <source>GSM response ERROR!</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>GSM response error:</source>
-        <translation>GSM válaszhiba:</translation>
+        <translation>GSM-válaszhiba:</translation>
     </message>
     <message>
         <source>GSM not exists!</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>HTTP protocol error!</source>
-        <translation>HTTP protokollhiba!</translation>
+        <translation>HTTP-protokollhiba!</translation>
     </message>
     <message>
         <source>HTTP post error!</source>
@@ -272,15 +272,15 @@
     </message>
     <message>
         <source>read fdx error!</source>
-        <translation>FDX olvasási hiba!</translation>
+        <translation>FDX-olvasási hiba!</translation>
     </message>
     <message>
         <source>read id64 error!</source>
-        <translation>ID64 olvasási hiba!</translation>
+        <translation>ID64-olvasási hiba!</translation>
     </message>
     <message>
         <source>active HitagS error!</source>
-        <translation>HitagS aktiválási hiba!</translation>
+        <translation>HitagS-aktiválási hiba!</translation>
     </message>
     <message>
         <source>read HitagS page error!</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>GPRS response error:</source>
-        <translation>GPRS válaszhiba:</translation>
+        <translation>GPRS-válaszhiba:</translation>
     </message>
 </context>
 <context>
@@ -564,7 +564,7 @@
     <message>
         <source>Device Reset</source>
         <extracomment>Button: restarts the clock&apos;s program at once, as switching it off and on would. Not a reset to factory settings: no data and no saved setting is erased (only changes not yet saved are lost). Use the word for a restart.</extracomment>
-        <translation>Visszaállítás</translation>
+        <translation>Újraindítás</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -647,12 +647,38 @@
         <translation>Menti a módosításokat?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Érvénytelen APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>Érvénytelen %1. telefonszám:
+csak számjegyek, legfeljebb %2,
+elején lehet egy + jel.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Érvénytelen %1. telefonszám!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>Érvénytelen APN:
+csak ékezet nélküli betűk, számjegyek
+és jelek, idézőjel nélkül.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>Érvénytelen APN:
+felhasználónév és jelszó
+egyenként legfeljebb %1 karakter.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>Érvénytelen APN:
+legfeljebb %1 karakter.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -671,7 +697,7 @@
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
-        <translation>0002  Soros porti nyomtatás</translation>
+        <translation>0002  Nyomtatás soros porton</translation>
     </message>
     <message>
         <source>0004  使能凹槽时钟配置</source>
@@ -1139,7 +1165,7 @@
     </message>
     <message>
         <source>Click me!</source>
-        <translation>Érints meg!</translation>
+        <translation>Érintse meg!</translation>
     </message>
 </context>
 <context>
@@ -1325,7 +1351,7 @@
     </message>
     <message>
         <source>Print right now?</source>
-        <translation>Nyomtatás most?</translation>
+        <translation>Kinyomtatja most?</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1380,7 +1406,7 @@
     <name>FormMarkingSelectRace</name>
     <message>
         <source>Select Race to Mark</source>
-        <translation>Verseny a kosarazáshoz</translation>
+        <translation>Kosarazás: válasszon versenyt</translation>
     </message>
     <message>
         <source>Race Code</source>
@@ -2832,19 +2858,19 @@ bekerülnek, amint az adatbázis írható lesz.</translation>
     </message>
     <message>
         <source>Stop RF Service...</source>
-        <translation>RF szolgáltatás leállítása...</translation>
+        <translation>RF-szolgáltatás leállítása...</translation>
     </message>
     <message>
         <source>Stop GSM Service...</source>
-        <translation>GSM szolgáltatás leállítása...</translation>
+        <translation>GSM-szolgáltatás leállítása...</translation>
     </message>
     <message>
         <source>Stop Pigeon Service...</source>
-        <translation>Galamb szolgáltatás leállítása...</translation>
+        <translation>Galambszolgáltatás leállítása...</translation>
     </message>
     <message>
         <source>Stop Sound Service...</source>
-        <translation>Hang szolgáltatás leállítása...</translation>
+        <translation>Hangszolgáltatás leállítása...</translation>
     </message>
     <message>
         <source>Stop Communication Service...</source>
@@ -2946,7 +2972,7 @@ Vigye szervizbe az órát.</translation>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Összesen: </translation>
     </message>
     <message>
@@ -2966,7 +2992,7 @@ Vigye szervizbe az órát.</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Kosarazva: </translation>
     </message>
     <message>
@@ -2981,12 +3007,12 @@ Vigye szervizbe az órát.</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>ÖSSZES KOSARAZOTT: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>ÖSSZES ÉRKEZETT: </translation>
     </message>
     <message>
@@ -3016,7 +3042,7 @@ Vigye szervizbe az órát.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>ÓRASZÁM: </translation>
     </message>
     <message>
@@ -3031,7 +3057,7 @@ Vigye szervizbe az órát.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
         <translation>DÚCSZÁM: </translation>
     </message>
     <message>
@@ -3116,17 +3142,17 @@ Vigye szervizbe az órát.</translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Összes tojó: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Összes hím: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Egyévesek: </translation>
     </message>
     <message>

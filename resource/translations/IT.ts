@@ -53,7 +53,7 @@
     <message>
         <source>Click %1</source>
         <extracomment>Touch test: shown after the fancier has tapped target %1, to tell that the tap was registered (as &quot;Touched: %1&quot;). Feedback after the tap, not an instruction to tap.</extracomment>
-        <translation>Tocca %1</translation>
+        <translation>Tocco %1</translation>
     </message>
 </context>
 <context>
@@ -647,12 +647,38 @@
         <translation>Salvare le modifiche?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN non valido!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>Numero di telefono %1 non valido:
+solo cifre, al massimo %2,
+con un + facoltativo davanti.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Numero di telefono %1 non valido!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>APN non valido:
+solo lettere non accentate, cifre
+e segni, senza virgolette doppie.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>APN non valido:
+utente e password
+al massimo %1 caratteri ciascuno.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>APN non valido:
+al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -864,7 +890,7 @@
     </message>
     <message>
         <source>Mark :</source>
-        <translation>Ing.:</translation>
+        <translation>Ingabbio:</translation>
     </message>
     <message>
         <source>Mark upload : </source>
@@ -873,7 +899,7 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Ora di arrivo:</translation>
+        <translation>Apertura:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -1135,11 +1161,11 @@
     <name>FormLcdTest</name>
     <message>
         <source>点击</source>
-        <translation>Tocca</translation>
+        <translation>Toccare</translation>
     </message>
     <message>
         <source>Click me!</source>
-        <translation>Toccami!</translation>
+        <translation>Toccare qui!</translation>
     </message>
 </context>
 <context>
@@ -1755,7 +1781,7 @@
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Disabbina</translation>
+        <translation>Scollega</translation>
     </message>
     <message>
         <source>Please confirm you want to unassign this pigeon!</source>
@@ -1786,7 +1812,7 @@
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Disabbina</translation>
+        <translation>Scollega</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1921,12 +1947,12 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Ora di arrivo:</translation>
+        <translation>Apertura:</translation>
     </message>
     <message>
         <source>Arrive</source>
         <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
-        <translation>Arrivi</translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1976,7 +2002,7 @@
         <source>Please confirm arrival process for this race!
 Race Code:</source>
         <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
-        <translation>Confermare l&apos;avvio degli arrivi per questa gara!
+        <translation>Confermare l&apos;apertura dell&apos;orologio!
 Cod. gara:</translation>
     </message>
     <message>
@@ -2874,7 +2900,7 @@ Have the clock serviced.</source>
         <translation>Il database non è utilizzabile:
 %1
 Gli anelli sono comunque letti e conservati.
-Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
+Far controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
 </context>
 <context>
@@ -2942,11 +2968,11 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Ring-assignment list, the signature line: the signatures of the member, of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.</extracomment>
-        <translation> Firma socio:                 Societa:             Orologio verificato:      </translation>
+        <translation> Firma socio:                 Società:             Orologio verificato:      </translation>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Totale: </translation>
     </message>
     <message>
@@ -2966,7 +2992,7 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Ingabbiati: </translation>
     </message>
     <message>
@@ -2981,12 +3007,12 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTALE INGABBIATI: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTALE ARRIVATI: </translation>
     </message>
     <message>
@@ -3012,12 +3038,12 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     <message>
         <source>CLUB: </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the club&apos;s name; label and name share a field of 29 characters.</extracomment>
-        <translation>SOCIETA: </translation>
+        <translation>SOCIETÀ: </translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
-        <translation>OROLOGIO N.: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
+        <translation>OROLOGIO: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
@@ -3031,8 +3057,8 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
-        <translation>COLOMB. N.: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
+        <translation>COLOMB.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -3057,7 +3083,7 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     <message>
         <source>STRIKE SET:     </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the club system&apos;s time at the clock-off after the race (the club strikes the clock; the race detail screen&apos;s &quot;Arrive&quot; button). Not a pigeon&apos;s arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
-        <translation>CHIUSURA:       </translation>
+        <translation>APERTURA:       </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -3116,17 +3142,17 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Femmine: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Maschi: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Yearling: </translation>
     </message>
     <message>
@@ -3142,7 +3168,7 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the signature line: the signatures of the member, of the flyer (the fancier who races the pigeons, not a bird), of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.</extracomment>
-        <translation>Firma socio:           Colombofilo:      Societa:        Orologio verif.:    </translation>
+        <translation>Firma socio:           Colombofilo:      Società:        Orologio verif.:    </translation>
     </message>
     <message>
         <source>   |                    |        |    |        |    Marked      |            </source>
@@ -3167,7 +3193,7 @@ Fate controllare l&apos;orologio dall&apos;assistenza.</translation>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
         <extracomment>Tip on the ring-assignment screens once a free electronic ring is read: &quot;&lt;OK&gt;&quot; names the OK button beside it, so write it as that button&apos;s text in angle brackets.</extracomment>
-        <translation>Tocca &lt;OK&gt; per abbinare!</translation>
+        <translation>Premere &lt;OK&gt; per abbinare!</translation>
     </message>
 </context>
 </TS>

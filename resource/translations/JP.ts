@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Communication send failed!</source>
-        <translation>通信の送信に失敗しました！</translation>
+        <translation>データの送信に失敗しました！</translation>
     </message>
     <message>
         <source>create database error!</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Morlan unknown exception!</source>
-        <translation>Morlan不明な例外！</translation>
+        <translation>Morlanで不明な例外が発生しました！</translation>
     </message>
     <message>
         <source>Set random failed!</source>
@@ -564,7 +564,7 @@
     <message>
         <source>Device Reset</source>
         <extracomment>Button: restarts the clock&apos;s program at once, as switching it off and on would. Not a reset to factory settings: no data and no saved setting is erased (only changes not yet saved are lost). Use the word for a restart.</extracomment>
-        <translation>デバイスリセット</translation>
+        <translation>再起動</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -647,12 +647,38 @@
         <translation>変更を保存しますか？</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APNが無効です！</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>電話番号%1が無効です。
+数字のみ、最大%2桁で、
+先頭に+を付けることができます。</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>電話番号%1が無効です！</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>APNが無効です。
+使えるのは半角の英字・数字・記号のみで、
+ダブルクォートは使えません。</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>APNが無効です。
+ユーザー名とパスワードは
+それぞれ最大%1文字です。</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>APNが無効です。
+最大%1文字です。</translation>
     </message>
     <message>
         <source>Error</source>
@@ -801,7 +827,7 @@
     </message>
     <message>
         <source>Marked</source>
-        <translation>持寄数</translation>
+        <translation>持ち寄り数</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -864,11 +890,11 @@
     </message>
     <message>
         <source>Mark :</source>
-        <translation>持寄:</translation>
+        <translation>持ち寄り:</translation>
     </message>
     <message>
         <source>Mark upload : </source>
-        <translation>持寄送信: </translation>
+        <translation>持ち寄り送信: </translation>
     </message>
     <message>
         <source>Arrive Time:</source>
@@ -1396,7 +1422,7 @@
     </message>
     <message>
         <source>Marked</source>
-        <translation>持寄数</translation>
+        <translation>持ち寄り数</translation>
     </message>
     <message>
         <source>Race is close!</source>
@@ -2822,7 +2848,7 @@ Device is shutting down ...</source>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>帰還を保存できません: %1件保留中。
+        <translation>帰還記録を保存できません: %1件保留中。
 時刻とともに保持され、データベースに
 書き込めるようになり次第保存されます。</translation>
     </message>
@@ -2862,7 +2888,7 @@ stored once the database can be written.</source>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>帰還を保存できません: %1件保留中、
+        <translation>帰還記録を保存できません: %1件保留中、
 うち%2件はメモリのみ: 時計の電源を
 切ると失われます。</translation>
     </message>
@@ -2873,7 +2899,7 @@ Rings are still read and held.
 Have the clock serviced.</source>
         <translation>データベースを使用できません:
 %1
-リングの読み取りと保留は続きます。
+足環の読み取りと保留は続きます。
 時計の点検を依頼してください。</translation>
     </message>
 </context>
@@ -2946,7 +2972,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total: </translation>
     </message>
     <message>
@@ -2966,7 +2992,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total Marked: </translation>
     </message>
     <message>
@@ -2981,12 +3007,12 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL BASKETED: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL ARRIVED: </translation>
     </message>
     <message>
@@ -3016,7 +3042,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>CLOCK No: </translation>
     </message>
     <message>
@@ -3031,7 +3057,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
         <translation>LOFT No: </translation>
     </message>
     <message>
@@ -3116,17 +3142,17 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total hens: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total cocks: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Yearlings: </translation>
     </message>
     <message>

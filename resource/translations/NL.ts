@@ -53,7 +53,7 @@
     <message>
         <source>Click %1</source>
         <extracomment>Touch test: shown after the fancier has tapped target %1, to tell that the tap was registered (as &quot;Touched: %1&quot;). Feedback after the tap, not an instruction to tap.</extracomment>
-        <translation>Klik %1</translation>
+        <translation>Punt %1 OK</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Morlan response exception!</source>
-        <translation>Morlan: fout antwoord!</translation>
+        <translation>Morlan: ongeldig antwoord!</translation>
     </message>
     <message>
         <source>Morlan no response!</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>GSM response error!</source>
-        <translation>GSM: fout antwoord!</translation>
+        <translation>GSM: ongeldig antwoord!</translation>
     </message>
     <message>
         <source>GSM receive timeout!</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>GSM response error:</source>
-        <translation>GSM: fout antwoord:</translation>
+        <translation>GSM: ongeldig antwoord:</translation>
     </message>
     <message>
         <source>GSM not exists!</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Response error!</source>
-        <translation>Fout antwoord!</translation>
+        <translation>Ongeldig antwoord!</translation>
     </message>
     <message>
         <source>Response length error!</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>GPRS response error:</source>
-        <translation>GPRS: fout antwoord:</translation>
+        <translation>GPRS: ongeldig antwoord:</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Nieuw</translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>PreNom</source>
-        <translation>Vooraf tekenen</translation>
+        <translation>Vooraf tek.</translation>
     </message>
     <message>
         <source>Lib Time</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>Nieuw</translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Please input assoc code!</source>
@@ -647,12 +647,39 @@
         <translation>Wijzigingen opslaan?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Ongeldige APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>Ongeldig telefoonnummer %1:
+alleen cijfers, hoogstens %2,
+vooraan eventueel een +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Ongeldig telefoonnummer %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>Ongeldige APN:
+alleen letters zonder accenten,
+cijfers en tekens,
+geen dubbele aanhalingstekens.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>Ongeldige APN:
+gebruikersnaam en wachtwoord
+elk hoogstens %1 tekens.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>Ongeldige APN:
+hoogstens %1 tekens.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -667,7 +694,7 @@
     </message>
     <message>
         <source>0001  使能Close&amp;&amp;Upload按钮</source>
-        <translation>0001  Knop Afslaan&amp;&amp;Verz. aan</translation>
+        <translation>0001  Knop Sluiten&amp;&amp;Verz. aan</translation>
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
@@ -715,7 +742,8 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>Bewaren+start</translation>
+        <translation>Opslaan +
+herstarten</translation>
     </message>
     <message>
         <source>Error</source>
@@ -873,11 +901,11 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Aankomsttijd:</translation>
+        <translation>Afslagtijd:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
-        <translation>Afslaan&amp;&amp;Verz.</translation>
+        <translation>Sluiten&amp;&amp;Verz.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -953,7 +981,7 @@
     </message>
     <message>
         <source> Please confirm you want to stop and upload this race!</source>
-        <translation> Wilt u deze vlucht echt afslaan en verzenden?</translation>
+        <translation> Wilt u deze vlucht echt afsluiten en verzenden?</translation>
     </message>
     <message>
         <source>Race Pigeons</source>
@@ -1139,7 +1167,7 @@
     </message>
     <message>
         <source>Click me!</source>
-        <translation>Klik hier!</translation>
+        <translation>Raak hier aan!</translation>
     </message>
 </context>
 <context>
@@ -1309,7 +1337,7 @@
     </message>
     <message>
         <source>Pigeon number is invalid!</source>
-        <translation>Ongeldig duifnummer!</translation>
+        <translation>Ongeldig ringnummer!</translation>
     </message>
     <message>
         <source>Pigeon mark is OK!</source>
@@ -1333,7 +1361,7 @@
     </message>
     <message>
         <source>Race is close!</source>
-        <translation>Vlucht is gesloten!</translation>
+        <translation>Vlucht is afgesloten!</translation>
     </message>
     <message>
         <source>Race Pigeons</source>
@@ -1400,7 +1428,7 @@
     </message>
     <message>
         <source>Race is close!</source>
-        <translation>Vlucht is gesloten!</translation>
+        <translation>Vlucht is afgesloten!</translation>
     </message>
     <message>
         <source>Club system is not authed!</source>
@@ -1569,7 +1597,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>Negeren</translation>
+        <translation>Niet opslaan</translation>
     </message>
 </context>
 <context>
@@ -1755,7 +1783,7 @@
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Ontkoppel</translation>
+        <translation>Ontkoppelen</translation>
     </message>
     <message>
         <source>Please confirm you want to unassign this pigeon!</source>
@@ -1786,7 +1814,7 @@
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Ontkoppel</translation>
+        <translation>Ontkoppelen</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1921,12 +1949,12 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Aankomst:</translation>
+        <translation>Afslagtijd:</translation>
     </message>
     <message>
         <source>Arrive</source>
         <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
-        <translation>Aankomst</translation>
+        <translation>Afslaan</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1934,7 +1962,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Afslaan</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -1976,7 +2004,7 @@
         <source>Please confirm arrival process for this race!
 Race Code:</source>
         <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
-        <translation>Bevestig de verwerking van de aankomsten!
+        <translation>Klok afslaan voor deze vlucht?
 Vluchtcode:</translation>
     </message>
     <message>
@@ -1992,7 +2020,7 @@ Vluchtcode:</translation>
     <message>
         <source> Please confirm you want to stop this race!
 </source>
-        <translation> Wilt u deze vlucht echt afslaan?
+        <translation> Wilt u deze vlucht echt afsluiten?
 </translation>
     </message>
     <message>
@@ -2344,7 +2372,7 @@ Clubtijd:%2</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reset</translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -2823,8 +2851,8 @@ Apparaat wordt uitgeschakeld ...</translation>
 They are kept with their times and
 stored once the database can be written.</source>
         <translation>Aankomsten niet op te slaan: %1 wachtend.
-Ze blijven met hun tijden bewaard en
-worden opgeslagen zodra de database kan.</translation>
+Ze blijven met hun tijden bewaard en worden
+opgeslagen zodra de database weer werkt.</translation>
     </message>
     <message>
         <source>Close GUI</source>
@@ -2946,7 +2974,7 @@ Laat de klok nakijken.</translation>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Totaal: </translation>
     </message>
     <message>
@@ -2966,7 +2994,7 @@ Laat de klok nakijken.</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Ingekorfd: </translation>
     </message>
     <message>
@@ -2981,12 +3009,12 @@ Laat de klok nakijken.</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>INGEKORFD: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>AANGEKOMEN: </translation>
     </message>
     <message>
@@ -3016,7 +3044,7 @@ Laat de klok nakijken.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>KLOKNR.: </translation>
     </message>
     <message>
@@ -3031,7 +3059,7 @@ Laat de klok nakijken.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
         <translation>HOKNR.: </translation>
     </message>
     <message>
@@ -3057,7 +3085,7 @@ Laat de klok nakijken.</translation>
     <message>
         <source>STRIKE SET:     </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the club system&apos;s time at the clock-off after the race (the club strikes the clock; the race detail screen&apos;s &quot;Arrive&quot; button). Not a pigeon&apos;s arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
-        <translation>AFSLAAN:        </translation>
+        <translation>AFGESLAGEN:     </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -3116,17 +3144,17 @@ Laat de klok nakijken.</translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Duivinnen: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Doffers: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Jaarlingen: </translation>
     </message>
     <message>

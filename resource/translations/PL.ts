@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>All</source>
-        <translation>Każde</translation>
+        <translation>Każdy</translation>
     </message>
     <message>
         <source>SMS</source>
@@ -647,12 +647,38 @@
         <translation>Zapisać zmiany?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Nieprawidłowy APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>Nieprawidłowy numer telefonu %1:
+tylko cyfry, najwyżej %2,
+na początku może być +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Nieprawidłowy numer telefonu %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>Nieprawidłowy APN:
+tylko litery bez polskich znaków,
+cyfry i symbole, bez cudzysłowów.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>Nieprawidłowy APN:
+użytkownik i hasło
+najwyżej po %1 znaki.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>Nieprawidłowy APN:
+najwyżej %1 znaki.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -715,7 +741,7 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>Zapisz i restart</translation>
+        <translation>Zapisz+restart</translation>
     </message>
     <message>
         <source>Error</source>
@@ -873,7 +899,7 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Czas przylotu:</translation>
+        <translation>Otwarcie:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -909,7 +935,7 @@
     </message>
     <message>
         <source>Nom:</source>
-        <translation>Typ:</translation>
+        <translation>Typow.:</translation>
     </message>
     <message>
         <source>-</source>
@@ -1289,7 +1315,7 @@
     </message>
     <message>
         <source>Waiting...</source>
-        <translation>Czekanie...</translation>
+        <translation>Oczekiwanie...</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1333,7 +1359,7 @@
     </message>
     <message>
         <source>Race is close!</source>
-        <translation>Lot jest zamknięty!</translation>
+        <translation>Lot jest zakończony!</translation>
     </message>
     <message>
         <source>Race Pigeons</source>
@@ -1400,7 +1426,7 @@
     </message>
     <message>
         <source>Race is close!</source>
-        <translation>Lot jest zamknięty!</translation>
+        <translation>Lot jest zakończony!</translation>
     </message>
     <message>
         <source>Club system is not authed!</source>
@@ -1677,7 +1703,7 @@
     </message>
     <message>
         <source>Nom</source>
-        <translation>Typ</translation>
+        <translation>Typow.</translation>
     </message>
     <message>
         <source>Warining</source>
@@ -1921,12 +1947,12 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Przylot:</translation>
+        <translation>Otwarcie:</translation>
     </message>
     <message>
         <source>Arrive</source>
         <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
-        <translation>Przyloty</translation>
+        <translation>Otwarcie</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1934,7 +1960,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Zamknij</translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -1976,7 +2002,7 @@
         <source>Please confirm arrival process for this race!
 Race Code:</source>
         <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
-        <translation>Potwierdź przetwarzanie przylotów tego lotu!
+        <translation>Otworzyć zegar dla tego lotu?
 Kod lotu:</translation>
     </message>
     <message>
@@ -2344,7 +2370,7 @@ Czas oddziału:%2</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zeruj</translation>
+        <translation>Od nowa</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -2822,7 +2848,7 @@ Urządzenie wyłącza się ...</translation>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>Nie można zapisać przylotów: %1 oczekuje.
+        <translation>Nie można zapisać przylotów (oczekujące: %1).
 Są zachowane wraz z czasami i zostaną
 zapisane, gdy zapis do bazy będzie możliwy.</translation>
     </message>
@@ -2862,7 +2888,7 @@ zapisane, gdy zapis do bazy będzie możliwy.</translation>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>Nie można zapisać przylotów: %1 oczekuje,
+        <translation>Nie można zapisać przylotów (oczekujące: %1),
 %2 z nich tylko w pamięci: przepadną
 po wyłączeniu zegara.</translation>
     </message>
@@ -2946,7 +2972,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Razem: </translation>
     </message>
     <message>
@@ -2966,7 +2992,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Zakoszowano: </translation>
     </message>
     <message>
@@ -2981,12 +3007,12 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>ZAKOSZOWANO: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>PRZYLECIALO: </translation>
     </message>
     <message>
@@ -3007,7 +3033,7 @@ Oddaj zegar do serwisu.</translation>
     <message>
         <source>Not OK</source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list, last column: the ring&apos;s secret numbers of basketing and arrival differ, or the pigeon is not home (a status, not an error message). At most 7 characters.</extracomment>
-        <translation>Blad</translation>
+        <translation>Nie OK</translation>
     </message>
     <message>
         <source>CLUB: </source>
@@ -3016,7 +3042,7 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>ZEGAR NR: </translation>
     </message>
     <message>
@@ -3031,8 +3057,8 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
-        <translation>GOLEBNIK: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
+        <translation>GOLEBN.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -3057,7 +3083,7 @@ Oddaj zegar do serwisu.</translation>
     <message>
         <source>STRIKE SET:     </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the club system&apos;s time at the clock-off after the race (the club strikes the clock; the race detail screen&apos;s &quot;Arrive&quot; button). Not a pigeon&apos;s arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
-        <translation>ZAKONCZENIE:    </translation>
+        <translation>OTWARCIE:       </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -3116,17 +3142,17 @@ Oddaj zegar do serwisu.</translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Razem samic: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Razem samców: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Roczniaki: </translation>
     </message>
     <message>

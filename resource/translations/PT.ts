@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Commit failed!</source>
-        <translation>Falha ao gravar os dados!</translation>
+        <translation>Falha ao guardar os dados!</translation>
     </message>
     <message>
         <source>Communication send failed!</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Loft Number is empty!</source>
-        <translation>O n.º do pombal está vazio!</translation>
+        <translation>Falta o n.º do pombal!</translation>
     </message>
     <message>
         <source>Save pigeon failed!</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Save to sd card failed!</source>
-        <translation>Falha ao gravar no cartão SD!</translation>
+        <translation>Falha ao guardar no cartão SD!</translation>
     </message>
     <message>
         <source>Ack file crashed!</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Gps not exists!</source>
-        <translation>GPS não existe!</translation>
+        <translation>GPS não detetado!</translation>
     </message>
     <message>
         <source>Gps module open failed!</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>GSM not exists!</source>
-        <translation>GSM não existe!</translation>
+        <translation>GSM não detetado!</translation>
     </message>
     <message>
         <source>GSM read byte timeout!</source>
@@ -647,12 +647,38 @@
         <translation>Guardar as alterações?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN inválido!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>Número de telefone %1 inválido:
+apenas algarismos, no máximo %2,
+com um + opcional no início.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Número de telefone %1 inválido!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>APN inválido:
+apenas letras sem acentos, algarismos
+e sinais, sem aspas duplas.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>APN inválido:
+utilizador e palavra-passe
+com %1 caracteres no máximo cada.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>APN inválido:
+%1 caracteres no máximo.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -860,7 +886,7 @@
     </message>
     <message>
         <source>Total pigeons:</source>
-        <translation>Total pombos:</translation>
+        <translation>Total de pombos:</translation>
     </message>
     <message>
         <source>Mark :</source>
@@ -873,7 +899,7 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Hora chegada:</translation>
+        <translation>Abertura:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -949,7 +975,7 @@
     </message>
     <message>
         <source>GSM is offline, upload failed!</source>
-        <translation>GSM sem ligação, envio falhado!</translation>
+        <translation>GSM sem ligação, falha no envio!</translation>
     </message>
     <message>
         <source> Please confirm you want to stop and upload this race!</source>
@@ -1751,11 +1777,11 @@
     </message>
     <message>
         <source>Unmark</source>
-        <translation>Desencestar</translation>
+        <translation>Anular encestam.</translation>
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Desatribuir</translation>
+        <translation>Desassociar</translation>
     </message>
     <message>
         <source>Please confirm you want to unassign this pigeon!</source>
@@ -1767,7 +1793,8 @@
     </message>
     <message>
         <source>Please confirm you want to unmark this pigeon!</source>
-        <translation>Confirme que pretende desencestar este pombo!</translation>
+        <translation>Confirme que pretende anular
+o encestamento deste pombo!</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1786,7 +1813,7 @@
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Desatribuir</translation>
+        <translation>Desassociar</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1912,7 +1939,7 @@
     </message>
     <message>
         <source>Total pigeons:</source>
-        <translation>Total pombos:</translation>
+        <translation>Total de pombos:</translation>
     </message>
     <message>
         <source>Mark Time:</source>
@@ -1921,12 +1948,12 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Chegada:</translation>
+        <translation>Abertura:</translation>
     </message>
     <message>
         <source>Arrive</source>
         <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
-        <translation>Chegadas</translation>
+        <translation>Abertura</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1976,7 +2003,7 @@
         <source>Please confirm arrival process for this race!
 Race Code:</source>
         <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
-        <translation>Confirme o início das chegadas deste concurso!
+        <translation>Confirme a abertura do relógio!
 Concurso:</translation>
     </message>
     <message>
@@ -2031,7 +2058,7 @@ Hora clube:%2</translation>
     </message>
     <message>
         <source>GSM is offline, upload failed!</source>
-        <translation>GSM sem ligação, envio falhado!</translation>
+        <translation>GSM sem ligação, falha no envio!</translation>
     </message>
     <message>
         <source>Uploading ...</source>
@@ -2822,9 +2849,9 @@ O aparelho vai desligar-se ...</translation>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>Não é possível gravar chegadas: %1 retidas.
-Ficam guardadas com as suas horas e
-são gravadas quando a base de dados o permitir.</translation>
+        <translation>Não é possível guardar as chegadas: %1 retidas.
+Ficam conservadas com as suas horas e são
+guardadas quando a base de dados o permitir.</translation>
     </message>
     <message>
         <source>Close GUI</source>
@@ -2862,7 +2889,7 @@ são gravadas quando a base de dados o permitir.</translation>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>Não é possível gravar chegadas: %1 retidas,
+        <translation>Não é possível guardar as chegadas: %1 retidas,
 %2 só em memória: perdem-se
 se o relógio for desligado.</translation>
     </message>
@@ -2932,7 +2959,7 @@ Leve o relógio à assistência técnica.</translation>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the ring-assignment list (which electronic ring each pigeon wears). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters; centre the title with blanks.</extracomment>
-        <translation>                  QUARVELO - Lista de Atribuicao de Anilhas                  </translation>
+        <translation>                  QUARVELO - Lista de Atribuição de Anilhas                  </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
@@ -2942,11 +2969,11 @@ Leve o relógio à assistência técnica.</translation>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Ring-assignment list, the signature line: the signatures of the member, of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.</extracomment>
-        <translation> Ass. socio:                  Clube:               Relogio verificado:       </translation>
+        <translation> Ass. sócio:                  Clube:               Relógio verificado:       </translation>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total: </translation>
     </message>
     <message>
@@ -2966,7 +2993,7 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Encestados: </translation>
     </message>
     <message>
@@ -2981,12 +3008,12 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL ENCESTADOS: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL CHEGADOS: </translation>
     </message>
     <message>
@@ -3007,7 +3034,7 @@ Leve o relógio à assistência técnica.</translation>
     <message>
         <source>Not OK</source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list, last column: the ring&apos;s secret numbers of basketing and arrival differ, or the pigeon is not home (a status, not an error message). At most 7 characters.</extracomment>
-        <translation>Nao OK</translation>
+        <translation>Não OK</translation>
     </message>
     <message>
         <source>CLUB: </source>
@@ -3016,8 +3043,8 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
-        <translation>RELOGIO N.: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
+        <translation>RELÓGIO N.: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
@@ -3027,12 +3054,12 @@ Leve o relógio à assistência técnica.</translation>
     <message>
         <source>MEMBER: </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the fancier&apos;s (member&apos;s) name; label and name share a field of 29 characters.</extracomment>
-        <translation>SOCIO: </translation>
+        <translation>SÓCIO: </translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
-        <translation>POMBAL N.: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
+        <translation>POMBAL: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -3052,37 +3079,37 @@ Leve o relógio à assistência técnica.</translation>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of this clock&apos;s own time beside the club system&apos;s time (basketing, strike). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
-        <translation>RELOGIO SOCIO:  </translation>
+        <translation>RELÓGIO SÓCIO:  </translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the club system&apos;s time at the clock-off after the race (the club strikes the clock; the race detail screen&apos;s &quot;Arrive&quot; button). Not a pigeon&apos;s arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
-        <translation>FECHO:          </translation>
+        <translation>ABERTURA:       </translation>
     </message>
     <message>
         <source>VERSION:        </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the program&apos;s version. Keep the 16 characters (pad with blanks).</extracomment>
-        <translation>VERSAO:         </translation>
+        <translation>VERSÃO:         </translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the time zone west of UTC; &quot;hh:mm&quot; follows at once. Keep the 20 characters and the &quot;UTC-&quot; at the end.</extracomment>
-        <translation>FUSO HORARIO:   UTC-</translation>
+        <translation>FUSO HORÁRIO:   UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the time zone east of UTC; &quot;hh:mm&quot; follows at once. Keep the 20 characters and the &quot;UTC+&quot; at the end.</extracomment>
-        <translation>FUSO HORARIO:   UTC+</translation>
+        <translation>FUSO HORÁRIO:   UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the race&apos;s association code; label and code share a field of 39 characters.</extracomment>
-        <translation>COD. ASSOC.: </translation>
+        <translation>CÓD. ASSOC.: </translation>
     </message>
     <message>
         <source>RACE CODE: </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the race code; label and code share a field of 39 characters.</extracomment>
-        <translation>COD. CONCURSO: </translation>
+        <translation>CÓD. CONCURSO: </translation>
     </message>
     <message>
         <source>MARKER ID: </source>
@@ -3092,12 +3119,12 @@ Leve o relógio à assistência técnica.</translation>
     <message>
         <source>KEY CODE: </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the basketing&apos;s key code; label and code share a field of 39 characters.</extracomment>
-        <translation>COD. CHAVE: </translation>
+        <translation>CÓD. CHAVE: </translation>
     </message>
     <message>
         <source>LIBER CODE: </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the liberation (release) code; label and code share a field of 39 characters.</extracomment>
-        <translation>COD. SOLTA: </translation>
+        <translation>CÓD. SOLTA: </translation>
     </message>
     <message>
         <source>LIBER SITE: </source>
@@ -3116,23 +3143,23 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
-        <translation>Femeas: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
+        <translation>Fêmeas: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Machos: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>De 1 ano: </translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the fancier&apos;s declaration, first line; it goes on in &quot;registered in my name.&quot;. Keep the 77 characters (pad with blanks).</extracomment>
-        <translation>Todos os pombos inscritos estao vacinados contra o paramixovirus e estao     </translation>
+        <translation>Todos os pombos inscritos estão vacinados contra o paramixovírus e estão     </translation>
     </message>
     <message>
         <source>registered in my name.</source>
@@ -3142,7 +3169,7 @@ Leve o relógio à assistência técnica.</translation>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the signature line: the signatures of the member, of the flyer (the fancier who races the pigeons, not a bird), of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.</extracomment>
-        <translation>Ass. socio:            Columbofilo:      Clube:          Relogio verif.:     </translation>
+        <translation>Ass. sócio:            Columbófilo:      Clube:          Relógio verif.:     </translation>
     </message>
     <message>
         <source>   |                    |        |    |        |    Marked      |            </source>

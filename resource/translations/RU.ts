@@ -53,7 +53,7 @@
     <message>
         <source>Click %1</source>
         <extracomment>Touch test: shown after the fancier has tapped target %1, to tell that the tap was registered (as &quot;Touched: %1&quot;). Feedback after the tap, not an instruction to tap.</extracomment>
-        <translation>Нажмите %1</translation>
+        <translation>Нажато: %1</translation>
     </message>
 </context>
 <context>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Communication send failed!</source>
-        <translation>Не удалось отправить сообщение!</translation>
+        <translation>Не удалось отправить данные!</translation>
     </message>
     <message>
         <source>create database error!</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Semaphore timeout!</source>
-        <translation>Истекло время ожидания семафора!</translation>
+        <translation>Истекло время ожидания!</translation>
     </message>
     <message>
         <source>Gps not exists!</source>
@@ -647,12 +647,38 @@
         <translation>Сохранить изменения?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Неверный APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>Неверный номер телефона %1:
+только цифры, не более %2,
+впереди можно поставить +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Неверный номер телефона %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>Неверный APN:
+только латинские буквы, цифры
+и знаки, без двойных кавычек.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>Неверный APN:
+имя пользователя и пароль —
+не более %1 символов каждый.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>Неверный APN:
+не более %1 символов.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -745,7 +771,7 @@
     </message>
     <message>
         <source>Loft No:</source>
-        <translation>Голуб-ня:</translation>
+        <translation>№ голуб.:</translation>
     </message>
     <message>
         <source>---</source>
@@ -805,7 +831,7 @@
     </message>
     <message>
         <source>Arrived</source>
-        <translation>Прилёт</translation>
+        <translation>Прилетели</translation>
     </message>
     <message>
         <source>Go Training</source>
@@ -873,7 +899,7 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Прилёт:</translation>
+        <translation>Вскрытие:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -889,7 +915,7 @@
     </message>
     <message>
         <source>Not arrived</source>
-        <translation>В пути</translation>
+        <translation>Не прибыли</translation>
     </message>
     <message>
         <source>Total back:</source>
@@ -1569,7 +1595,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>Сбросить</translation>
+        <translation>Не сохранять</translation>
     </message>
 </context>
 <context>
@@ -1645,7 +1671,7 @@
     </message>
     <message>
         <source>race:</source>
-        <translation>гонка:</translation>
+        <translation>Сорев.</translation>
     </message>
     <message>
         <source>↑</source>
@@ -1921,12 +1947,12 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Прилёт:</translation>
+        <translation>Вскрытие:</translation>
     </message>
     <message>
         <source>Arrive</source>
         <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
-        <translation>Прилёт</translation>
+        <translation>Вскрытие</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1946,7 +1972,7 @@
     </message>
     <message>
         <source>Not arrived</source>
-        <translation>В пути</translation>
+        <translation>Не прибыли</translation>
     </message>
     <message>
         <source>Total back:</source>
@@ -1976,7 +2002,7 @@
         <source>Please confirm arrival process for this race!
 Race Code:</source>
         <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
-        <translation>Подтвердите начало приёма прилётов!
+        <translation>Подтвердите вскрытие часов!
 Код соревн.:</translation>
     </message>
     <message>
@@ -2352,7 +2378,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Not Arrived</source>
-        <translation>В пути</translation>
+        <translation>Не прибыли</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -2822,7 +2848,7 @@ Device is shutting down ...</source>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>Нельзя сохранить прилёты: задержано %1.
+        <translation>Прилёты не сохранены, ждут записи: %1.
 Они хранятся вместе со временем и
 будут записаны, когда БД станет доступна.</translation>
     </message>
@@ -2862,7 +2888,7 @@ stored once the database can be written.</source>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>Нельзя сохранить прилёты: задержано %1,
+        <translation>Прилёты не сохранены, ждут записи: %1,
 из них %2 только в памяти: они
 пропадут при выключении часов.</translation>
     </message>
@@ -2946,7 +2972,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Vsego: </translation>
     </message>
     <message>
@@ -2966,8 +2992,8 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
-        <translation>Zakorzinovano: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
+        <translation>Zakorzin.: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
@@ -2981,12 +3007,12 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>VSEGO ZAKORZINOVANO: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>VSEGO PRILETELO: </translation>
     </message>
     <message>
@@ -3016,7 +3042,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>CHASY N: </translation>
     </message>
     <message>
@@ -3031,8 +3057,8 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
-        <translation>GOLUBYATNYA: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
+        <translation>GOLUB.N: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -3057,7 +3083,7 @@ Have the clock serviced.</source>
     <message>
         <source>STRIKE SET:     </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the club system&apos;s time at the clock-off after the race (the club strikes the clock; the race detail screen&apos;s &quot;Arrive&quot; button). Not a pigeon&apos;s arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
-        <translation>ZAKRYTIE:       </translation>
+        <translation>VSKRYTIE:       </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -3116,17 +3142,17 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Samok: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Samtsov: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Godovikov: </translation>
     </message>
     <message>

@@ -53,7 +53,7 @@
     <message>
         <source>Click %1</source>
         <extracomment>Touch test: shown after the fancier has tapped target %1, to tell that the tap was registered (as &quot;Touched: %1&quot;). Feedback after the tap, not an instruction to tap.</extracomment>
-        <translation>Stlačte %1</translation>
+        <translation>Dotyk %1</translation>
     </message>
 </context>
 <context>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Nothing received!</source>
-        <translation>Nič neprijaté!</translation>
+        <translation>Nič nebolo prijaté!</translation>
     </message>
     <message>
         <source>STB error!</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>Data not received!</source>
-        <translation>Údaje neprijaté!</translation>
+        <translation>Údaje neboli prijaté!</translation>
     </message>
     <message>
         <source>Data format error!</source>
@@ -522,11 +522,11 @@
     <name>FormCommunication</name>
     <message>
         <source>SMS Notify</source>
-        <translation>SMS správy</translation>
+        <translation>SMS hlásenia</translation>
     </message>
     <message>
         <source>Data Upload</source>
-        <translation>Odosielanie</translation>
+        <translation>Odoslanie dát</translation>
     </message>
     <message>
         <source>Read Association Number</source>
@@ -647,12 +647,38 @@
         <translation>Uložiť zmeny?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Neplatné APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>Neplatné telefónne číslo %1:
+len číslice, najviac %2,
+na začiatku môže byť +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Neplatné telefónne číslo %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>Neplatné APN:
+len písmená bez diakritiky, číslice
+a znaky, bez úvodzoviek.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>Neplatné APN:
+meno používateľa a heslo
+každé najviac %1 znakov.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>Neplatné APN:
+najviac %1 znakov.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -873,7 +899,7 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Čas príletu:</translation>
+        <translation>Otvorenie:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -1297,7 +1323,7 @@
     </message>
     <message>
         <source>Press &lt;Start&gt; to mark!</source>
-        <translation>Stlačte &lt;Štart&gt; pre nasadenie!</translation>
+        <translation>Na nasadenie stlačte &lt;Štart&gt;!</translation>
     </message>
     <message>
         <source>Pigeon already marked!</source>
@@ -1921,12 +1947,12 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>Čas príletu:</translation>
+        <translation>Otvorenie:</translation>
     </message>
     <message>
         <source>Arrive</source>
         <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
-        <translation>Prílety</translation>
+        <translation>Otvorenie</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1976,7 +2002,7 @@
         <source>Please confirm arrival process for this race!
 Race Code:</source>
         <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
-        <translation>Potvrďte začiatok príletov pre tento pretek!
+        <translation>Potvrďte otvorenie hodín tohto preteku!
 Pretek:</translation>
     </message>
     <message>
@@ -2201,7 +2227,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation>Sériové č.</translation>
+        <translation>Výr. číslo</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -2344,7 +2370,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reset</translation>
+        <translation>Nulovať</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -2946,7 +2972,7 @@ Dajte hodiny do servisu.</translation>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Spolu: </translation>
     </message>
     <message>
@@ -2966,7 +2992,7 @@ Dajte hodiny do servisu.</translation>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Nasadene: </translation>
     </message>
     <message>
@@ -2981,12 +3007,12 @@ Dajte hodiny do servisu.</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>SPOLU NASADENE: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>SPOLU PRILETENE: </translation>
     </message>
     <message>
@@ -3016,7 +3042,7 @@ Dajte hodiny do servisu.</translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>HODINY C.: </translation>
     </message>
     <message>
@@ -3031,8 +3057,8 @@ Dajte hodiny do servisu.</translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
-        <translation>HOLUBNIK C.: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
+        <translation>HOLUBN.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -3057,7 +3083,7 @@ Dajte hodiny do servisu.</translation>
     <message>
         <source>STRIKE SET:     </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the club system&apos;s time at the clock-off after the race (the club strikes the clock; the race detail screen&apos;s &quot;Arrive&quot; button). Not a pigeon&apos;s arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
-        <translation>UZAVRETIE:      </translation>
+        <translation>OTVORENIE:      </translation>
     </message>
     <message>
         <source>VERSION:        </source>
@@ -3116,17 +3142,17 @@ Dajte hodiny do servisu.</translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Samice: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Samce: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Jednorocne: </translation>
     </message>
     <message>
@@ -3167,7 +3193,7 @@ Dajte hodiny do servisu.</translation>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
         <extracomment>Tip on the ring-assignment screens once a free electronic ring is read: &quot;&lt;OK&gt;&quot; names the OK button beside it, so write it as that button&apos;s text in angle brackets.</extracomment>
-        <translation>Stlačte &lt;OK&gt; pre priradenie!</translation>
+        <translation>Na priradenie stlačte &lt;OK&gt;!</translation>
     </message>
 </context>
 </TS>

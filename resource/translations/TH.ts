@@ -53,7 +53,7 @@
     <message>
         <source>Click %1</source>
         <extracomment>Touch test: shown after the fancier has tapped target %1, to tell that the tap was registered (as &quot;Touched: %1&quot;). Feedback after the tap, not an instruction to tap.</extracomment>
-        <translation>แตะ %1</translation>
+        <translation>แตะ %1 แล้ว</translation>
     </message>
 </context>
 <context>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Loft Number is empty!</source>
-        <translation>ไม่มีเลขรังนก!</translation>
+        <translation>ไม่มีเลขกรง!</translation>
     </message>
     <message>
         <source>Save pigeon failed!</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Club clock unauthorized!</source>
-        <translation>นาฬิกาชมรมไม่ได้รับอนุญาต!</translation>
+        <translation>นาฬิกายังไม่ได้รับอนุญาตจากชมรม!</translation>
     </message>
     <message>
         <source>Morlan unknown exception!</source>
@@ -380,11 +380,11 @@
     <message>
         <source>Assoc Code:</source>
         <extracomment>Add Race: label of the association code of the race (the code of the pigeon-racing association the race belongs to). Not a ring number: on the pigeon screens the same English text labels the ring number.</extracomment>
-        <translation>สมาคม:</translation>
+        <translation>รหัสสมาคม:</translation>
     </message>
     <message>
         <source>Club Code:</source>
-        <translation>ชมรม:</translation>
+        <translation>รหัสชมรม:</translation>
     </message>
     <message>
         <source>Lib Code:</source>
@@ -531,7 +531,7 @@
     <message>
         <source>Read Association Number</source>
         <extracomment>On/off option of the voice announcements: when ticked, the announcement at each arrival and basketing speaks the last digits of the pigeon&apos;s ring (association) number aloud. Not reading or scanning a ring.</extracomment>
-        <translation>อ่านเบอร์ห่วง</translation>
+        <translation>อ่านออกเสียงเบอร์ห่วง</translation>
     </message>
     <message>
         <source>APN</source>
@@ -564,7 +564,7 @@
     <message>
         <source>Device Reset</source>
         <extracomment>Button: restarts the clock&apos;s program at once, as switching it off and on would. Not a reset to factory settings: no data and no saved setting is erased (only changes not yet saved are lost). Use the word for a restart.</extracomment>
-        <translation>รีเซ็ตเครื่อง</translation>
+        <translation>รีสตาร์ตเครื่อง</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -647,12 +647,38 @@
         <translation>บันทึกการเปลี่ยนแปลง?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN ไม่ถูกต้อง!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>หมายเลขโทรศัพท์ %1 ไม่ถูกต้อง:
+ใช้ได้เฉพาะตัวเลข ไม่เกิน %2 หลัก
+นำหน้าด้วย + ได้</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>หมายเลขโทรศัพท์ %1 ไม่ถูกต้อง!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>APN ไม่ถูกต้อง:
+ใช้ได้เฉพาะอักษรภาษาอังกฤษ ตัวเลข
+และเครื่องหมาย ห้ามมีเครื่องหมายคำพูด</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>APN ไม่ถูกต้อง:
+ชื่อผู้ใช้และรหัสผ่าน
+ยาวได้ไม่เกินอย่างละ %1 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>APN ไม่ถูกต้อง:
+ยาวได้ไม่เกิน %1 ตัวอักษร</translation>
     </message>
     <message>
         <source>Error</source>
@@ -667,7 +693,7 @@
     </message>
     <message>
         <source>0001  使能Close&amp;&amp;Upload按钮</source>
-        <translation>0001  เปิดปุ่ม ปิด&amp;&amp;อัปโหลด</translation>
+        <translation>0001  เปิดปุ่ม ปิด&amp;&amp;ส่ง</translation>
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
@@ -745,7 +771,7 @@
     </message>
     <message>
         <source>Loft No:</source>
-        <translation>เลขรังนก:</translation>
+        <translation>เลขกรง:</translation>
     </message>
     <message>
         <source>---</source>
@@ -868,12 +894,12 @@
     </message>
     <message>
         <source>Mark upload : </source>
-        <translation>อัปโหลด: </translation>
+        <translation>ส่งลงทะเบียน: </translation>
     </message>
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>กลับถึง:</translation>
+        <translation>เวลาเปิดนาฬิกา:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -1277,7 +1303,7 @@
     </message>
     <message>
         <source>Enable Upload</source>
-        <translation>อัปโหลด</translation>
+        <translation>เปิดการอัปโหลด</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1439,15 +1465,15 @@
     </message>
     <message>
         <source>Club Code:</source>
-        <translation>ชมรม:</translation>
+        <translation>รหัสชมรม:</translation>
     </message>
     <message>
         <source>Loft number:</source>
-        <translation>เลขรังนก:</translation>
+        <translation>เลขกรง:</translation>
     </message>
     <message>
         <source>Loft cordination:</source>
-        <translation>พิกัดรังนก:</translation>
+        <translation>พิกัดกรง:</translation>
     </message>
     <message>
         <source>Pigeon Information</source>
@@ -1921,12 +1947,12 @@
     <message>
         <source>Arrive Time:</source>
         <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
-        <translation>กลับถึง:</translation>
+        <translation>เวลาเปิดนาฬิกา:</translation>
     </message>
     <message>
         <source>Arrive</source>
         <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
-        <translation>กลับถึง</translation>
+        <translation>เปิดนาฬิกา</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1976,7 +2002,7 @@
         <source>Please confirm arrival process for this race!
 Race Code:</source>
         <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
-        <translation>ยืนยันการกลับถึงของรายการนี้!
+        <translation>ยืนยันการเปิดนาฬิกาที่ชมรมสำหรับรายการนี้!
 รหัสแข่ง:</translation>
     </message>
     <message>
@@ -1998,7 +2024,7 @@ Race Code:</source>
     <message>
         <source>LoftTime:%1
 ClubTime:%2</source>
-        <translation>เวลารังนก:%1
+        <translation>เวลากรง:%1
 เวลาชมรม:%2</translation>
     </message>
     <message>
@@ -2149,7 +2175,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Version:</source>
-        <translation>รุ่น:</translation>
+        <translation>เวอร์ชัน:</translation>
     </message>
     <message>
         <source>SN#:</source>
@@ -2211,7 +2237,7 @@ ClubTime:%2</source>
     <message>
         <source>OK</source>
         <extracomment>Landing antennas table, state column (80 px): this antenna works normally. A status word (as &quot;normal&quot; or &quot;in order&quot;), not the OK button.</extracomment>
-        <translation>ตกลง</translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>System</source>
@@ -2234,7 +2260,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>  ERing    </source>
-        <translation>  ห่วงขา </translation>
+        <translation>  ห่วงชิป </translation>
     </message>
     <message>
         <source>  SMS      </source>
@@ -2802,7 +2828,7 @@ Device is shutting down ...</source>
     </message>
     <message>
         <source>OS version mispatch!</source>
-        <translation>รุ่นระบบปฏิบัติการไม่ตรง!</translation>
+        <translation>เวอร์ชันระบบปฏิบัติการไม่ตรงกัน!</translation>
     </message>
     <message>
         <source>Success</source>
@@ -2946,7 +2972,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total: </translation>
     </message>
     <message>
@@ -2966,7 +2992,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total Marked: </translation>
     </message>
     <message>
@@ -2981,12 +3007,12 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL BASKETED: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL ARRIVED: </translation>
     </message>
     <message>
@@ -3016,7 +3042,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>CLOCK No: </translation>
     </message>
     <message>
@@ -3031,7 +3057,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
         <translation>LOFT No: </translation>
     </message>
     <message>
@@ -3116,17 +3142,17 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total hens: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total cocks: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Yearlings: </translation>
     </message>
     <message>
@@ -3167,7 +3193,7 @@ Have the clock serviced.</source>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
         <extracomment>Tip on the ring-assignment screens once a free electronic ring is read: &quot;&lt;OK&gt;&quot; names the OK button beside it, so write it as that button&apos;s text in angle brackets.</extracomment>
-        <translation>แตะ &lt;OK&gt; เพื่อผูกห่วง!</translation>
+        <translation>แตะ &lt;ตกลง&gt; เพื่อผูกห่วง!</translation>
     </message>
 </context>
 </TS>

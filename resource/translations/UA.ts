@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Communication send failed!</source>
-        <translation>Помилка надсилання зв&apos;язку!</translation>
+        <translation>Не вдалося надіслати дані!</translation>
     </message>
     <message>
         <source>create database error!</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>Data Upload</source>
-        <translation>Передача</translation>
+        <translation>Надсилання</translation>
     </message>
     <message>
         <source>Read Association Number</source>
@@ -564,7 +564,7 @@
     <message>
         <source>Device Reset</source>
         <extracomment>Button: restarts the clock&apos;s program at once, as switching it off and on would. Not a reset to factory settings: no data and no saved setting is erased (only changes not yet saved are lost). Use the word for a restart.</extracomment>
-        <translation>Скидання</translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -647,12 +647,38 @@
         <translation>Зберегти зміни?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>Неправильний APN!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>Неправильний номер телефону %1:
+лише цифри, не більше %2,
+спереду можна поставити +.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Неправильний номер телефону %1!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>Неправильний APN:
+лише латинські літери, цифри
+і знаки, без подвійних лапок.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>Неправильний APN:
+ім&apos;я користувача і пароль —
+не більше %1 символів кожне.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>Неправильний APN:
+не більше %1 символів.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -753,7 +779,7 @@
     </message>
     <message>
         <source>Fancier name:</source>
-        <translation>Власник:</translation>
+        <translation>Голубівник:</translation>
     </message>
     <message>
         <source>Board connected:</source>
@@ -868,7 +894,7 @@
     </message>
     <message>
         <source>Mark upload : </source>
-        <translation>Надіслано: </translation>
+        <translation>Корз. відпр.: </translation>
     </message>
     <message>
         <source>Arrive Time:</source>
@@ -1139,7 +1165,7 @@
     </message>
     <message>
         <source>Click me!</source>
-        <translation>Натисни мене!</translation>
+        <translation>Натисніть тут!</translation>
     </message>
 </context>
 <context>
@@ -1182,7 +1208,7 @@
     <name>FormLogs</name>
     <message>
         <source>System Logs</source>
-        <translation>Системні журнали</translation>
+        <translation>Системний журнал</translation>
     </message>
     <message>
         <source>&lt;</source>
@@ -1657,7 +1683,7 @@
     </message>
     <message>
         <source>Nomination</source>
-        <translation>Номінація</translation>
+        <translation>Номінувати</translation>
     </message>
     <message>
         <source>Delete Nomination</source>
@@ -2946,7 +2972,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Usoho: </translation>
     </message>
     <message>
@@ -2966,8 +2992,8 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total Marked: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label and number share a field of 20 characters.</extracomment>
-        <translation>Zakorzynovano: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
+        <translation>Zakorzyn.: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
@@ -2981,12 +3007,12 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race. Keep the 16 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>USOHO ZAKORZYNOVANO: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived). Keep the 15 characters (pad with blanks); label and number share a field of 39.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>USOHO PRYLETILO: </translation>
     </message>
     <message>
@@ -3016,7 +3042,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label and number share a field of 21 characters, so the label may take at most 13.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>HODYNNYK N: </translation>
     </message>
     <message>
@@ -3031,8 +3057,8 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>LOFT No: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (such as NL-2026-0042); label and number share a field of 21 characters, so keep the label short (English leaves 12 characters for the number).</extracomment>
-        <translation>HOLUBNYK N: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
+        <translation>HOLUBN.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
@@ -3116,17 +3142,17 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Total hens: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Usoho samok: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label and number share a field of 20 characters.</extracomment>
-        <translation>Usoho samtsiv: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
+        <translation>Usoho samts.: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
-        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number share a field of 20 characters.</extracomment>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Odnorichky: </translation>
     </message>
     <message>

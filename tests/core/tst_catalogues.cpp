@@ -107,6 +107,17 @@ QStringList dateFields(const QString &pattern)
     return found;
 }
 
+// Where a printed line has its column bars.
+QList<int> barsOf(const QString &line)
+{
+    QList<int> at;
+    for (int i = 0; i < line.size(); ++i) {
+        if (line.at(i) == QLatin1Char('|'))
+            at << i;
+    }
+    return at;
+}
+
 bool isDatePattern(const Message &m)
 {
     return m.context == QLatin1String("CommonResource") && !dateFields(m.source).isEmpty()
@@ -115,9 +126,10 @@ bool isDatePattern(const Message &m)
 
 // What a finished translation must keep of its source: the placeholders,
 // the blanks and line breaks at either end that the code joins texts with,
-// a date pattern's fields and width, the printer's character set and the width of a
-// printed table line, and Qt's layout-direction word; and a Chinese source
-// text is translated.
+// a date pattern's fields and width, the printer's character set, the width
+// and columns of a printed table line, the width of a padded printed piece,
+// Qt's layout-direction word, and that a Chinese source text is
+// translated.
 QStringList keptProblems(const Message &m, const QString &locale)
 {
     QStringList problems;
@@ -141,8 +153,16 @@ QStringList keptProblems(const Message &m, const QString &locale)
                 break;
             }
         }
+        const bool padded = s.startsWith(QLatin1Char(' ')) && s.endsWith(QLatin1Char(' '));
         if (s.contains(QLatin1Char('|')) && s.size() != t.size())
             problems << QStringLiteral("printed line width %1, not %2").arg(t.size()).arg(s.size());
+        // A column head keeps its columns, so the values under it stay whole.
+        else if (s.contains(QLatin1Char('|')) && barsOf(s) != barsOf(t))
+            problems << QStringLiteral("the \"|\" columns moved: \"%1\"").arg(t);
+        // Padded at both ends, a printed text is a piece of fixed width: a
+        // title, a sex mark in its column.
+        else if (padded && s.size() != t.size())
+            problems << QStringLiteral("printed piece width %1, not %2").arg(t.size()).arg(s.size());
     }
     // A few service screens have Chinese source texts: only the Chinese
     // catalogue may show them as they are.

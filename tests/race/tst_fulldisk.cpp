@@ -6,6 +6,7 @@
 #include "core/version.h"
 #include "storage/storage.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -26,6 +27,9 @@ namespace {
 
 constexpr int kStartMs = 15000;
 constexpr int kStoreMs = 30000;
+// Each more ring of a burst, fetched or stored, even in a sanitizer build.
+constexpr int kStoreEachMs = 10;
+constexpr int kRingsBetweenReads = 100;
 constexpr int kCloseMs = 30000;
 constexpr int kGpioRf = 40;
 // Presenting a ring to the clock's stamp: the next poll (100 ms) and the
@@ -148,6 +152,9 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes_data()
     QTest::newRow("disk full, restart while full") << Fault::FullDisk << 10 << Restart::Close;
     // More than the held-arrivals file once had room for.
     QTest::newRow("disk full, 600 rings, cut while full") << Fault::FullDisk << 600 << Restart::Cut;
+    // More than the file's least room: the room it keeps for the loft's
+    // pigeons takes them all.
+    QTest::newRow("disk full, 5000 rings, cut while full") << Fault::FullDisk << 5000 << Restart::Cut;
     QTest::newRow("folder read-only, 10 rings") << Fault::ReadOnlyFolder << 10 << Restart::None;
 }
 
@@ -163,7 +170,7 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     // No upgrade notice: the error boxes are what this test waits for.
     root.writeFile(QStringLiteral("/app/brellium/version"), QByteArray(ProgramVersion::kText));
     const QByteArray work = QFile::encodeName(root.workDir());
-    QVERIFY(::mount("tmpfs", work.constData(), "tmpfs", 0, "size=4m") == 0);
+    QVERIFY(::mount("tmpfs", work.constData(), "tmpfs", 0, "size=8m") == 0);
     bool bound = false;
     const auto unmount = qScopeGuard([&work, &bound] {
         if (bound)
@@ -186,6 +193,12 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     }
     QVERIFY(db.exec(QStringLiteral("COMMIT")));
     db.close();
+    // The clock counts its loft at the start (and as pigeons are registered
+    // on it) to keep room for their arrivals: a loft written behind its back
+    // is counted at the next start.
+    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY(program.start());
+    QVERIFY(peer.waitForPolls(3, kStartMs, &program));
 
     if (fault == Fault::FullDisk) {
         QVERIFY(fill(root.workDir()));
@@ -199,8 +212,12 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     QList<QPair<qint64, qint64>> presented;
     for (int i = 0; i < rings; ++i) {
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
-        QVERIFY(peer.order(QStringLiteral("tag ") + ringOf(i)).startsWith(QLatin1String("ok")));
+        QVERIFY2(peer.order(QStringLiteral("tag ") + ringOf(i)).startsWith(QLatin1String("ok")), qPrintable(ringOf(i)));
         presented.append(qMakePair(before, QDateTime::currentMSecsSinceEpoch()));
+        // The peer and the program write a line of record now and then: read
+        // as they come, or a full pipe would stop them in mid-burst.
+        if (i % kRingsBetweenReads == kRingsBetweenReads - 1)
+            QCoreApplication::processEvents();
     }
     // A folder made read-only under the running program still takes its
     // commits: they go into the write-ahead log it holds open, so there is
@@ -208,7 +225,7 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     if (fault == Fault::FullDisk) {
         // The box follows the count, all of them kept in the file.
         const QByteArray all = kHeldLine + QByteArray(": ") + QByteArray::number(rings) + " held.";
-        QVERIFY2(program.waitForOutput(all, kStoreMs), program.output().right(3000).constData());
+        QVERIFY2(program.waitForOutput(all, kStoreMs + rings * kStoreEachMs), program.output().right(3000).constData());
         QVERIFY(!program.output().contains("in memory only"));
     }
 
@@ -235,7 +252,8 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
         db.close();
         return n;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(stored() == rings, program.output().right(3000).constData(), kStoreMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(stored() == rings, program.output().right(3000).constData(),
+                              kStoreMs + rings * kStoreEachMs);
 
     const QList<QVariantList> rows =
         db.rows(QStringLiteral("select EringNum,BackTimeEring,BackOrder from Record where BackTimeEring<>0 "

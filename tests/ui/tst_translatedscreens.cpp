@@ -342,9 +342,31 @@ void TestTranslatedScreens::everyScreen()
     });
     draw(QStringLiteral("messagebox-error"), [w] {
         FormMessage::information(w, QCoreApplication::translate("FormCommunication", "Error"),
-                                 QCoreApplication::translate("FormCommunication", "Invalid phone number %1!").arg(3),
+                                 QCoreApplication::translate("FormCommunication",
+                                                             "Invalid phone number %1:\nonly digits, at most %2,\n"
+                                                             "with an optional + in front.")
+                                     .arg(3)
+                                     .arg(20),
                                  QMessageBox::Ok, nullptr);
     });
+    // The refusals of an APN, each saying its rule: measured in the box as
+    // the phone's refusal is, but not saved as pictures.
+    const QList<QPair<QString, QString>> apnRefusals = {
+        {"messagebox-apn-length", QCoreApplication::translate("FormCommunication", "Invalid APN:\nat most %1 characters.")
+                                      .arg(63)},
+        {"messagebox-apn-user",
+         QCoreApplication::translate("FormCommunication", "Invalid APN:\nuser and password\nat most %1 characters each.")
+             .arg(64)},
+        {"messagebox-apn-characters",
+         QCoreApplication::translate("FormCommunication",
+                                     "Invalid APN:\nonly unaccented letters, digits\nand signs, without double quotes.")},
+    };
+    for (const auto &[name, text] : apnRefusals) {
+        FormMessage::information(w, QCoreApplication::translate("FormCommunication", "Error"), text, QMessageBox::Ok,
+                                 nullptr);
+        noteCuts(name + QStringLiteral(" box"), cutTexts(GuiFixture::box()));
+        FormMessage::instance()->hide();
+    }
     // The whole list, before the failure's message cuts it short.
     for (const QString &text : std::as_const(cut))
         qInfo().noquote() << lang << text;

@@ -39,6 +39,7 @@ constexpr int kStateMarkClosed = 3;
 constexpr int kStateStopped = 4;
 constexpr int kStateUploadBit = 0x8;
 const char kHeaderStyle[] = "QHeaderView::section{background:transparent;border:none;color:white;font-weight:bold;}";
+const char kNoDetail[] = "-";
 const char *const kDatePattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy");
 
 QString uploadWord(const PigeonRecord &record)
@@ -250,8 +251,10 @@ void FormMember::refreshPigeonList()
     pigeons = found;
     ui->tablePigeons->setRowCount(0);
     ui->labelWarning->setVisible(pigeons.isEmpty());
-    if (pigeons.isEmpty())
+    if (pigeons.isEmpty()) {
+        clearDetails();
         return;
+    }
     ui->tablePigeons->setRowCount(pigeons.size());
     for (int row = 0; row < pigeons.size(); ++row) {
         if (pigeons.at(row))
@@ -360,6 +363,16 @@ void FormMember::showDetails(int row)
     ui->labLiberTime->setText(
         race ? UTC::format(race->liberTime, QCoreApplication::translate("CommonResource", kDatePattern)) : none);
     ui->labRaceSite->setText(race ? race->liberName : none);
+}
+
+void FormMember::clearDetails()
+{
+    // No row is selected: the details of the pigeon shown before go, as the
+    // layout shows them before any pigeon.
+    const QList<QLabel *> details = {ui->labColor,    ui->labSex,       ui->labYear,
+                                     ui->labRaceCode, ui->labLiberTime, ui->labRaceSite};
+    for (QLabel *detail : details)
+        detail->setText(QLatin1String(kNoDetail));
 }
 
 bool FormMember::initPcCommPort()
