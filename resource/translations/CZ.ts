@@ -2760,7 +2760,7 @@ ClubTime:%2</source>
     <message>
         <source>Delete Race</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was deleted from the clock.</extracomment>
-        <translation>Smaz. závodu</translation>
+        <translation>Smazání závodu</translation>
     </message>
     <message>
         <source>Modify Params</source>
@@ -2785,7 +2785,7 @@ ClubTime:%2</source>
     <message>
         <source>Close Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was closed and its clock-off times sent to the server.</extracomment>
-        <translation>Odesl. uzávěr.</translation>
+        <translation>Odesl. uzávěrky</translation>
     </message>
     <message>
         <source>Assignment</source>

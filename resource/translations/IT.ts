@@ -2765,7 +2765,7 @@ Ora società:%2</translation>
     <message>
         <source>Modify Params</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s communication settings (upload, SMS, server) were changed.</extracomment>
-        <translation>Param. modif.</translation>
+        <translation>Parametri modif.</translation>
     </message>
     <message>
         <source>SMS Notify</source>

@@ -2737,7 +2737,7 @@ Clubtijd:%2</translation>
     <message>
         <source>SMS Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival sent to the server by SMS.</extracomment>
-        <translation>SMS verz.</translation>
+        <translation>SMS-verzending</translation>
     </message>
     <message>
         <source>Power on</source>

@@ -2730,7 +2730,7 @@ Czas oddziału:%2</translation>
     <message>
         <source>Internet Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival sent to the server over the mobile data link.</extracomment>
-        <translation>Wysył. internet</translation>
+        <translation>Wysyłka internet</translation>
     </message>
     <message>
         <source>SMS Upload</source>
@@ -2745,7 +2745,7 @@ Czas oddziału:%2</translation>
     <message>
         <source>Time Verify</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s time was set (by hand, from the mobile network or at basketing from the club system).</extracomment>
-        <translation>Ustaw. czasu</translation>
+        <translation>Ustawienie czasu</translation>
     </message>
     <message>
         <source>Mark</source>
@@ -2755,7 +2755,7 @@ Czas oddziału:%2</translation>
     <message>
         <source>Unassignment</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): an electronic ring was taken off a pigeon (unassigned).</extracomment>
-        <translation>Odłącz. chipa</translation>
+        <translation>Odłączenie chipa</translation>
     </message>
     <message>
         <source>Delete Race</source>
@@ -2765,7 +2765,7 @@ Czas oddziału:%2</translation>
     <message>
         <source>Modify Params</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s communication settings (upload, SMS, server) were changed.</extracomment>
-        <translation>Zmiana ustaw.</translation>
+        <translation>Zmiana ustawień</translation>
     </message>
     <message>
         <source>SMS Notify</source>
@@ -2780,17 +2780,17 @@ Czas oddziału:%2</translation>
     <message>
         <source>Mark Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): the basketing of a race was sent to the server.</extracomment>
-        <translation>Wysył. koszow.</translation>
+        <translation>Wysyłka koszow.</translation>
     </message>
     <message>
         <source>Close Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was closed and its clock-off times sent to the server.</extracomment>
-        <translation>Wysył. zamkn.</translation>
+        <translation>Wysyłka zamkn.</translation>
     </message>
     <message>
         <source>Assignment</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): an electronic ring was assigned to a pigeon.</extracomment>
-        <translation>Przypis. chipa</translation>
+        <translation>Przypisanie chipa</translation>
     </message>
     <message>
         <source>Unknow</source>

@@ -2756,7 +2756,7 @@ Hora clube:%2</translation>
     <message>
         <source>Unassignment</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): an electronic ring was taken off a pigeon (unassigned).</extracomment>
-        <translation>Anilha remov.</translation>
+        <translation>Anilha removida</translation>
     </message>
     <message>
         <source>Delete Race</source>
@@ -2766,7 +2766,7 @@ Hora clube:%2</translation>
     <message>
         <source>Modify Params</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s communication settings (upload, SMS, server) were changed.</extracomment>
-        <translation>Parâm. alter.</translation>
+        <translation>Parâm. alterados</translation>
     </message>
     <message>
         <source>SMS Notify</source>
@@ -2781,7 +2781,7 @@ Hora clube:%2</translation>
     <message>
         <source>Mark Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): the basketing of a race was sent to the server.</extracomment>
-        <translation>Envio encest.</translation>
+        <translation>Envio encestam.</translation>
     </message>
     <message>
         <source>Close Upload</source>

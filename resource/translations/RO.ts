@@ -2730,7 +2730,7 @@ Ora club:%2</translation>
     <message>
         <source>Internet Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival sent to the server over the mobile data link.</extracomment>
-        <translation>Trimit. Internet</translation>
+        <translation>Trimitere Internet</translation>
     </message>
     <message>
         <source>SMS Upload</source>
@@ -2765,7 +2765,7 @@ Ora club:%2</translation>
     <message>
         <source>Modify Params</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s communication settings (upload, SMS, server) were changed.</extracomment>
-        <translation>Param. modif.</translation>
+        <translation>Parametri modif.</translation>
     </message>
     <message>
         <source>SMS Notify</source>
@@ -2780,12 +2780,12 @@ Ora club:%2</translation>
     <message>
         <source>Mark Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): the basketing of a race was sent to the server.</extracomment>
-        <translation>Trimit. îmbarc.</translation>
+        <translation>Trimitere îmbarc.</translation>
     </message>
     <message>
         <source>Close Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was closed and its clock-off times sent to the server.</extracomment>
-        <translation>Trimit. închid.</translation>
+        <translation>Trimitere închid.</translation>
     </message>
     <message>
         <source>Assignment</source>

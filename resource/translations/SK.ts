@@ -2745,7 +2745,7 @@ ClubTime:%2</source>
     <message>
         <source>Time Verify</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s time was set (by hand, from the mobile network or at basketing from the club system).</extracomment>
-        <translation>Nastav. času</translation>
+        <translation>Nastavenie času</translation>
     </message>
     <message>
         <source>Mark</source>
@@ -2770,7 +2770,7 @@ ClubTime:%2</source>
     <message>
         <source>SMS Notify</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): an arrival notice was sent by SMS to a phone number of the notify list.</extracomment>
-        <translation>SMS upozorn.</translation>
+        <translation>SMS upozornenie</translation>
     </message>
     <message>
         <source>Power off</source>
@@ -2780,12 +2780,12 @@ ClubTime:%2</source>
     <message>
         <source>Mark Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): the basketing of a race was sent to the server.</extracomment>
-        <translation>Odosl. nasad.</translation>
+        <translation>Odosl. nasadenia</translation>
     </message>
     <message>
         <source>Close Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was closed and its clock-off times sent to the server.</extracomment>
-        <translation>Odosl. uzávier.</translation>
+        <translation>Odosl. uzávierky</translation>
     </message>
     <message>
         <source>Assignment</source>
