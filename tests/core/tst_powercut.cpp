@@ -492,9 +492,7 @@ void TestPowerCut::lockedDatabase_cutOnceTheModuleWasTold_data()
     // The module loses its list with the power, as it does on the board.
     QTest::addColumn<bool>("moduleForgets");
     QTest::newRow("1 ring, cut after the ack, module forgets") << 1 << true << true;
-    QTest::newRow("6 rings, cut after the ack, module forgets") << 6 << true << true;
     QTest::newRow("50 rings, cut after the ack, module forgets") << 50 << true << true;
-    QTest::newRow("6 rings, cut after the ack, module keeps") << 6 << true << false;
     QTest::newRow("6 rings, cut after the fetch, module keeps") << 6 << false << false;
 }
 

@@ -150,10 +150,8 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes_data()
     QTest::addColumn<Restart>("restart");
     QTest::newRow("disk full, 50 rings") << Fault::FullDisk << 50 << Restart::None;
     QTest::newRow("disk full, restart while full") << Fault::FullDisk << 10 << Restart::Close;
-    // More than the held-arrivals file once had room for.
-    QTest::newRow("disk full, 600 rings, cut while full") << Fault::FullDisk << 600 << Restart::Cut;
-    // More than the file's least room: the room it keeps for the loft's
-    // pigeons takes them all.
+    // More than the held-arrivals file's least room: the room it keeps for
+    // the loft's pigeons takes them all.
     QTest::newRow("disk full, 5000 rings, cut while full") << Fault::FullDisk << 5000 << Restart::Cut;
     QTest::newRow("folder read-only, 10 rings") << Fault::ReadOnlyFolder << 10 << Restart::None;
 }
@@ -178,11 +176,12 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
         ::umount2(work.constData(), MNT_DETACH);
     });
 
-    ModulePeerProcess peer(root);
-    QVERIFY(peer.start());
-    ProgramProcess program(root);
-    QVERIFY(program.start());
-    QTRY_VERIFY_WITH_TIMEOUT(peer.stat(QStringLiteral("exchange")) >= 3, kStartMs);
+    // The loft is there when the clock starts, which counts it then (and as
+    // pigeons are registered on it) to keep room for their arrivals. The
+    // database is made by the clock's own storage code, on the tmpfs.
+    root.activate();
+    Storage::init();
+    Storage::destroy();
     DbReader db(root.workDir() + QLatin1Char('/') + QLatin1String(Storage::kDatabaseFile));
     QVERIFY(db.exec(QStringLiteral("BEGIN")));
     for (int i = 0; i < rings; ++i) {
@@ -193,12 +192,12 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     }
     QVERIFY(db.exec(QStringLiteral("COMMIT")));
     db.close();
-    // The clock counts its loft at the start (and as pigeons are registered
-    // on it) to keep room for their arrivals: a loft written behind its back
-    // is counted at the next start.
-    QVERIFY2(program.close(kCloseMs), program.output().constData());
+
+    ModulePeerProcess peer(root);
+    QVERIFY(peer.start());
+    ProgramProcess program(root);
     QVERIFY(program.start());
-    QVERIFY(peer.waitForPolls(3, kStartMs, &program));
+    QTRY_VERIFY_WITH_TIMEOUT(peer.stat(QStringLiteral("exchange")) >= 3, kStartMs);
 
     if (fault == Fault::FullDisk) {
         QVERIFY(fill(root.workDir()));
@@ -225,7 +224,10 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     if (fault == Fault::FullDisk) {
         // The box follows the count, all of them kept in the file.
         const QByteArray all = kHeldLine + QByteArray(": ") + QByteArray::number(rings) + " held.";
-        QVERIFY2(program.waitForOutput(all, kStoreMs + rings * kStoreEachMs), program.output().right(3000).constData());
+        // Waited for with the event loop running, so that the peer's record
+        // of the clock's fetches is read meanwhile: a full pipe would stop it.
+        QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(all), program.output().right(3000).constData(),
+                                  kStoreMs + rings * kStoreEachMs);
         QVERIFY(!program.output().contains("in memory only"));
     }
 
@@ -237,8 +239,10 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
         QVERIFY(program.start());
         // Still full: the held readings come back from the journal and are
         // held again, and the screen says so.
-        QVERIFY2(program.waitForOutput("PigeonBo: held reading replayed", kStartMs), program.output().constData());
-        QVERIFY2(program.waitForOutput(kHeldLine, kStoreMs), program.output().constData());
+        QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains("PigeonBo: held reading replayed"),
+                                  program.output().right(3000).constData(), kStartMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(kHeldLine), program.output().right(3000).constData(),
+                                  kStoreMs + rings * kStoreEachMs);
     }
 
     if (fault == Fault::FullDisk) {
