@@ -60,7 +60,7 @@ LFTAG_INFO reading(const QString &ring, qint64 time, int stored = 0, const QStri
 // straight from the file as the next start would find it after a power cut.
 QStringList heldInFile()
 {
-    QFile file(QLatin1String(ArrivalJournal::kFileName));
+    QFile file{QLatin1String(ArrivalJournal::kFileName)};
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray all = file.readAll();
