@@ -102,6 +102,7 @@ int ArrivalJournal::roomFor(int pigeons)
 
 bool ArrivalJournal::open(QList<QPair<int, LFTAG_INFO>> *held)
 {
+    QMutexLocker syncLock(&syncMutex);
     QMutexLocker lock(&mutex);
     closeLocked();
     fd = ::open(kFileName, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -154,6 +155,7 @@ bool ArrivalJournal::isOpen() const
 
 void ArrivalJournal::close()
 {
+    QMutexLocker syncLock(&syncMutex);
     QMutexLocker lock(&mutex);
     closeLocked();
 }
@@ -188,6 +190,7 @@ int ArrivalJournal::append(const LFTAG_INFO &tag)
 
 QList<int> ArrivalJournal::appendAll(const QList<LFTAG_INFO> &tags)
 {
+    QMutexLocker syncLock(&syncMutex);
     QMutexLocker lock(&mutex);
     QList<int> placed(tags.size(), -1);
     if (fd < 0)
@@ -213,15 +216,27 @@ QList<int> ArrivalJournal::appendAll(const QList<LFTAG_INFO> &tags)
         placed[i] = slot;
         written = true;
     }
-    if (written && ::fdatasync(fd) != 0) {
+    if (!written)
+        return placed;
+    // The file stays open (closing takes syncMutex) and no other write can
+    // take a slot meanwhile; only marking done, which needs no sync, goes on
+    // during it.
+    const int syncFd = fd;
+    lock.unlock();
+    const bool synced = ::fdatasync(syncFd) == 0;
+    const int syncErrno = errno;
+    lock.relock();
+    if (!synced) {
         // Not on disk for sure: none of them counts as kept.
-        ServiceFactory::debug(QStringLiteral("ArrivalJournal: sync failed: ") + QString::fromLocal8Bit(strerror(errno)));
+        ServiceFactory::debug(QStringLiteral("ArrivalJournal: sync failed: ") + QString::fromLocal8Bit(strerror(syncErrno)));
         for (int &slot : placed) {
-            if (slot >= 0) {
+            if (slot < 0)
+                continue;
+            if (heldSlots[size_t(slot)]) {
                 heldSlots[size_t(slot)] = false;
                 --heldCount;
-                slot = -1;
             }
+            slot = -1;
         }
     }
     return placed;

@@ -72,6 +72,11 @@ private:
     int takeFreeSlot();
     void closeLocked();
 
+    // Held by a write from its first slot to the end of its sync, and by
+    // whatever opens or closes the file: the sync itself runs outside
+    // `mutex`, so that the engine marking its stored readings done never
+    // waits for the disk.
+    QMutex syncMutex;
     mutable QMutex mutex;
     int room = kBaseSlots;
     int fd = -1;
