@@ -72,6 +72,8 @@ FormMember::FormMember(QWidget *parent)
     ScreenKit::fitValueColumn(table, 0, ScreenKit::widestCount());
     ScreenKit::fitValueColumn(table, 1, ScreenKit::widestRingNumber());
     ScreenKit::fitValueColumn(table, 2, ScreenKit::widestElectronicRing());
+    // The stretched last column keeps this width at least: its header's.
+    ScreenKit::fitValueColumn(table, 3, QString());
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -30,6 +30,8 @@ void setUpTable(QTableWidget *table, const QStringList &headers, const QWidget *
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ScreenKit::fitValueColumn(table, 0, ScreenKit::widestCount());
     ScreenKit::fitValueColumn(table, 1, ScreenKit::widestRingNumber());
+    // The stretched last column keeps this width at least.
+    ScreenKit::fitValueColumn(table, 2, ScreenKit::widestElectronicRing());
     table->horizontalHeader()->setStretchLastSection(true);
     table->setItemDelegate(new NoFocusDelegate(table));
 }

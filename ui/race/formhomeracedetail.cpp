@@ -42,6 +42,7 @@ const char kShownLook[] =
 const char kOtherLook[] =
     "border-image: url(:/image/button/image/Total-Of-Arrived.png) no-repeat;color:#ffffff;border:none;";
 const char kNone[] = "--";
+const char kArrivalPattern[] = "dd/MM HH:mm:ss";
 
 PigeonBo *engine()
 {
@@ -94,6 +95,8 @@ FormHomeRaceDetail::FormHomeRaceDetail(QWidget *parent)
     table->horizontalHeader()->setStretchLastSection(true);
     ScreenKit::fitValueColumn(table, 0, ScreenKit::widestCount());
     ScreenKit::fitValueColumn(table, 1, ScreenKit::widestRingNumber());
+    // The stretched last column keeps this width at least.
+    ScreenKit::fitValueColumn(table, 2, ScreenKit::widestTime(kArrivalPattern));
     // Hidden rather than 0 wide: the stretched last section would be this
     // one and show its digits.
     table->setColumnHidden(kIndexColumn, true);
@@ -200,7 +203,7 @@ void FormHomeRaceDetail::refreshPigeonList()
     // rows that changed are written and painted again.
     QTableWidget *table = ui->tableRecords;
     TableRows::reset(table, int(shown.size()));
-    const QString timePattern = QStringLiteral("dd/MM HH:mm:ss");
+    const QString timePattern = QLatin1String(kArrivalPattern);
     for (int row = 0; row < shown.size(); ++row) {
         const int i = shown.at(row);
         const PigeonRecord &record = *records.at(i);

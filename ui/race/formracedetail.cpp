@@ -114,6 +114,8 @@ FormRaceDetail::FormRaceDetail(QWidget *parent)
     header->setStretchLastSection(true);
     ScreenKit::fitValueColumn(table, 0, ScreenKit::widestCount());
     ScreenKit::fitValueColumn(table, 1, ScreenKit::widestRingNumber());
+    // The stretched last column keeps this width at least.
+    ScreenKit::fitValueColumn(table, 2, ScreenKit::widestTime(kShortTimePattern));
     delegate = new NoFocusDelegate(this);
     table->setItemDelegate(delegate);
 }
