@@ -13,6 +13,7 @@
 #include "storage/storage.h"
 #include "ui/formmessage.h"
 #include "ui/guardedcall.h"
+#include "ui/screenkit.h"
 #include "ui/settings/loftaccess.h"
 #include "ui/waitcursor.h"
 
@@ -30,6 +31,8 @@ constexpr unsigned int kLabelFlag = 0x0002;
 constexpr unsigned int kZoneFlag = 0x0020;
 constexpr quint8 kChannelErrorBit = 0x80;
 constexpr int kLogRows = 20;
+// "TTF4-V" and a version of two hex bytes, and a serial of 8 hex digits.
+constexpr int kTypeColumnWidth = 160;
 const char *const kTimePattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy hh:mm:ss");
 
 struct Zone
@@ -200,9 +203,10 @@ void FormSystem::reflushChannels()
     table->setHorizontalHeaderLabels({tr("State"), tr("Type"), tr("Serial No.")});
     table->verticalHeader()->hide();
     table->horizontalHeader()->show();
-    table->setColumnWidth(0, 80);
-    table->setColumnWidth(1, 160);
-    table->setColumnWidth(2, 160);
+    // The state holds the longer of its two words whole.
+    ScreenKit::fitValueColumn(table, 0, tr("ERROR") + QLatin1Char('\n') + tr("OK"));
+    table->setColumnWidth(1, kTypeColumnWidth);
+    table->setColumnWidth(2, kTypeColumnWidth);
     setUpTable(table);
     // Each channel goes on top: the last one reported shows first.
     for (const LFCHANNEL_INFO &channel : channels) {
