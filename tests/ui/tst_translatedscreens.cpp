@@ -67,6 +67,9 @@ constexpr qint64 kNowMs = 1796961600000LL;
 constexpr qint64 kHourMs = 3600000;
 constexpr int kSecondMs = 1000;
 constexpr qint64 kFastestFlightMs = 12 * 60000;
+// 1073740 whole units and 1999 (of 2000) of the next: the largest the
+// training start stores in its signed 32-bit value.
+constexpr int kLongestDistance = 1073740 * 2000 + 1999;
 
 // The longest value each field of the screens holds, or takes where it is
 // typed in. Digits share one width in the screens' font, so the length is
@@ -407,7 +410,6 @@ void TestTranslatedScreens::drawRaceScreens()
     QVERIFY(gui->store().exec(QStringLiteral("update Race set Valid=%1 where RaceCode='%2'")
                                   .arg(LoftSeed::kRaceRunning)
                                   .arg(kRace)));
-    draw(QStringLiteral("formtrainstart"), [w] { w->formTrainStart->showForm(nullptr); });
 }
 
 void TestTranslatedScreens::drawPigeonScreens()
@@ -440,6 +442,10 @@ void TestTranslatedScreens::drawPigeonScreens()
     // Last: the race's pigeons come back from a training flight instead.
     QVERIFY(gui->store().exec(QStringLiteral("update Record set RaceCode='train',MarkTime=0")));
     draw(QStringLiteral("formtrain"), [this, w] { gui->push(w->formTrain); });
+    // The longest distance the training start takes: whole units up to the
+    // stored 32-bit value, and a remainder of four digits.
+    ServiceFactory::setParamInt32(QStringLiteral("train_distance"), kLongestDistance);
+    draw(QStringLiteral("formtrainstart"), [w] { w->formTrainStart->showForm(nullptr); });
 }
 
 void TestTranslatedScreens::drawSettingScreens()
