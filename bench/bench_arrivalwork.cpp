@@ -138,7 +138,7 @@ Work measure(int pigeons, int arrivals, int homeBefore)
         const int n = homeBefore + int((qint64(i + 1) * 7919) % (pigeons - homeBefore));
         tag.eRing = ringOf(n);
         tag.time = UTC::now().value();
-        emit bo->tagScaned(tag);
+        bo->notifyTagScaned(&tag);
         if (!engine.waitForArrivals(before + i + 2, kWaitMs))
             return w;
     }

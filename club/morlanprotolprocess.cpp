@@ -433,8 +433,7 @@ void MorlanProtocolProcess::pollConnector(RFConnector *rfConnector)
             bo->cacheChannels(channels);
         if (tags.isEmpty())
             continue;
-        for (LFTAG_INFO &tag : tags)
-            bo->notifyTagScaned(&tag);
+        bo->notifyTagsScaned(tags);
         rfConnector->removeRecords();
     }
 }

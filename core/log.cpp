@@ -20,6 +20,46 @@ QString nonNull(const QString &text)
     return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
+// The names of the type codes, translated in the context "Log" for the
+// screens; the English name is the code's fixed name.
+const char *typeName(int type)
+{
+    // Each name labels one kind of entry in the event-log list of the
+    // system and log screens.
+    switch (type) {
+    //: Event-log type (a list column of about 140 px, keep it short): a pigeon's arrival clocked at the loft (its ring read by the landing antenna).
+    case 1: return QT_TRANSLATE_NOOP("Log", "Pigeon Back");
+    //: Event-log type (a list column of about 140 px, keep it short): a pigeon's arrival sent to the server over the mobile data link.
+    case 2: return QT_TRANSLATE_NOOP("Log", "Internet Upload");
+    //: Event-log type (a list column of about 140 px, keep it short): a pigeon's arrival sent to the server by SMS.
+    case 3: return QT_TRANSLATE_NOOP("Log", "SMS Upload");
+    //: Event-log type (a list column of about 140 px, keep it short): the clock was switched on.
+    case 4: return QT_TRANSLATE_NOOP("Log", "Power on");
+    //: Event-log type (a list column of about 140 px, keep it short): the clock's time was set (by hand, from the mobile network or at basketing from the club system).
+    case 5: return QT_TRANSLATE_NOOP("Log", "Time Verify");
+    //: Event-log type (a list column of about 140 px, keep it short): a pigeon was basketed (marked) for a race at the club.
+    case 6: return QT_TRANSLATE_NOOP("Log", "Mark");
+    //: Event-log type (a list column of about 140 px, keep it short): an electronic ring was taken off a pigeon (unassigned).
+    case 9: return QT_TRANSLATE_NOOP("Log", "Unassignment");
+    //: Event-log type (a list column of about 140 px, keep it short): a race was deleted from the clock.
+    case 11: return QT_TRANSLATE_NOOP("Log", "Delete Race");
+    //: Event-log type (a list column of about 140 px, keep it short): the clock's communication settings (upload, SMS, server) were changed.
+    case 13: return QT_TRANSLATE_NOOP("Log", "Modify Params");
+    //: Event-log type (a list column of about 140 px, keep it short): an arrival notice was sent by SMS to a phone number of the notify list.
+    case 14: return QT_TRANSLATE_NOOP("Log", "SMS Notify");
+    //: Event-log type (a list column of about 140 px, keep it short): the clock was switched off.
+    case 15: return QT_TRANSLATE_NOOP("Log", "Power off");
+    //: Event-log type (a list column of about 140 px, keep it short): the basketing of a race was sent to the server.
+    case 16: return QT_TRANSLATE_NOOP("Log", "Mark Upload");
+    //: Event-log type (a list column of about 140 px, keep it short): a race was closed and its clock-off times sent to the server.
+    case 17: return QT_TRANSLATE_NOOP("Log", "Close Upload");
+    //: Event-log type (a list column of about 140 px, keep it short): an electronic ring was assigned to a pigeon.
+    case 18: return QT_TRANSLATE_NOOP("Log", "Assignment");
+    //: Event-log type (a list column of about 140 px) of an entry without a name of its own: "Unknown".
+    default: return QT_TRANSLATE_NOOP("Log", "Unknow");
+    }
+}
+
 } // namespace
 
 Log::Log()
@@ -29,23 +69,12 @@ Log::Log()
 
 QString Log::getTypeString() const
 {
-    switch (logType) {
-    case 1: return QStringLiteral("Pigeon Back");
-    case 2: return QStringLiteral("Internet Upload");
-    case 3: return QStringLiteral("SMS Upload");
-    case 4: return QStringLiteral("Power on");
-    case 5: return QStringLiteral("Time Verify");
-    case 6: return QStringLiteral("Mark");
-    case 9: return QStringLiteral("Unassignment");
-    case 11: return QStringLiteral("Delete Race");
-    case 13: return QStringLiteral("Modify Params");
-    case 14: return QStringLiteral("SMS Notify");
-    case 15: return QStringLiteral("Power off");
-    case 16: return QStringLiteral("Mark Upload");
-    case 17: return QStringLiteral("Close Upload");
-    case 18: return QStringLiteral("Assignment");
-    default: return QStringLiteral("Unknow");
-    }
+    return QString::fromLatin1(typeName(logType));
+}
+
+QString Log::getTypeText() const
+{
+    return QCoreApplication::translate("Log", typeName(logType));
 }
 
 QVariant Log::getField(const QString &key) const

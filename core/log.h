@@ -17,6 +17,8 @@ public:
 
     // The English name of the type code, never translated.
     QString getTypeString() const;
+    // The same name in the fancier's language, for the screens.
+    QString getTypeText() const;
 
     QVariant getField(const QString &key) const;
     void setField(const QString &key, const QVariant &value);

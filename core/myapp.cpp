@@ -102,14 +102,17 @@ bool MyApp::notify(QObject *receiver, QEvent *event)
         listKey = activePopupWidget() ? static_cast<QKeyEvent *>(event)->key() : 0;
     } else if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        // The note holds for the whole press: from the window system the
+        // press reaches the window first and then the widget with the focus.
         const bool closedAList = key->key() == listKey && !activePopupWidget();
-        listKey = 0;
         // Keys reach the window only once it is built: a key delivered by an
         // event pass inside its construction must not build it again. The
         // Escape that closed a list must not also leave the screen.
         MainWindow *window = MainWindow::builtInstance();
         if (window && !closedAList && isNavigationKey(key->key()) && window->doKeyPress(key))
             return true;
+    } else if (event->type() == QEvent::KeyRelease) {
+        listKey = 0;
     }
     return QApplication::notify(receiver, event);
 }

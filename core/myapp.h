@@ -28,7 +28,7 @@ public:
     static void registerMetaTypes();
 
 private:
-    // The key whose shortcut check found a drop-down list open, until its
-    // key press arrives.
+    // The key whose shortcut check found a drop-down list open, until the
+    // key is released.
     int listKey = 0;
 };

@@ -239,17 +239,29 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
 {
     if (answer.tagCount > kMaxTags)
         formatError();
-    for (quint32 i = 0; i < answer.tagCount; ++i) {
-        if (exitRequested)
-            return;
-        LFTAG_INFO tag;
-        module.getTag(i, &tag);
-        // Handed on at once: a failure later in the list must not hold back
-        // the readings already fetched.
-        if (PigeonBo *bo = engine())
-            bo->notifyTagScaned(&tag);
+    PigeonBo *bo = engine();
+    if (!bo)
+        return; // nobody keeps them: the module keeps its list meanwhile
+    // The readings fetched are handed in even when the list is not read
+    // whole (a failure, an exit): the engine keeps what it has, and the
+    // version stays, so the module hands the list again.
+    QList<LFTAG_INFO> fetched;
+    try {
+        for (quint32 i = 0; i < answer.tagCount && !exitRequested; ++i) {
+            LFTAG_INFO tag;
+            module.getTag(i, &tag);
+            fetched.append(tag);
+        }
+    } catch (...) {
+        bo->notifyTagsScaned(fetched);
+        throw;
     }
-    hostInfo.tagVer = answer.tagVer;
+    // Returns once they are on disk with their times (or stored): only then
+    // may the next exchange tell the module that the clock has them, or a
+    // power cut would lose readings the module has dropped.
+    bo->notifyTagsScaned(fetched);
+    if (!exitRequested)
+        hostInfo.tagVer = answer.tagVer;
 }
 
 void RFIDService::flushWatchdog()

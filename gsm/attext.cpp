@@ -9,14 +9,9 @@ namespace {
 
 constexpr int kMaxPort = 65535;
 constexpr int kMaxPortDigits = 5;
-// An access point name has at most 63 characters on every modem family;
-// user and password are kept to what the u-blox profile takes.
-constexpr int kMaxApnChars = 63;
-constexpr int kMaxApnUserChars = 64;
 constexpr int kApnParts = 3;
 constexpr int kMinOperatorDigits = 5;
 constexpr int kMaxOperatorDigits = 6;
-constexpr int kMaxPhoneDigits = 20;
 
 bool isControl(uchar c)
 {
@@ -75,19 +70,34 @@ QByteArray AtText::withoutControls(const QByteArray &text)
 
 bool AtText::apnSetting(const QString &value)
 {
+    switch (apnFault(value)) {
+    case ApnFault::None:
+        return true;
+    case ApnFault::Characters:
+        return refuse("APN", "not printable ASCII or a quote");
+    case ApnFault::NameTooLong:
+        return refuse("APN", "name too long");
+    case ApnFault::UserTooLong:
+        return refuse("APN", "user or password too long");
+    }
+    return false;
+}
+
+AtText::ApnFault AtText::apnFault(const QString &value)
+{
     for (const QChar c : value) {
         if (c.unicode() < 0x20 || c.unicode() > 0x7E || c == QLatin1Char('"'))
-            return refuse("APN", "not printable ASCII or a quote");
+            return ApnFault::Characters;
     }
     // Split as the modem service splits it: three parts or more are name,
     // user and password (the rest unused); fewer are the name alone.
     const QStringList parts = value.split(QLatin1Char(','));
     const bool withUser = parts.size() >= kApnParts;
     if ((withUser ? parts.at(0) : value).size() > kMaxApnChars)
-        return refuse("APN", "name too long");
+        return ApnFault::NameTooLong;
     if (withUser && (parts.at(1).size() > kMaxApnUserChars || parts.at(2).size() > kMaxApnUserChars))
-        return refuse("APN", "user or password too long");
-    return true;
+        return ApnFault::UserTooLong;
+    return ApnFault::None;
 }
 
 bool AtText::operatorCode(const QString &value)

@@ -20,14 +20,19 @@ constexpr int kColorChars = 5;
 constexpr int kRingChars = 8;
 
 const char kSeparator[] = "|";
+//: Date and time pattern (Qt's date format) printed in the head of the ring-assignment list: keep every field and the 16 characters.
 const char *const kPrintedFormat = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy hh:mm");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Title of the ring-assignment list (which electronic ring each pigeon wears). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters; centre the title with blanks.
 const char *const kTitle =
     QT_TRANSLATE_NOOP("ReportPrinter", "                      QUARVELO - Assignment Ring List                        ");
 const char kColumnRule[] = "---+-------------------+-----+--------+---+-------------------+-----+--------";
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Column head of the ring-assignment list, two pigeons to a line: number, ring number of the bird, colour, electronic ring. Keep the 77 characters with every "|" in its column.
 const char *const kColumnHeader =
     QT_TRANSLATE_NOOP("ReportPrinter", "No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Ring-assignment list, the signature line: the signatures of the member, of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.
 const char *const kSigned =
     QT_TRANSLATE_NOOP("ReportPrinter", " Signed Member:               Club:                Clock Checked:            ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.
 const char *const kTotal = QT_TRANSLATE_NOOP("ReportPrinter", "Total: ");
 
 } // namespace
@@ -45,6 +50,11 @@ void PigeonsAssignmentReport::loadReport(QString clockNumber, const LoftInfo &lo
     clockNo = std::move(clockNumber);
     loft = loftInfo;
     pigeons = std::move(pigeonList);
+}
+
+QList<ReportLayout::LabelledLine> PigeonsAssignmentReport::labelledLines()
+{
+    return ReportLayout::loftBlockLines() << ReportLayout::totalsLine(kTotal);
 }
 
 void PigeonsAssignmentReport::printPageTopic()
@@ -116,5 +126,5 @@ void PigeonsAssignmentReport::printReportBottom()
         if (pigeon)
             tally.add(*pigeon);
     }
-    ReportLayout::printTotalsLine(*this, ReportLayout::text(kTotal) + QString::number(pigeons.size()), tally);
+    ReportLayout::printTotalsLine(*this, kTotal, int(pigeons.size()), tally);
 }

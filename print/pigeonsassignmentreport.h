@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/reportlayout.h"
 #include "print/reportprinter.h"
 #include "storage/loftinfo.h"
 
@@ -21,6 +22,8 @@ public:
     ~PigeonsAssignmentReport() override;
 
     void loadReport(QString clockNo, const LoftInfo &loft, QList<QSharedPointer<PigeonInfo>> pigeons);
+    // Every line of labelled fields the list prints, as it prints them.
+    static QList<ReportLayout::LabelledLine> labelledLines();
 
 protected:
     void printPageTopic() override;

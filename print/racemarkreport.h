@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/racelistreport.h"
+#include "print/reportlayout.h"
 
 // The basketing list of a race: the loft and race head, one line for each
 // marked pigeon with its marking time and order, the totals on the last
@@ -16,6 +17,8 @@ public:
 
     void loadReport(const QString &clockNo, const LoftInfo &loft, const RaceInfo &race,
                     QList<QSharedPointer<PigeonRecord>> records);
+    // Every line of labelled fields the list prints, as it prints them.
+    static QList<ReportLayout::LabelledLine> labelledLines();
 
 protected:
     void printPageTopic() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/racelistreport.h"
+#include "print/reportlayout.h"
 
 // The list of a race after the arrivals ("Race in Progress" while the race
 // runs, else "Race Finalization"): the loft and race head with the basketed
@@ -17,6 +18,8 @@ public:
 
     void loadReport(const QString &clockNo, const LoftInfo &loft, const RaceInfo &race,
                     QList<QSharedPointer<PigeonRecord>> arrived, QList<QSharedPointer<PigeonRecord>> notArrived);
+    // Every line of labelled fields the list prints, as it prints them.
+    static QList<ReportLayout::LabelledLine> labelledLines();
 
 protected:
     void printPageTopic() override;

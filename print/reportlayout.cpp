@@ -28,46 +28,96 @@ constexpr int kSecondsPerMinute = 60;
 const char kReportContext[] = "ReportPrinter";
 const char kFormatContext[] = "CommonResource";
 
+//: Date and time pattern (Qt's date format) on the screens and on the printed lists: keep every field and the 19 characters, the printed columns rely on its width.
 const char *const kFullTimeFormat = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy hh:mm:ss");
+//: Day and time pattern (Qt's date format) of a pigeon's line on the printed lists and of the training list: keep every field and the 14 characters, the printed columns rely on its width.
 const char *const kRecordTimeFormat = QT_TRANSLATE_NOOP("CommonResource", "dd/MM hh:mm:ss");
 
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the club's name; label and name share a field of 29 characters.
 const char *const kClub = QT_TRANSLATE_NOOP("ReportPrinter", "CLUB: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of this clock's 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.
 const char *const kClockNo = QT_TRANSLATE_NOOP("ReportPrinter", "CLOCK No: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the time the list was printed; the rest of the line.
 const char *const kPrinted = QT_TRANSLATE_NOOP("ReportPrinter", "PRINTED: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the fancier's (member's) name; label and name share a field of 29 characters.
 const char *const kMember = QT_TRANSLATE_NOOP("ReportPrinter", "MEMBER: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.
 const char *const kLoftNo = QT_TRANSLATE_NOOP("ReportPrinter", "LOFT No: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the fancier's telephone number; the rest of the line.
 const char *const kTelephone = QT_TRANSLATE_NOOP("ReportPrinter", "TELEPHONE: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the fancier's address; the rest of the line.
 const char *const kAddress = QT_TRANSLATE_NOOP("ReportPrinter", "ADDRESS: ");
 const char kAddressSeparator[] = " - ";
 const char kColumnSeparator[] = "|";
 
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the club system's basketing time (the time the basketing was set at the club). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.
 const char *const kTimeSet = QT_TRANSLATE_NOOP("ReportPrinter", "TIME SET:       ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of this clock's own time beside the club system's time (basketing, strike). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.
 const char *const kMembersClock = QT_TRANSLATE_NOOP("ReportPrinter", "MEMBER'S CLOCK: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race list: label of the club system's time at the clock-off after the race (the club strikes the clock; the race detail screen's "Arrive" button). Not a pigeon's arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.
 const char *const kStrikeSet = QT_TRANSLATE_NOOP("ReportPrinter", "STRIKE SET:     ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the program's version. Keep the 16 characters (pad with blanks).
 const char *const kVersion = QT_TRANSLATE_NOOP("ReportPrinter", "VERSION:        ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the time zone west of UTC; "hh:mm" follows at once. Keep the 20 characters and the "UTC-" at the end.
 const char *const kZoneWest = QT_TRANSLATE_NOOP("ReportPrinter", "TIME ZONE:      UTC-");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the time zone east of UTC; "hh:mm" follows at once. Keep the 20 characters and the "UTC+" at the end.
 const char *const kZoneEast = QT_TRANSLATE_NOOP("ReportPrinter", "TIME ZONE:      UTC+");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the race's association code; label and code share a field of 39 characters.
 const char *const kAssocCode = QT_TRANSLATE_NOOP("ReportPrinter", "ASSOC CODE: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the race code; label and code share a field of 39 characters.
 const char *const kRaceCode = QT_TRANSLATE_NOOP("ReportPrinter", "RACE CODE: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the number of the club's basketing reader (a device, not a person); label and number share a field of 39 characters.
 const char *const kMarkerId = QT_TRANSLATE_NOOP("ReportPrinter", "MARKER ID: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the basketing's key code; label and code share a field of 39 characters.
 const char *const kKeyCode = QT_TRANSLATE_NOOP("ReportPrinter", "KEY CODE: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the liberation (release) code; label and code share a field of 39 characters.
 const char *const kLiberCode = QT_TRANSLATE_NOOP("ReportPrinter", "LIBER CODE: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists: label of the liberation (release) site; label and place share a field of 39 characters.
 const char *const kLiberSite = QT_TRANSLATE_NOOP("ReportPrinter", "LIBER SITE: ");
 
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Printed lists, the sex column: the mark of a hen. Keep the 4 characters.
 const char *const kHen = QT_TRANSLATE_NOOP("ReportPrinter", " H  ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Printed lists, the sex column: the mark of a cock. Keep the 4 characters.
 const char *const kCock = QT_TRANSLATE_NOOP("ReportPrinter", " C  ");
 const char kNoSex[] = "    ";
 
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.
 const char *const kTotalHens = QT_TRANSLATE_NOOP("ReportPrinter", "Total hens: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.
 const char *const kTotalCocks = QT_TRANSLATE_NOOP("ReportPrinter", "Total cocks: ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.
 const char *const kYearlings = QT_TRANSLATE_NOOP("ReportPrinter", "Yearlings: ");
 constexpr int kTotalChars = 20;
+constexpr int kTotalsPerLine = 4;
+static_assert(kTotalsPerLine * kTotalChars == ReportLayout::kPaperChars, "the totals line fills the paper");
 
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists, the fancier's declaration, first line; it goes on in "registered in my name.". Keep the 77 characters (pad with blanks).
 const char *const kVaccinated =
     QT_TRANSLATE_NOOP("ReportPrinter", "All entered pigeons have been fully vaccinated against Paramyxovirus and are ");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists, the fancier's declaration, second line, after "All entered pigeons have been fully vaccinated against Paramyxovirus and are". At most 77 characters.
 const char *const kRegistered = QT_TRANSLATE_NOOP("ReportPrinter", "registered in my name.");
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Race lists, the signature line: the signatures of the member, of the flyer (the fancier who races the pigeons, not a bird), of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.
 const char *const kSigned =
     QT_TRANSLATE_NOOP("ReportPrinter", "Signed Member:         Flyer:            Club:           Clock Checked:      ");
+
+// The time-zone label for the offset's sign and the offset in whole minutes,
+// truncated toward zero as the club's forms show them.
+struct ZoneOffset
+{
+    const char *label = nullptr;
+    QString value;
+};
+
+ZoneOffset zoneOffset(int zoneSeconds)
+{
+    int minutes = zoneSeconds / kSecondsPerMinute;
+    const char *label = kZoneEast;
+    if (minutes < 0) {
+        label = kZoneWest;
+        minutes = -minutes;
+    }
+    return {label, QString::asprintf("%02d:%02d", minutes / kMinutesPerHour, minutes % kMinutesPerHour)};
+}
 
 } // namespace
 
@@ -108,14 +158,11 @@ QString ReportLayout::boxRule()
 void ReportLayout::printLoftLines(ReportPrinter &report, const QString &clockNo, const LoftInfo &loft,
                                   const QString &printedTime)
 {
-    ReportPrinter::doPrintData(text(kClub) + loft.clubName, kClubFieldChars);
-    ReportPrinter::doPrintData(text(kClockNo) + clockNo, kClockFieldChars);
-    report.doPrintLine(text(kPrinted) + printedTime);
-    ReportPrinter::doPrintData(text(kMember) + loft.ownerName, kClubFieldChars);
-    ReportPrinter::doPrintData(text(kLoftNo) + loft.loftNum, kClockFieldChars);
-    report.doPrintLine(text(kTelephone) + loft.phoneNo);
+    const QList<LabelledLine> lines = loftBlockLines();
     const QString separator = QLatin1String(kAddressSeparator);
-    report.doPrintLine(text(kAddress) + loft.street + separator + loft.city + separator + loft.postCode);
+    printLabelledLine(report, lines.at(0), {loft.clubName, clockNo, printedTime});
+    printLabelledLine(report, lines.at(1), {loft.ownerName, loft.loftNum, loft.phoneNo});
+    printLabelledLine(report, lines.at(2), {loft.street + separator + loft.city + separator + loft.postCode});
 }
 
 void ReportLayout::printBoxTitle(ReportPrinter &report, const QString &title)
@@ -126,35 +173,42 @@ void ReportLayout::printBoxTitle(ReportPrinter &report, const QString &title)
     report.doPrintLine(QString());
 }
 
-void ReportLayout::printFieldPair(ReportPrinter &report, const QString &left, const QString &right)
+void ReportLayout::printLabelledLine(ReportPrinter &report, const LabelledLine &line, const QStringList &values)
 {
-    ReportPrinter::doPrintData(left, kHalfLineChars);
-    ReportPrinter::doPrintData(right, kHalfLineChars);
-    report.doPrintLine(QString());
+    QString lineEnd;
+    for (int i = 0; i < line.size(); ++i) {
+        const QString field = text(line.at(i).label) + values.value(i);
+        if (line.at(i).chars == kToLineEnd)
+            lineEnd = field;
+        else
+            ReportPrinter::doPrintData(field, line.at(i).chars);
+    }
+    report.doPrintLine(lineEnd);
 }
 
 void ReportLayout::printMarkTimes(ReportPrinter &report, const RaceInfo &race)
 {
-    printFieldPair(report, text(kTimeSet) + fullTime(race.markReaderTime),
-                   text(kMembersClock) + fullTime(race.markDeviceTime));
+    printLabelledLine(report, fieldPairLine(kTimeSet, kMembersClock),
+                      {fullTime(race.markReaderTime), fullTime(race.markDeviceTime)});
 }
 
 void ReportLayout::printStrikeTimes(ReportPrinter &report, const RaceInfo &race)
 {
-    printFieldPair(report, text(kStrikeSet) + fullTime(race.raceStopReaderTime),
-                   text(kMembersClock) + fullTime(race.raceStopDeviceTime));
+    printLabelledLine(report, fieldPairLine(kStrikeSet, kMembersClock),
+                      {fullTime(race.raceStopReaderTime), fullTime(race.raceStopDeviceTime)});
 }
 
 void ReportLayout::printVersionLine(ReportPrinter &report)
 {
-    printFieldPair(report, text(kVersion) + versionText(), timeZoneText(UTC::_timezone));
+    const ZoneOffset zone = zoneOffset(UTC::_timezone);
+    printLabelledLine(report, fieldPairLine(kVersion, zone.label), {versionText(), zone.value});
 }
 
 void ReportLayout::printRaceCodes(ReportPrinter &report, const RaceInfo &race)
 {
-    printFieldPair(report, text(kAssocCode) + race.assocCode, text(kRaceCode) + race.raceCode);
-    printFieldPair(report, text(kMarkerId) + race.markReaderId, text(kKeyCode) + race.markAuthKey);
-    printFieldPair(report, text(kLiberCode) + race.liberCode, text(kLiberSite) + race.liberName);
+    printLabelledLine(report, fieldPairLine(kAssocCode, kRaceCode), {race.assocCode, race.raceCode});
+    printLabelledLine(report, fieldPairLine(kMarkerId, kKeyCode), {race.markReaderId, race.markAuthKey});
+    printLabelledLine(report, fieldPairLine(kLiberCode, kLiberSite), {race.liberCode, race.liberName});
 }
 
 void ReportLayout::printDeclaration(ReportPrinter &report)
@@ -189,6 +243,14 @@ void ReportLayout::printPigeonColumns(int number, const PigeonInfo &pigeon, int 
     ReportPrinter::doPrintData(separator);
 }
 
+int ReportLayout::pigeonColumnsChars(int birdChars, int colorChars)
+{
+    constexpr int kSexChars = int(sizeof(kNoSex) - 1);
+    constexpr int kSeparatorChars = int(sizeof(kColumnSeparator) - 1);
+    constexpr int kColumns = 5;
+    return kNumberChars + birdChars + kRingChars + kSexChars + colorChars + kColumns * kSeparatorChars;
+}
+
 QSharedPointer<PigeonInfo> ReportLayout::pigeonOf(const QSharedPointer<PigeonRecord> &record)
 {
     if (!record)
@@ -214,26 +276,53 @@ ReportLayout::Tally ReportLayout::tallyOf(const QList<QSharedPointer<PigeonRecor
     return tally;
 }
 
-void ReportLayout::printTotalsLine(ReportPrinter &report, const QString &leadingField, const Tally &tally)
+void ReportLayout::printTotalsLine(ReportPrinter &report, const char *leadingLabel, int leadingCount,
+                                   const Tally &tally)
 {
-    if (!leadingField.isEmpty())
-        ReportPrinter::doPrintData(leadingField, kTotalChars);
-    ReportPrinter::doPrintData(text(kTotalHens) + QString::number(tally.hens), kTotalChars);
-    ReportPrinter::doPrintData(text(kTotalCocks) + QString::number(tally.cocks), kTotalChars);
-    ReportPrinter::doPrintData(text(kYearlings) + QString::number(tally.yearlings), kTotalChars);
-    report.doPrintLine(QString());
+    QStringList values;
+    if (leadingLabel)
+        values << QString::number(leadingCount);
+    values << QString::number(tally.hens) << QString::number(tally.cocks) << QString::number(tally.yearlings);
+    printLabelledLine(report, totalsLine(leadingLabel), values);
+}
+
+QList<ReportLayout::LabelledLine> ReportLayout::loftBlockLines()
+{
+    return {{{kClub, kClubFieldChars}, {kClockNo, kClockFieldChars}, {kPrinted, kToLineEnd}},
+            {{kMember, kClubFieldChars}, {kLoftNo, kClockFieldChars}, {kTelephone, kToLineEnd}},
+            {{kAddress, kToLineEnd}}};
+}
+
+QList<ReportLayout::LabelledLine> ReportLayout::raceHeadLines(bool withStrike)
+{
+    QList<LabelledLine> lines{fieldPairLine(kTimeSet, kMembersClock)};
+    if (withStrike)
+        lines << fieldPairLine(kStrikeSet, kMembersClock);
+    lines << fieldPairLine(kVersion, kZoneEast) << fieldPairLine(kVersion, kZoneWest)
+          << fieldPairLine(kAssocCode, kRaceCode) << fieldPairLine(kMarkerId, kKeyCode)
+          << fieldPairLine(kLiberCode, kLiberSite);
+    return lines;
+}
+
+ReportLayout::LabelledLine ReportLayout::fieldPairLine(const char *left, const char *right)
+{
+    return {{left, kHalfLineChars}, {right, kHalfLineChars}};
+}
+
+ReportLayout::LabelledLine ReportLayout::totalsLine(const char *leadingLabel)
+{
+    LabelledLine line;
+    if (leadingLabel)
+        line << LabelledField{leadingLabel, kTotalChars};
+    line << LabelledField{kTotalHens, kTotalChars} << LabelledField{kTotalCocks, kTotalChars}
+         << LabelledField{kYearlings, kTotalChars};
+    return line;
 }
 
 QString ReportLayout::timeZoneText(int zoneSeconds)
 {
-    // Whole minutes, truncated toward zero as the club's forms show them.
-    int minutes = zoneSeconds / kSecondsPerMinute;
-    QString label = text(kZoneEast);
-    if (minutes < 0) {
-        label = text(kZoneWest);
-        minutes = -minutes;
-    }
-    return label + QString::asprintf("%02d:%02d", minutes / kMinutesPerHour, minutes % kMinutesPerHour);
+    const ZoneOffset zone = zoneOffset(zoneSeconds);
+    return text(zone.label) + zone.value;
 }
 
 QString ReportLayout::versionText()

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 class LoftInfo;
 class PigeonInfo;
@@ -19,8 +20,24 @@ class ReportLayout
 public:
     // Fixed width of the lists: rules, titles and column headers.
     static constexpr int kLineChars = 77;
+    // The club printer's line: no printed line may run past it (the totals
+    // line's four fields of 20 fill it).
+    static constexpr int kPaperChars = 80;
     // Lines that printDeclaration takes at the foot of a page.
     static constexpr int kDeclarationLines = 5;
+
+    // A label and the field it opens: the label, translated in the context
+    // "ReportPrinter", and its value go out as one field of `chars`, cut or
+    // padded; a field of kToLineEnd ends its line and is never cut. Without
+    // a label it stands for columns of a record line that hold no label.
+    struct LabelledField
+    {
+        const char *label = nullptr;
+        int chars = 0;
+    };
+    static constexpr int kToLineEnd = 0;
+    // The labelled fields of one printed line, side by side from its start.
+    using LabelledLine = QList<LabelledField>;
 
     // A label, title, header or sex mark in the context "ReportPrinter".
     static QString text(const char *source);
@@ -41,8 +58,9 @@ public:
                                const QString &printedTime);
     // Box rule, the title, box rule, an empty line.
     static void printBoxTitle(ReportPrinter &report, const QString &title);
-    // Two fields of half a line each, then CR LF.
-    static void printFieldPair(ReportPrinter &report, const QString &left, const QString &right);
+    // Each field of the line with its value (the value at the field's index),
+    // then CR LF.
+    static void printLabelledLine(ReportPrinter &report, const LabelledLine &line, const QStringList &values);
     // Time set by the club system and the member's clock at basketing.
     static void printMarkTimes(ReportPrinter &report, const RaceInfo &race);
     // Time of the strike by the club system and by the member's clock.
@@ -58,15 +76,29 @@ public:
     // The leading columns of a race list line, each closed by "|": number,
     // bird, e-ring, sex and colour.
     static void printPigeonColumns(int number, const PigeonInfo &pigeon, int birdChars, int colorChars);
+    // The width of those columns, their bars included.
+    static int pigeonColumnsChars(int birdChars, int colorChars);
 
     // The record's pigeon from storage; null when it is gone (or no record).
     static QSharedPointer<PigeonInfo> pigeonOf(const QSharedPointer<PigeonRecord> &record);
     class Tally;
     // The totals over every record whose pigeon is found.
     static Tally tallyOf(const QList<QSharedPointer<PigeonRecord>> &records);
-    // The totals line: the leading field when given, then hens, cocks and
-    // yearlings, each a field of a quarter of 80 columns, then CR LF.
-    static void printTotalsLine(ReportPrinter &report, const QString &leadingField, const Tally &tally);
+    // The totals line (totalsLine): the leading count when a leading label
+    // is given, then hens, cocks and yearlings, then CR LF.
+    static void printTotalsLine(ReportPrinter &report, const char *leadingLabel, int leadingCount,
+                                const Tally &tally);
+
+    // The labelled lines as the lists print them, for each list's
+    // labelledLines(): the loft block; the race head of the race lists
+    // (marking times, strike times when asked, the version beside either
+    // time-zone label, the race codes); two labels of half a line each; the
+    // totals line, its leading field first when a label is given, each field
+    // a quarter of the paper.
+    static QList<LabelledLine> loftBlockLines();
+    static QList<LabelledLine> raceHeadLines(bool withStrike);
+    static LabelledLine fieldPairLine(const char *left, const char *right);
+    static LabelledLine totalsLine(const char *leadingLabel = nullptr);
 
     // "UTC+08:00" with its label: whole minutes, truncated toward zero.
     static QString timeZoneText(int zoneSeconds);

@@ -4,9 +4,12 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMutexLocker>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,18 +19,23 @@ namespace {
 
 // One slot: a state byte, the fields as text, a checksum, padded with blanks
 // and ended by a line feed, so that the file can be read by eye.
-constexpr int kSlotBytes = 96;
+constexpr int kSlotBytes = ArrivalJournal::kSlotBytes;
 constexpr char kEmpty = '\0';
 constexpr char kHeld = 'H';
 constexpr char kDone = 'D';
+// Words of a slot: ring, random number, uid, stored flag, time, sequence and
+// checksum. A file written before slots were used again has no sequence: its
+// slots were taken in order.
+constexpr int kWords = 7;
+constexpr int kWordsWithoutSequence = 6;
 
-QByteArray fieldsOf(const LFTAG_INFO &tag)
+QByteArray fieldsOf(const LFTAG_INFO &tag, qint64 sequence)
 {
     // Ring and uid are hex digits (the engine takes no other ring); an empty
     // uid is written as "-" so that every field is one word.
     return tag.eRing.toLatin1() + ' ' + QByteArray::number(tag.randNum) + ' '
         + (tag.uid.isEmpty() ? QByteArray("-") : tag.uid.toLatin1()) + ' ' + QByteArray::number(tag.stored) + ' '
-        + QByteArray::number(tag.time);
+        + QByteArray::number(tag.time) + ' ' + QByteArray::number(sequence);
 }
 
 QByteArray checksumOf(const QByteArray &fields)
@@ -35,27 +43,49 @@ QByteArray checksumOf(const QByteArray &fields)
     return QByteArray::number(qChecksum(fields), 16).rightJustified(4, '0');
 }
 
+// A slot as written: state, fields, checksum; empty when it does not fit.
+QByteArray slotOf(const LFTAG_INFO &tag, qint64 sequence)
+{
+    const QByteArray fields = fieldsOf(tag, sequence);
+    const QByteArray bytes = kHeld + fields + ' ' + checksumOf(fields);
+    if (bytes.size() >= kSlotBytes)
+        return QByteArray();
+    return bytes.leftJustified(kSlotBytes - 1, ' ') + '\n';
+}
+
+struct HeldSlot
+{
+    int slot = 0;
+    qint64 sequence = 0;
+    LFTAG_INFO tag;
+};
+
 // A slot's reading, or false for a slot that is empty, done, torn or damaged.
-bool parseHeld(const QByteArray &slot, LFTAG_INFO *tag)
+bool parseHeld(const QByteArray &slot, int index, HeldSlot *held)
 {
     if (slot.isEmpty() || slot.at(0) != kHeld)
         return false;
     const QList<QByteArray> words = slot.mid(1).simplified().split(' ');
-    if (words.size() != 6 || words.at(5) != checksumOf(words.mid(0, 5).join(' ')))
+    const int count = int(words.size());
+    if ((count != kWords && count != kWordsWithoutSequence)
+        || words.at(count - 1) != checksumOf(words.mid(0, count - 1).join(' ')))
         return false;
-    bool ok[3] = {};
-    tag->eRing = QString::fromLatin1(words.at(0));
-    tag->randNum = words.at(1).toInt(&ok[0]);
-    tag->uid = words.at(2) == "-" ? QString() : QString::fromLatin1(words.at(2));
-    tag->stored = words.at(3).toInt(&ok[1]);
-    tag->time = words.at(4).toLongLong(&ok[2]);
-    return ok[0] && ok[1] && ok[2];
+    bool ok[4] = {true, true, true, true};
+    LFTAG_INFO &tag = held->tag;
+    tag.eRing = QString::fromLatin1(words.at(0));
+    tag.randNum = words.at(1).toInt(&ok[0]);
+    tag.uid = words.at(2) == "-" ? QString() : QString::fromLatin1(words.at(2));
+    tag.stored = words.at(3).toInt(&ok[1]);
+    tag.time = words.at(4).toLongLong(&ok[2]);
+    held->slot = index;
+    held->sequence = count == kWords ? words.at(5).toLongLong(&ok[3]) : index;
+    return ok[0] && ok[1] && ok[2] && ok[3];
 }
 
 } // namespace
 
 ArrivalJournal::ArrivalJournal(int roomSlots)
-    : baseSlots(qMax(1, roomSlots))
+    : room(qMax(1, roomSlots))
 {
 }
 
@@ -64,14 +94,21 @@ ArrivalJournal::~ArrivalJournal()
     close();
 }
 
+int ArrivalJournal::roomFor(int pigeons)
+{
+    const int perPigeon = qBound(0, pigeons, std::numeric_limits<int>::max() / kSlotBytes - kMarginSlots);
+    return qMax(int(kBaseSlots), perPigeon + kMarginSlots);
+}
+
 bool ArrivalJournal::open(QList<QPair<int, LFTAG_INFO>> *held)
 {
-    close();
+    QMutexLocker lock(&mutex);
+    closeLocked();
     fd = ::open(kFileName, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     struct stat status {};
     if (fd < 0 || ::fstat(fd, &status) != 0) {
         ServiceFactory::debug(QStringLiteral("ArrivalJournal: cannot open ") + QLatin1String(kFileName));
-        close();
+        closeLocked();
         return false;
     }
     // A file of an earlier run keeps its slots, however many it grew to; a
@@ -85,102 +122,155 @@ bool ArrivalJournal::open(QList<QPair<int, LFTAG_INFO>> *held)
             break; // what could not be read counts as empty
         done += read;
     }
-    nextSlot = 0;
+    heldSlots.assign(size_t(slotCount), false);
     heldCount = 0;
+    cursor = 0;
+    nextSequence = 0;
+    QList<HeldSlot> kept;
     for (int slot = 0; slot < slotCount; ++slot) {
-        const QByteArray bytes = content.mid(slot * kSlotBytes, kSlotBytes);
-        if (bytes.at(0) != kEmpty)
-            nextSlot = slot + 1;
-        LFTAG_INFO tag;
-        if (parseHeld(bytes, &tag)) {
-            held->append(qMakePair(slot, tag));
+        HeldSlot entry;
+        if (parseHeld(content.mid(slot * kSlotBytes, kSlotBytes), slot, &entry)) {
+            kept.append(entry);
+            heldSlots[size_t(slot)] = true;
             ++heldCount;
+            nextSequence = qMax(nextSequence, entry.sequence + 1);
         }
     }
-    if (heldCount == 0)
-        nextSlot = 0;
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const HeldSlot &a, const HeldSlot &b) { return a.sequence < b.sequence; });
+    for (const HeldSlot &entry : std::as_const(kept))
+        held->append(qMakePair(entry.slot, entry.tag));
     // Room ahead, taken now while the disk has it.
-    if (slotCount < nextSlot + baseSlots)
-        allocate(nextSlot + baseSlots);
+    if (slotCount < heldCount + room)
+        allocate(heldCount + room);
     return true;
 }
 
 bool ArrivalJournal::isOpen() const
 {
+    QMutexLocker lock(&mutex);
     return fd >= 0;
 }
 
 void ArrivalJournal::close()
 {
+    QMutexLocker lock(&mutex);
+    closeLocked();
+}
+
+void ArrivalJournal::closeLocked()
+{
     if (fd >= 0)
         ::close(fd);
     fd = -1;
     slotCount = 0;
+    heldSlots.clear();
+    heldCount = 0;
 }
 
 int ArrivalJournal::capacity() const
 {
+    QMutexLocker lock(&mutex);
     return slotCount;
+}
+
+bool ArrivalJournal::reserve(int roomSlots)
+{
+    QMutexLocker lock(&mutex);
+    room = qMax(room, roomSlots);
+    return fd < 0 || slotCount >= room || allocate(room);
 }
 
 int ArrivalJournal::append(const LFTAG_INFO &tag)
 {
+    return appendAll({tag}).value(0, -1);
+}
+
+QList<int> ArrivalJournal::appendAll(const QList<LFTAG_INFO> &tags)
+{
+    QMutexLocker lock(&mutex);
+    QList<int> placed(tags.size(), -1);
     if (fd < 0)
-        return -1;
-    // Grown before the room runs out, while the disk may still have some.
-    if (slotCount - nextSlot < baseSlots / 2)
-        allocate(slotCount + baseSlots);
-    if (nextSlot >= slotCount)
-        return -1;
-    const QByteArray fields = fieldsOf(tag);
-    QByteArray bytes = kHeld + fields + ' ' + checksumOf(fields);
-    if (bytes.size() >= kSlotBytes)
-        return -1;
-    bytes = bytes.leftJustified(kSlotBytes - 1, ' ') + '\n';
-    const int slot = nextSlot;
-    if (!writeSlot(slot, bytes))
-        return -1;
-    ++nextSlot;
-    ++heldCount;
-    return slot;
+        return placed;
+    bool written = false;
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        const QByteArray bytes = slotOf(tags.at(i), nextSequence);
+        if (bytes.isEmpty())
+            continue;
+        // Grown before the room runs out, while the disk may still have some.
+        if (slotCount - heldCount < room / 2)
+            allocate(slotCount + room);
+        const int slot = takeFreeSlot();
+        if (slot < 0)
+            break;
+        if (::pwrite(fd, bytes.constData(), size_t(bytes.size()), off_t(slot) * kSlotBytes) != ssize_t(bytes.size())) {
+            ServiceFactory::debug(QStringLiteral("ArrivalJournal: write failed in slot ") + QString::number(slot));
+            break;
+        }
+        heldSlots[size_t(slot)] = true;
+        ++heldCount;
+        ++nextSequence;
+        placed[i] = slot;
+        written = true;
+    }
+    if (written && ::fdatasync(fd) != 0) {
+        // Not on disk for sure: none of them counts as kept.
+        ServiceFactory::debug(QStringLiteral("ArrivalJournal: sync failed: ") + QString::fromLocal8Bit(strerror(errno)));
+        for (int &slot : placed) {
+            if (slot >= 0) {
+                heldSlots[size_t(slot)] = false;
+                --heldCount;
+                slot = -1;
+            }
+        }
+    }
+    return placed;
 }
 
 void ArrivalJournal::markDone(int slot)
 {
-    if (fd < 0 || slot < 0 || slot >= slotCount)
+    QMutexLocker lock(&mutex);
+    if (fd < 0 || slot < 0 || slot >= slotCount || !heldSlots[size_t(slot)])
         return;
-    if (!writeSlot(slot, QByteArray(1, kDone)))
-        return;
-    // Nothing held any more: the slots are used again from the start.
-    if (--heldCount <= 0) {
-        heldCount = 0;
-        nextSlot = 0;
+    if (::pwrite(fd, &kDone, 1, off_t(slot) * kSlotBytes) != 1) {
+        ServiceFactory::debug(QStringLiteral("ArrivalJournal: write failed in slot ") + QString::number(slot));
+        return; // replayed at the next start, and not stored twice
     }
+    heldSlots[size_t(slot)] = false;
+    --heldCount;
 }
 
-bool ArrivalJournal::allocate(int room)
+int ArrivalJournal::takeFreeSlot()
 {
-    const int rc = ::posix_fallocate(fd, 0, off_t(room) * kSlotBytes);
+    if (heldCount >= slotCount)
+        return -1;
+    // Onwards from the last slot taken, so that a slot just done is not
+    // written again at once.
+    for (int i = 0; i < slotCount; ++i) {
+        const int slot = (cursor + i) % slotCount;
+        if (!heldSlots[size_t(slot)]) {
+            cursor = (slot + 1) % slotCount;
+            return slot;
+        }
+    }
+    return -1;
+}
+
+bool ArrivalJournal::allocate(int count)
+{
+    const int rc = ::posix_fallocate(fd, 0, off_t(count) * kSlotBytes);
     if (rc != 0) {
         if (!roomRefused)
             ServiceFactory::debug(QStringLiteral("ArrivalJournal: no room for %1 slots: %2")
-                                      .arg(room)
+                                      .arg(count)
                                       .arg(QString::fromLocal8Bit(strerror(rc))));
         roomRefused = true;
         return false;
     }
     roomRefused = false;
-    slotCount = qMax(slotCount, room);
-    return true;
-}
-
-bool ArrivalJournal::writeSlot(int slot, const QByteArray &bytes)
-{
-    const off_t offset = off_t(slot) * kSlotBytes;
-    if (::pwrite(fd, bytes.constData(), size_t(bytes.size()), offset) != ssize_t(bytes.size())
-        || ::fdatasync(fd) != 0) {
-        ServiceFactory::debug(QStringLiteral("ArrivalJournal: write failed in slot ") + QString::number(slot));
-        return false;
+    if (count > slotCount) {
+        slotCount = count;
+        heldSlots.resize(size_t(slotCount), false);
     }
     return true;
 }

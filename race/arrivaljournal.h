@@ -3,56 +3,82 @@
 #include "device/lfmodule.h"
 
 #include <QList>
+#include <QMutex>
 #include <QPair>
 #include <QString>
 
-// The readings the race engine holds because they could not be stored yet,
-// in a file beside the database that survives a power cut: each held
-// reading with its original time (the only true one: the module's readings
-// carry none of their own) in a slot of its own, synced, and marked done
-// once the reading is stored. The file keeps room for kBaseSlots readings
-// allocated ahead, taken while the disk has room, so that a full disk still
-// takes the readings that made it full; it grows by as much again whenever
-// it can, and a reading it cannot take is the caller's to keep in memory
-// and to offer again. Service thread only.
+#include <vector>
+
+// The readings the race engine has not stored yet, in a file beside the
+// database that survives a power cut: each reading with its original time
+// (the only true one: the module's readings carry none of their own) in a
+// slot of its own, and marked done once it is stored. Readings are written
+// as the reader hands them in, a poll's worth with one synced write, before
+// the reader tells its module the clock has them. The file keeps room
+// allocated ahead (at least the room asked for: a slot for every pigeon of
+// the loft and a margin), taken while the disk has it, so that a disk that
+// fills later still takes every arrival; it grows by as much again whenever
+// it can, and a reading it cannot take is the caller's to keep in memory and
+// to offer again. Slots are used again once done, so a slot's sequence
+// number, not its place, gives the order. Any thread: each call is atomic.
 class ArrivalJournal
 {
 public:
     // The file's name, relative to the working directory like the database.
     static constexpr char kFileName[] = "data_20200505.db3-arrivals";
-    // Far more readings than a loft's pigeons make in a race while the
-    // database cannot be written; 384 KiB of the card.
+    // The least room the file keeps: 384 KiB of the card.
     static constexpr int kBaseSlots = 4096;
+    // Room beyond one slot per pigeon: rings of other lofts' pigeons and
+    // uid readings that follow a ring's, held until the engine sees them.
+    static constexpr int kMarginSlots = 1024;
+    static constexpr int kSlotBytes = 96;
 
     explicit ArrivalJournal(int roomSlots = kBaseSlots);
     ~ArrivalJournal();
     ArrivalJournal(const ArrivalJournal &) = delete;
     ArrivalJournal &operator=(const ArrivalJournal &) = delete;
 
+    // The room that keeps every arrival of a loft of this many pigeons.
+    static int roomFor(int pigeons);
+
     // Opens (or creates and allocates) the file; the readings still held in
-    // it, by slot, in the order they were held. False when the file cannot
+    // it, by slot, in the order they were kept. False when the file cannot
     // be used: readings are then held in memory only.
     bool open(QList<QPair<int, LFTAG_INFO>> *held);
     bool isOpen() const;
     void close();
-    // Keeps one reading; its slot, or -1 when the file cannot take it (full
-    // and unable to grow, or unusable).
+    // Keeps one reading, synced; its slot, or -1 when the file cannot take
+    // it (full and unable to grow, or unusable).
     int append(const LFTAG_INFO &tag);
-    // The reading of this slot is stored (or needs no storing any more).
+    // Keeps the readings with one synced write, in their order; a slot for
+    // each, -1 for each the file could not take.
+    QList<int> appendAll(const QList<LFTAG_INFO> &tags);
+    // The reading of this slot is stored (or needs no storing any more). Not
+    // synced: a mark lost to a power cut only brings back a reading that is
+    // stored already, which the engine does not store twice.
     void markDone(int slot);
+    // Keeps room for at least this many readings from now on, allocated at
+    // once while the disk has it (else at the next chance); false when the
+    // disk refused it for now.
+    bool reserve(int roomSlots);
     // Slots the file has room for now.
     int capacity() const;
 
 private:
-    bool writeSlot(int slot, const QByteArray &bytes);
     // Allocates room for that many readings; false (room unchanged) when the
     // disk has none.
-    bool allocate(int room);
+    bool allocate(int count);
+    // The next slot that holds nothing, -1 when there is none.
+    int takeFreeSlot();
+    void closeLocked();
 
-    int baseSlots = kBaseSlots;
+    mutable QMutex mutex;
+    int room = kBaseSlots;
     int fd = -1;
     int slotCount = 0;
-    int nextSlot = 0;
+    std::vector<bool> heldSlots; // by slot: a reading not done yet
     int heldCount = 0;
-    bool roomRefused = false; // logged once until room is found again
+    int cursor = 0;              // where the search for a free slot starts
+    qint64 nextSequence = 0;
+    bool roomRefused = false;    // logged once until room is found again
 };

@@ -32,6 +32,7 @@ const char kDefaultLang[] = "EN";
 
 PigeonBo::PigeonBo(QObject *parent)
     : QObject(parent)
+    , journal(std::make_unique<ArrivalJournal>())
 {
 }
 
@@ -53,8 +54,6 @@ void PigeonBo::start()
         ServiceFactory::debug(QStringLiteral("PigeonBo::start UnknowException!"));
         ServiceFactory::postNotice(QStringLiteral("Unknown exception!"));
     }
-    // Default connection: readings emitted by other threads arrive queued.
-    connect(this, &PigeonBo::tagScaned, this, &PigeonBo::onTagScaned, Qt::UniqueConnection);
     if (!tickTimer) {
         tickTimer = new QTimer(this);
         connect(tickTimer, &QTimer::timeout, this, &PigeonBo::onTickTimer);
@@ -127,6 +126,7 @@ void PigeonBo::tick(int ticks)
     countDownPower(ticks);
     if (powerCountdown <= 0)
         return;
+    reserveJournalRoom();
 
     QMutexLocker lock(&mutex);
     if (lastEringCountdown <= ticks * kTickMs) {
@@ -209,7 +209,6 @@ void PigeonBo::destroy()
 {
     if (tickTimer) {
         tickTimer->stop();
-        disconnect(this, &PigeonBo::tagScaned, this, &PigeonBo::onTagScaned);
         disconnect(tickTimer, &QTimer::timeout, this, &PigeonBo::onTickTime);
         tickTimer = nullptr; // stays a child of the engine and dies with it
     }
@@ -371,11 +370,5 @@ void PigeonBo::getGpsInfo(LocationInfo *info)
         *info = gsm->getCurrentGPS();
     else
         *info = LocationInfo();
-}
-
-void PigeonBo::notifyTagScaned(LFTAG_INFO *tag)
-{
-    const LFTAG_INFO copy = *tag;
-    emit tagScaned(copy);
 }
 

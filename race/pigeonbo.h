@@ -67,8 +67,16 @@ public:
     using PositionSource = std::function<LocationInfo()>;
     void setPositionSource(const PositionSource &source);
 
-    // Any thread: hands one reading (a copy) to the engine's thread.
+    // Any thread: hands one reading (a copy) to the engine's thread, as
+    // notifyTagsScaned does.
     void notifyTagScaned(LFTAG_INFO *tag);
+    // Any thread: hands the readings of one poll of a reader to the engine's
+    // thread, in their order, and returns once each that the engine takes is
+    // in the held-arrivals file with its time (one synced write for all) or
+    // stored already: only then may the reader tell its module that the
+    // clock has them. One the file cannot take is held in memory only, and
+    // counted as such. Stale and repeated readings are dropped here.
+    void notifyTagsScaned(const QList<LFTAG_INFO> &tags);
     // Exactly eight hex digits: the only rings the engine takes. Anything
     // else (an empty, short or quoted ring) names no pigeon.
     static bool isRingNumber(const QString &ring);
@@ -84,12 +92,13 @@ public:
         int delayMs = 3000;
     };
     void setArrivalRetry(const ArrivalRetry &retry); // before start()
-    // Readings waiting because storing failed; 0 while arrivals are stored.
-    // Any thread.
+    // Readings not stored yet, once storing fails or makes no progress for
+    // a moment (a database held by another connection); 0 while arrivals
+    // are stored. Any thread.
     int heldArrivals() const;
     // Of those, the ones the held-arrivals file could not take (a full disk,
     // a folder that cannot be written): lost if the power goes. They are
-    // offered to the file again at every try. Any thread.
+    // offered to the file again at every hand-in and every try. Any thread.
     int heldInMemoryOnly() const;
 
     // Time: the club time while it is locked, else the device time. Any
@@ -180,7 +189,9 @@ signals:
     void tagScaned(LFTAG_INFO tag);
 
 public slots:
-    void onTagScaned(LFTAG_INFO tag);
+    // The readings handed in, stored one after another in their order.
+    // Service thread.
+    void onTagScaned();
 
 protected slots:
     // One tick of 50 ms, as the timer gives it while something is counting.
@@ -207,20 +218,40 @@ private:
     }
 
     // Arrival processing (pigeonbo_arrival.cpp).
+    // Slots of a reading not in the file: one handed in, whose hand-in is
+    // writing it there (its reader has not told its module yet), and one the
+    // file could not take, held in memory only.
+    static constexpr int kBeingKept = -2;
+    static constexpr int kNotKept = -1;
     struct PendingReading {
+        quint64 id = 0;
         LFTAG_INFO tag;
-        int slot = -1; // in the journal; -1 while not kept there
+        int slot = kNotKept; // in the journal, once kept there
+        qint64 sinceMs = 0;  // monotonic: when it was handed in
     };
-    void holdInJournal();
-    void finishReading(const PendingReading &pending);
+    // Writes every waiting reading the file does not hold yet into it, with
+    // one synced write, opening the file first where it was not open. Any
+    // thread.
+    void keepWaitingReadings();
+    // The waiting reading is stored or dropped: it leaves the queue and the
+    // file.
+    void finishReading(quint64 id);
     void replayJournal();
     // Opens the held-arrivals file; what it still holds goes ahead of every
     // reading waiting now (it is older). False when it cannot be used.
+    // Under keepMutex.
     bool openJournal();
-    void publishHeld();
+    // Room in the file for every arrival of the loft's pigeons.
+    void reserveJournalRoom();
+    // The first waiting reading, false when none waits.
+    bool firstWaiting(PendingReading *first) const;
+    // Whether readings wait with no progress for a while: what the counts
+    // of held readings show. Under readingsMutex.
+    bool holdingLocked() const;
     bool acceptReading(const LFTAG_INFO &tag);
     // Whether a reading still waiting to be stored makes this one add
-    // nothing (same ring, and a uid if this one has one).
+    // nothing (same ring, and a uid if this one has one). Under
+    // readingsMutex.
     bool repeatsWaiting(const LFTAG_INFO &tag) const;
     bool takeLiveRing(const QString &eRing);
     void drainReadings();
@@ -281,13 +312,24 @@ private:
     // always ends with the newest row. Taken before mutex.
     QMutex cacheSaveMutex;
 
-    // Service thread only: readings waiting behind one whose storing failed.
+    // The readings handed in and not stored yet, in their order: appended
+    // by the readers' threads, taken by the service thread.
+    mutable QMutex readingsMutex;
     QList<PendingReading> pendingReadings;
+    quint64 nextReadingId = 1;
+    qint64 lastProgressMs = 0; // monotonic: the last reading finished
+    // Serialises the writers of the held-arrivals file (the readers' threads
+    // and the service thread) and its opening. Taken before readingsMutex.
+    QMutex keepMutex;
+    const std::unique_ptr<ArrivalJournal> journal;
+    std::atomic<bool> journalWanted{false}; // from the start to the stop
+    std::atomic<bool> stopped{false};       // readings handed in now are dropped
+    bool journalRoomCounted = false;        // service thread only
+    quint64 pigeonsSeen = 0;                // service thread only: Storage::pigeonsAdded
+    // Service thread only: the retry of a reading whose storing failed.
     QTimer *retryTimer = nullptr;
     bool draining = false;
     ArrivalRetry arrivalRetry;
-    std::unique_ptr<ArrivalJournal> journal;
     ArrivalOrderCount arrivalOrders;
-    std::atomic<int> held{0};
-    std::atomic<int> heldInMemory{0};
+    std::atomic<bool> retrying{false};    // the retry timer runs
 };

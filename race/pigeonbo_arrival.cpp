@@ -9,14 +9,17 @@
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
 
+#include <QHash>
 #include <QMutexLocker>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
-// Arrival processing: a ring reading, queued into the service thread, becomes
-// a pigeon's stored, logged and announced arrival. Readings are handled one
+// Arrival processing: a ring reading, handed in by a reader's thread, is
+// written to the held-arrivals file there while the service thread makes it a
+// pigeon's stored, logged and announced arrival. Readings are handled one
 // after another in the order they came; one whose storing fails is tried
 // again with its original time while later readings wait behind it, so the
 // arrival order stays the order of the readings.
@@ -38,6 +41,17 @@ constexpr int kCodeValid = 0;
 // arrivals (some 100 pages of it, well under a megabyte).
 constexpr int kBacklogReclaimEvery = 16;
 const char kNoUid[] = "00000000";
+// Readings that wait this long with none stored meanwhile are shown as held:
+// an arrival is stored in milliseconds and a burst makes progress all the
+// time, while a database another connection holds makes none.
+constexpr qint64 kHeldAfterMs = 1000;
+
+qint64 monotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Readers report a missing uid as empty or as eight zeros.
 bool hasUid(const QString &uid)
@@ -69,10 +83,10 @@ bool toReaderTime(qint64 timeMs, const RaceInfo &race, qint64 *corrected)
 
 // A reading given up on leaves its ring and time in the log, so the
 // arrival can still be found by hand.
-void logDropped(const LFTAG_INFO &tag)
+void logDropped(const QString &where, const LFTAG_INFO &tag)
 {
-    ServiceFactory::debug(QStringLiteral("PigeonBo::onTagScaned dropped ring ") + tag.eRing + QStringLiteral(" time ")
-                          + QString::number(tag.time));
+    ServiceFactory::debug(QStringLiteral("PigeonBo::") + where + QStringLiteral(" dropped ring ") + tag.eRing
+                          + QStringLiteral(" time ") + QString::number(tag.time));
 }
 
 } // namespace
@@ -90,28 +104,65 @@ void PigeonBo::setArrivalRetry(const ArrivalRetry &retry)
 
 int PigeonBo::heldArrivals() const
 {
-    return held;
+    QMutexLocker lock(&readingsMutex);
+    return holdingLocked() ? int(pendingReadings.size()) : 0;
 }
 
 int PigeonBo::heldInMemoryOnly() const
 {
-    return heldInMemory;
+    QMutexLocker lock(&readingsMutex);
+    if (!holdingLocked())
+        return 0;
+    return int(std::count_if(pendingReadings.cbegin(), pendingReadings.cend(),
+                             [](const PendingReading &pending) { return pending.slot == kNotKept; }));
 }
 
-void PigeonBo::onTagScaned(LFTAG_INFO tag)
+bool PigeonBo::holdingLocked() const
 {
-    // Still queued when the engine stopped: nothing may be stored any more.
-    if (isFinished())
+    if (pendingReadings.isEmpty())
+        return false;
+    if (retrying)
+        return true;
+    const qint64 waitingSinceMs = qMax(pendingReadings.first().sinceMs, lastProgressMs);
+    return monotonicMs() - waitingSinceMs >= kHeldAfterMs;
+}
+
+void PigeonBo::notifyTagScaned(LFTAG_INFO *tag)
+{
+    notifyTagsScaned({*tag});
+}
+
+void PigeonBo::notifyTagsScaned(const QList<LFTAG_INFO> &tags)
+{
+    bool queued = false;
+    for (const LFTAG_INFO &tag : tags) {
+        // The screens that watch the readers (ring test, ring assignment)
+        // see every reading.
+        emit tagScaned(tag);
+        if (stopped) {
+            logDropped(QStringLiteral("notifyTagsScaned"), tag); // the engine has stopped
+            continue;
+        }
+        if (!acceptReading(tag))
+            continue;
+        QMutexLocker lock(&readingsMutex);
+        if (repeatsWaiting(tag))
+            continue;
+        pendingReadings.append(PendingReading{nextReadingId++, tag, kBeingKept, monotonicMs()});
+        queued = true;
+    }
+    if (!queued)
         return;
+    // The engine's thread stores them while this one writes them to the
+    // file; from the engine's own thread they are stored at once.
+    QMetaObject::invokeMethod(this, qOverload<>(&PigeonBo::onTagScaned), Qt::AutoConnection);
+    keepWaitingReadings();
+}
+
+void PigeonBo::onTagScaned()
+{
     // An exception leaving a queued slot would end the process.
     try {
-        if (!acceptReading(tag) || repeatsWaiting(tag))
-            return;
-        pendingReadings.append(PendingReading{tag, -1});
-        // While storing fails, a new reading is kept at once with its time:
-        // it waits behind the held ones, across a restart too.
-        if (retryTimer && retryTimer->isActive())
-            holdInJournal();
         drainReadings();
     } catch (const VexException &) {
         ServiceFactory::debug(QStringLiteral("PigeonBo::onTagScaned VexException!"));
@@ -150,10 +201,11 @@ bool PigeonBo::acceptReading(const LFTAG_INFO &tag)
 }
 
 // A reader that delivers its readings again (after a poll that failed)
-// repeats readings that are still held: stored, the repeat would find the
-// pigeon back already and add nothing, so it is not held a second time, and
-// the count of held readings stays true. Only a uid that no waiting reading
-// of the ring brings adds something (the uid's time), and waits too.
+// repeats readings that are still waiting: stored, the repeat would find the
+// pigeon back already and add nothing, so it neither waits nor takes room
+// in the file a second time, and the count of held readings stays true.
+// Only a uid that no waiting reading of the ring brings adds something (the
+// uid's time), and waits too.
 bool PigeonBo::repeatsWaiting(const LFTAG_INFO &tag) const
 {
     const bool withUid = hasUid(tag.uid);
@@ -175,11 +227,20 @@ bool PigeonBo::takeLiveRing(const QString &eRing)
     return true;
 }
 
+bool PigeonBo::firstWaiting(PendingReading *first) const
+{
+    QMutexLocker lock(&readingsMutex);
+    if (pendingReadings.isEmpty())
+        return false;
+    *first = pendingReadings.first();
+    return true;
+}
+
 void PigeonBo::drainReadings()
 {
     // A receiver of pigeonBack in this thread may hand in a reading; it waits
     // in the queue for the loop below.
-    if (draining || (retryTimer && retryTimer->isActive()))
+    if (draining || retrying)
         return;
     draining = true;
     struct Done {
@@ -190,17 +251,21 @@ void PigeonBo::drainReadings()
     // run of commits on a disk that may just have been full: the write-ahead
     // log is emptied every few of them, or it would take the room they need
     // before it empties itself.
-    const bool backlog = pendingReadings.size() > 1;
+    bool backlog = false;
+    {
+        QMutexLocker lock(&readingsMutex);
+        backlog = pendingReadings.size() > 1;
+    }
     int stored = 0;
-    while (!pendingReadings.isEmpty() && !isFinished()) {
+    PendingReading first;
+    while (!isFinished() && firstWaiting(&first)) {
         if (backlog && stored > 0 && stored % kBacklogReclaimEvery == 0)
             Storage::instance()->reclaimLogSpace();
-        // Copied: a reading handed in meanwhile may move the queue's storage.
-        const LFTAG_INFO tag = pendingReadings.first().tag;
-        if (!tryArrival(tag)) {
+        if (!tryArrival(first.tag)) {
             // Nothing is dropped: this reading and every one behind it are
             // kept with their times and tried again until they are stored.
-            holdInJournal();
+            retrying = true;
+            keepWaitingReadings();
             if (!retryTimer) {
                 retryTimer = new QTimer(this);
                 retryTimer->setSingleShot(true);
@@ -209,49 +274,86 @@ void PigeonBo::drainReadings()
             retryTimer->start(arrivalRetry.delayMs);
             break;
         }
-        finishReading(pendingReadings.takeFirst());
+        finishReading(first.id);
         ++stored;
     }
-    publishHeld();
 }
 
-void PigeonBo::holdInJournal()
+void PigeonBo::keepWaitingReadings()
 {
-    // Offered again at every try: a file that could not be opened, or had no
-    // room, takes them the moment it can.
-    const auto inMemory = [](const PendingReading &pending) { return pending.slot < 0; };
-    if (journal && std::any_of(pendingReadings.cbegin(), pendingReadings.cend(), inMemory)
-        && (journal->isOpen() || openJournal())) {
+    QMutexLocker keeping(&keepMutex);
+    // A file that could not be opened, or had no room, is offered the
+    // readings again each time: it takes them the moment it can. Before the
+    // engine starts (and after it stops) the file is not opened at all.
+    const bool usable = journal->isOpen() || (journalWanted && openJournal());
+    QList<quint64> ids;
+    QList<LFTAG_INFO> tags;
+    {
+        QMutexLocker lock(&readingsMutex);
         for (PendingReading &pending : pendingReadings) {
-            if (pending.slot < 0)
-                pending.slot = journal->append(pending.tag);
+            if (pending.slot >= 0)
+                continue;
+            if (usable) {
+                ids.append(pending.id);
+                tags.append(pending.tag);
+            } else {
+                pending.slot = kNotKept;
+            }
         }
     }
-    publishHeld();
+    if (ids.isEmpty())
+        return;
+    const QList<int> placed = journal->appendAll(tags);
+    QList<int> stored;
+    {
+        QMutexLocker lock(&readingsMutex);
+        QHash<quint64, qsizetype> waiting;
+        for (qsizetype i = 0; i < pendingReadings.size(); ++i)
+            waiting.insert(pendingReadings.at(i).id, i);
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const auto found = waiting.constFind(ids.at(i));
+            if (found != waiting.cend())
+                pendingReadings[found.value()].slot = placed.at(i) >= 0 ? placed.at(i) : kNotKept;
+            else if (placed.at(i) >= 0)
+                stored.append(placed.at(i)); // stored while it was being written
+        }
+    }
+    for (const int slot : std::as_const(stored))
+        journal->markDone(slot);
 }
 
-void PigeonBo::finishReading(const PendingReading &pending)
+void PigeonBo::finishReading(quint64 id)
 {
-    if (journal && pending.slot >= 0)
-        journal->markDone(pending.slot);
-}
-
-void PigeonBo::publishHeld()
-{
-    const bool holding = retryTimer && retryTimer->isActive();
-    held = holding ? int(pendingReadings.size()) : 0;
-    heldInMemory = holding ? int(std::count_if(pendingReadings.cbegin(), pendingReadings.cend(),
-                                               [](const PendingReading &pending) { return pending.slot < 0; }))
-                           : 0;
+    int slot = kNotKept;
+    {
+        QMutexLocker lock(&readingsMutex);
+        // The first one but for a file opened meanwhile, whose older readings
+        // went ahead of it.
+        for (qsizetype i = 0; i < pendingReadings.size(); ++i) {
+            if (pendingReadings.at(i).id == id) {
+                slot = pendingReadings.at(i).slot;
+                pendingReadings.removeAt(i);
+                break;
+            }
+        }
+        lastProgressMs = monotonicMs();
+    }
+    if (slot >= 0)
+        journal->markDone(slot);
 }
 
 void PigeonBo::replayJournal()
 {
-    if (journal)
-        return; // started twice: the journal's readings are queued already
-    journal = std::make_unique<ArrivalJournal>();
-    if (openJournal() && !pendingReadings.isEmpty())
-        drainReadings();
+    journalWanted = true;
+    {
+        QMutexLocker keeping(&keepMutex);
+        if (!journal->isOpen())
+            openJournal();
+    }
+    reserveJournalRoom();
+    // Readings handed in before the start are written now.
+    keepWaitingReadings();
+    drainReadings();
 }
 
 bool PigeonBo::openJournal()
@@ -260,18 +362,38 @@ bool PigeonBo::openJournal()
     if (!journal->open(&kept))
         return false;
     QList<PendingReading> older;
+    const qint64 nowMs = monotonicMs();
     for (const auto &entry : std::as_const(kept)) {
         ServiceFactory::debug(QStringLiteral("PigeonBo: held reading replayed, ring ") + entry.second.eRing
                               + QStringLiteral(" time ") + QString::number(entry.second.time));
-        older.append(PendingReading{entry.second, entry.first});
+        older.append(PendingReading{0, entry.second, entry.first, nowMs});
     }
+    QMutexLocker lock(&readingsMutex);
+    for (PendingReading &pending : older)
+        pending.id = nextReadingId++;
     pendingReadings = older + pendingReadings;
     return true;
+}
+
+void PigeonBo::reserveJournalRoom()
+{
+    // Counted again only when pigeons were added since the last count.
+    const quint64 added = Storage::pigeonsAdded();
+    if (journalRoomCounted && added == pigeonsSeen)
+        return;
+    journalRoomCounted = true;
+    pigeonsSeen = added;
+    try {
+        journal->reserve(ArrivalJournal::roomFor(Storage::instance()->getPigeonCount()));
+    } catch (const VexException &) {
+        ServiceFactory::debug(QStringLiteral("PigeonBo::reserveJournalRoom VexException!"));
+    }
 }
 
 void PigeonBo::onArrivalRetry()
 {
     try {
+        retrying = false;
         // A disk that filled up may have room again, but not as much as the
         // write-ahead log takes before it empties itself: its space is given
         // back first. (Nothing is lost when this fails too.)
@@ -392,18 +514,23 @@ void PigeonBo::announce(const PigeonRecord &record)
 
 void PigeonBo::dropPendingReadings()
 {
-    // Those kept in the journal come back at the next start; those in memory
-    // only get a last chance to be written there.
-    if (retryTimer && retryTimer->isActive())
-        holdInJournal();
+    stopped = true;
     if (retryTimer)
         retryTimer->stop();
-    for (const PendingReading &pending : std::as_const(pendingReadings)) {
-        if (pending.slot < 0)
-            logDropped(pending.tag);
+    retrying = false;
+    // Those kept in the file come back at the next start; those in memory
+    // only get a last chance to be written there.
+    keepWaitingReadings();
+    journalWanted = false;
+    QList<PendingReading> left;
+    {
+        QMutexLocker lock(&readingsMutex);
+        left.swap(pendingReadings);
     }
-    pendingReadings.clear();
-    held = 0;
-    heldInMemory = 0;
-    journal.reset();
+    for (const PendingReading &pending : std::as_const(left)) {
+        if (pending.slot < 0)
+            logDropped(QStringLiteral("onTagScaned"), pending.tag);
+    }
+    QMutexLocker keeping(&keepMutex);
+    journal->close();
 }

@@ -14,7 +14,10 @@ packages=(cmake g++ make ccache clang libclang-rt-14-dev
 packages+=(libzint-dev zbar-tools)
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    # The status is held whole before it is searched: a "grep -q" behind
+    # dpkg-query could end first and fail the pipeline under pipefail. (A
+    # package installed for a second architecture too has two statuses.)
+    [[ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)" == *"install ok installed"* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
     sudo=""

@@ -25,7 +25,9 @@
 #   --fresh       start the root over (only a folder this script made)
 #   --sound-files keep every voice prompt played as a WAVE file in <root>/var/sound/
 #   --no-build    use the build as it is (no package check, no build)
-# Environment: BRELLIUM_CLOSE_PORT (default 4445) moves the close port;
+# Environment: BRELLIUM_CLOSE_PORT (default 4445) moves the close port; when
+# another program holds it, the run takes the next free port above it (the
+# start-up lines name the port taken);
 # BRELLIUM_VNC_PORT (default 5900) moves the VNC port; BRELLIUM_VNC_OPTIONS
 # replaces the VNC server's tuning options (for measurements only);
 # BRELLIUM_CLOUD_ENDPOINT=host:port bridges the modem to an endpoint of your
@@ -34,6 +36,11 @@
 # lines, looks for input, for a clock that powered itself off and for a peer
 # that ended.
 set -euo pipefail
+# Under pipefail a pipeline fails when its reader stops early (grep -q, head)
+# and the writer, still writing, dies of SIGPIPE: a long enough output makes
+# that happen at random. So no reader here stops before its input ends: a
+# question goes to the database itself, and an answer is held whole before it
+# is searched.
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/build"
 fresh=0
@@ -58,6 +65,12 @@ while [ $# -gt 0 ]; do
 done
 root="${root:-$build/simroot}"
 marker=".brellium-simroot"
+close_port_asked="${BRELLIUM_CLOSE_PORT:-4445}"
+if ! [[ "$close_port_asked" =~ ^[0-9]{1,5}$ ]] || [ "$close_port_asked" -lt 1 ] || [ "$close_port_asked" -gt 65535 ]; then
+    echo "BRELLIUM_CLOSE_PORT must be a UDP port number (1-65535)" >&2
+    exit 2
+fi
+close_port_asked=$((10#$close_port_asked))
 
 # --fresh deletes only what this script made: a folder carrying its marker.
 mkdir -p "$root"
@@ -115,7 +128,6 @@ if [ "$sound_files" = 1 ]; then
 else
     export ALSA_CONFIG_PATH="$here/scripts/alsa/null.conf"
 fi
-close_port="${BRELLIUM_CLOSE_PORT:-4445}"
 mains="$root/sys/class/gpio/gpio51/value"
 
 # Every process started here, by name; only these are ever stopped.
@@ -217,7 +229,7 @@ if [ -z "$endpoint" ] && [ -x "$build/brellium_cloudpeer" ]; then
     "$build/brellium_cloudpeer" --loft "$credentials" --log "$logs/cloud-calls" > "$logs/cloudpeer.log" 2>&1 < /dev/null 6>&- 7>&- 8>&- 9>&- &
     started cloud $! "$logs/cloudpeer.log"
     if wait_for_line "$logs/cloudpeer.log" 'cloud endpoint on '; then
-        endpoint="$(grep -o '127\.0\.0\.1:[0-9]*' "$logs/cloudpeer.log" | head -n 1)"
+        endpoint="$(grep -m 1 -o '127\.0\.0\.1:[0-9]*' "$logs/cloudpeer.log" || true)"
     fi
 fi
 started modem "$(bash "$here/scripts/modempeer.sh" "$build" "$root" "$endpoint" 6>&- 7>&- 8>&- 9>&-)" "$logs/modem-peer.log"
@@ -232,9 +244,49 @@ clock_asan="${ASAN_OPTIONS:-}"
 if [ -n "$clock_asan" ] && [ "${QT_QPA_PLATFORM:-}" = xcb ]; then
     clock_asan="$clock_asan:strict_string_checks=0"
 fi
-(cd "$root/app/work" && ASAN_OPTIONS="$clock_asan" exec "$build/brellium") > "$logs/clock.log" 2>&1 < /dev/null 6>&- 7>&- 8>&- 9>&- &
+
+# The clock's close port: the one asked for when free, else the next free one
+# above it, so that the "close" and "quit" of this run reach this clock and
+# no other. The clock binds its port on every IPv4 address (0.0.0.0), which
+# fails while any socket binds that port on any address (the clock then runs
+# without one, and the port's datagrams go to its holder): a port is free
+# when no socket of this host binds it, as the kernel lists them.
+udp_port_taken() {
+    local hex
+    printf -v hex '%04X' "$1"
+    grep -Eqs "^ *[0-9]+: [0-9A-F]+:$hex " /proc/net/udp /proc/net/udp6
+}
+# Two runs started together must not both choose a port that neither clock
+# has bound yet: a run holds a lock from its choice until its clock has
+# bound the port (or ended). The lock is this script file, opened only to
+# read, so that nothing is written for it; a waiter in the background holds
+# it, so the console does not wait for the clock.
+exec 5< "$here/scripts/run-simulated.sh"
+flock -w 60 5 || true
+close_port=""
+for ((port = close_port_asked; port <= 65535 && port < close_port_asked + 100; port++)); do
+    if ! udp_port_taken "$port"; then close_port=$port; break; fi
+done
+if [ -z "$close_port" ]; then
+    close_port=$close_port_asked
+    close_port_note=" (held by another program)"
+elif [ "$close_port" != "$close_port_asked" ]; then
+    close_port_note=" ($close_port_asked is taken)"
+else
+    close_port_note=""
+fi
+(cd "$root/app/work" && BRELLIUM_CLOSE_PORT="$close_port" ASAN_OPTIONS="$clock_asan" exec "$build/brellium") \
+    > "$logs/clock.log" 2>&1 < /dev/null 5<&- 6>&- 7>&- 8>&- 9>&- &
 clock_pid=$!
 echo "clock $clock_pid" >> "$run/pids"
+(
+    for _ in $(seq 300); do
+        udp_port_taken "$close_port" && break
+        kill -0 "$clock_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+) > /dev/null 2>&1 < /dev/null 6>&- 7>&- 8>&- 9>&- &
+exec 5<&-
 
 module_order() { "$module_peer" --root "$root" --send "$*" || true; }
 
@@ -289,6 +341,7 @@ trap 'exit 130' INT TERM
 
 cat <<EOF
 Simulated root: $root
+Close port: UDP $close_port$close_port_note; "close" and "quit" send there.
 Records in $logs:
   clock.log (the clock's output), board-commands (recorded, never run),
   modulepeer.log clubpeer.log pcpeer.log clubrelay.log pcportpeer.log
@@ -338,7 +391,8 @@ ring_of() {
 
 # A ring at the landing antenna: ring <ring|pigeon> [uid] [random <n> | tamper].
 present_ring() {
-    local r uid="-" rand="" note=""
+    local r uid="-" rand="" note="" by_number=0
+    [[ "$1" =~ ^[0-9A-Fa-f]{8}$ ]] && by_number=1
     r="$(ring_of "$1" 2>&1)" || { echo "$r"; return; }
     shift
     while [ $# -gt 0 ]; do
@@ -352,7 +406,10 @@ present_ring() {
                 uid="$1"; shift ;;
         esac
     done
-    simdb pigeons 2>/dev/null | grep -q "$r" || note=" (no pigeon wears $r: the clock drops it)"
+    # A ring named by its pigeon is worn; one given by number is looked up.
+    if [ "$by_number" = 1 ] && ! simdb wearer "$r" >/dev/null 2>&1; then
+        note=" (no pigeon wears $r: the clock drops it)"
+    fi
     echo "$(module_order tag "$r" "$uid" $rand)$note"
 }
 
@@ -389,7 +446,8 @@ plug_cable() {
         return
     fi
     local answer peer
-    answer="$(peer_command 6 "$logs/clubrelay.log" plug "$1" | grep -m 1 '^plugged \|^error' || true)"
+    answer="$(peer_command 6 "$logs/clubrelay.log" plug "$1")"
+    answer="$(grep -m 1 '^plugged \|^error' <<< "$answer" || true)"
     case "$answer" in
         "plugged club") peer=club; echo "The club cable goes to the club router." ;;
         "plugged pc") peer=pc; echo "The club cable goes to the PC program." ;;
@@ -457,7 +515,7 @@ while kill -0 "$clock_pid" 2>/dev/null; do
                 on) echo 1 > "$mains"; echo "Mains restored." ;;
                 *) echo "mains off|on" ;;
             esac ;;
-        close) printf 'brellium:close' > "/dev/udp/127.0.0.1/$close_port" && echo "Close datagram sent." ;;
+        close) printf 'brellium:close' > "/dev/udp/127.0.0.1/$close_port" && echo "Close datagram sent to port $close_port." ;;
         arrivals) simdb arrivals "${2:-10}" || true ;;
         pigeons) simdb pigeons || true ;;
         pigeon) [ -n "${3:-}" ] && { simdb pigeon "$2" "$3" || true; } || echo "pigeon needs a ring and an association number" ;;

@@ -123,6 +123,10 @@ public:
     QSharedPointer<PigeonInfo> assignPigeon(const QString &assocNum, const QString &eringNum, const QString &uid);
     void unassignPigeon(const QString &assocNum);
     void _insertPigeon(const PigeonInfo *pigeon);
+    // Grows with each pigeon any connection of this process adds, so that
+    // the race engine sees the loft grow (and keeps room for its arrivals)
+    // without counting it again and again. Any thread.
+    static quint64 pigeonsAdded();
     void _updatePigeon(const PigeonInfo *pigeon);
     void _deletePigeon(const QString &assocNum);
 

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <atomic>
 
 // The loft row and the pigeon register, kept in step with each pigeon's one
 // arrival record.
@@ -292,11 +293,19 @@ QList<QPair<QString, QVariant>> pigeonBindings(const PigeonInfo *p)
     };
 }
 
+std::atomic<quint64> _pigeonsAdded{0};
+
 } // namespace
 
 void Storage::_insertPigeon(const PigeonInfo *pigeon)
 {
     run(QLatin1String(kInsertPigeon), pigeonBindings(pigeon));
+    ++_pigeonsAdded;
+}
+
+quint64 Storage::pigeonsAdded()
+{
+    return _pigeonsAdded;
 }
 
 void Storage::_updatePigeon(const PigeonInfo *pigeon)

@@ -18,6 +18,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -130,6 +131,10 @@ void mirrorChildren(QWidget *parent)
             view->setItemDelegate(new OwnDirectionDelegate(view->itemDelegate(), view));
         if (!keepsItsInside(w))
             mirrorChildren(w);
+        // A page that scrolls: the area places the page itself, mirrored
+        // already, but what the page holds is placed like any screen's.
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget())
+            mirrorChildren(area->widget());
     }
 }
 

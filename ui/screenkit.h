@@ -34,8 +34,9 @@ void fillYears(QComboBox *box);
 // same way (x becomes the parent's width minus x minus the width), from root
 // down, once, and a label's text keeps to the mirrored side whatever its
 // script. Widgets that lay out their own insides (tables, combo boxes, edits,
-// buttons) mirror those themselves; the on-screen keyboard and the digit pad
-// keep their keys where they are. Nothing happens in a left-to-right language.
+// buttons) mirror those themselves; the page of a scroll area is mirrored as
+// a screen is; the on-screen keyboard and the digit pad keep their keys where
+// they are. Nothing happens in a left-to-right language.
 void mirrorForRightToLeft(QWidget *root);
 // Moves w to x (given left to right) and y, mirrored as above in a
 // right-to-left language: for what a screen places after it is built.

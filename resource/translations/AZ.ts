@@ -9,14 +9,17 @@
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
+        <extracomment>Date and time pattern (Qt&apos;s date format) on the screens and on the printed lists: keep every field and the 19 characters, the printed columns rely on its width.</extracomment>
         <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>dd/MM hh:mm:ss</source>
+        <extracomment>Day and time pattern (Qt&apos;s date format) of a pigeon&apos;s line on the printed lists and of the training list: keep every field and the 14 characters, the printed columns rely on its width.</extracomment>
         <translation>dd/MM hh:mm:ss</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
+        <extracomment>Date and time pattern (Qt&apos;s date format) printed in the head of the ring-assignment list: keep every field and the 16 characters.</extracomment>
         <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
@@ -44,11 +47,13 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Button that closes the touch test and returns to the test menu (the usual OK button).</extracomment>
         <translation>موافق</translation>
     </message>
     <message>
         <source>Click %1</source>
-        <translation>المس %1</translation>
+        <extracomment>Touch test: shown after the fancier has tapped target %1, to tell that the tap was registered (as &quot;Touched: %1&quot;). Feedback after the tap, not an instruction to tap.</extracomment>
+        <translation>تم لمس %1</translation>
     </message>
 </context>
 <context>
@@ -295,7 +300,7 @@
     </message>
     <message>
         <source>Club clock unauthorized!</source>
-        <translation>ساعة النادي غير مرخصة!</translation>
+        <translation>الساعة غير مصرّح لها من النادي!</translation>
     </message>
     <message>
         <source>Morlan unknown exception!</source>
@@ -330,6 +335,7 @@
     </message>
     <message>
         <source>Assoc Code:</source>
+        <extracomment>Label of the pigeon&apos;s ring number (its association number, such as DV-04711-26-123). Not a code of the association: on the Add Race screen the same English text labels the association code.</extracomment>
         <translation>رقم الحلقة:</translation>
     </message>
     <message>
@@ -373,11 +379,12 @@
     </message>
     <message>
         <source>Assoc Code:</source>
-        <translation>الاتحاد:</translation>
+        <extracomment>Add Race: label of the association code of the race (the code of the pigeon-racing association the race belongs to). Not a ring number: on the pigeon screens the same English text labels the ring number.</extracomment>
+        <translation>رمز الاتحاد:</translation>
     </message>
     <message>
         <source>Club Code:</source>
-        <translation>النادي:</translation>
+        <translation>رمز النادي:</translation>
     </message>
     <message>
         <source>Lib Code:</source>
@@ -488,6 +495,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Button: assigns the electronic ring just read to this pigeon (the usual OK button; &quot;Click &lt;OK&gt; to assign!&quot; names it).</extracomment>
         <translation>موافق</translation>
     </message>
     <message>
@@ -496,7 +504,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>من جديد</translation>
+        <translation>إعادة البدء</translation>
     </message>
 </context>
 <context>
@@ -522,7 +530,8 @@
     </message>
     <message>
         <source>Read Association Number</source>
-        <translation>قراءة رقم الحلقة</translation>
+        <extracomment>On/off option of the voice announcements: when ticked, the announcement at each arrival and basketing speaks the last digits of the pigeon&apos;s ring (association) number aloud. Not reading or scanning a ring.</extracomment>
+        <translation>نطق رقم الحلقة</translation>
     </message>
     <message>
         <source>APN</source>
@@ -554,7 +563,8 @@
     </message>
     <message>
         <source>Device Reset</source>
-        <translation>إعادة الضبط</translation>
+        <extracomment>Button: restarts the clock&apos;s program at once, as switching it off and on would. Not a reset to factory settings: no data and no saved setting is erased (only changes not yet saved are lost). Use the word for a restart.</extracomment>
+        <translation>إعادة التشغيل</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -637,12 +647,38 @@
         <translation>حفظ التغييرات؟</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN غير صالح!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>رقم الهاتف %1 غير صالح:
+أرقام فقط، %2 رقمًا على الأكثر،
+مع علامة + اختيارية في أوله.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>رقم الهاتف %1 غير صالح!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>APN غير صالح:
+أحرف لاتينية وأرقام ورموز فقط،
+دون علامات تنصيص مزدوجة.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>APN غير صالح:
+اسم المستخدم وكلمة المرور
+%1 حرفًا على الأكثر لكل منهما.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>APN غير صالح:
+%1 حرفًا على الأكثر.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -657,7 +693,7 @@
     </message>
     <message>
         <source>0001  使能Close&amp;&amp;Upload按钮</source>
-        <translation>0001  زر إغلاق&amp;&amp;رفع</translation>
+        <translation>0001  زر إنهاء&amp;&amp;رفع</translation>
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
@@ -681,11 +717,11 @@
     </message>
     <message>
         <source>0040  启用电源按钮(无效)</source>
-        <translation>0040  زر التشغيل (معطل)</translation>
+        <translation>0040  زر التشغيل (بلا تأثير)</translation>
     </message>
     <message>
         <source>0080  禁止使用未授权足环</source>
-        <translation>0080  منع الحلقات غير المرخصة</translation>
+        <translation>0080  منع الحلقات غير المصرّح بها</translation>
     </message>
     <message>
         <source>0100  禁用SMS</source>
@@ -705,7 +741,7 @@
     </message>
     <message>
         <source>保存并重启</source>
-        <translation>حفظ وتشغيل</translation>
+        <translation>حفظ وإعادة بدء</translation>
     </message>
     <message>
         <source>Error</source>
@@ -862,7 +898,8 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>الوصول:</translation>
+        <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
+        <translation>فتح الساعة:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -906,7 +943,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>جنس:</translation>
+        <translation>الجنس:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -1155,6 +1192,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Button: assigns the electronic ring just read to the chosen pigeon (the usual OK button; &quot;Click &lt;OK&gt; to assign!&quot; names it).</extracomment>
         <translation>موافق</translation>
     </message>
     <message>
@@ -1163,7 +1201,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>من جديد</translation>
+        <translation>إعادة البدء</translation>
     </message>
 </context>
 <context>
@@ -1392,7 +1430,7 @@
     </message>
     <message>
         <source>Club system is not authed!</source>
-        <translation>نظام النادي غير مرخص!</translation>
+        <translation>نظام النادي غير مصادَق عليه!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1427,7 +1465,7 @@
     </message>
     <message>
         <source>Club Code:</source>
-        <translation>النادي:</translation>
+        <translation>رمز النادي:</translation>
     </message>
     <message>
         <source>Loft number:</source>
@@ -1505,6 +1543,36 @@
         <source> Please confirm you want to Re-upload!</source>
         <translation> هل تريد إعادة الرفع؟</translation>
     </message>
+    <message>
+        <source>UpLd</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon has arrived and its arrival has been uploaded to the server. A &quot;*&quot; may stand in front of it (arrival SMS sent).</extracomment>
+        <translation>مرفوعة</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon has arrived home (its arrival is not uploaded yet). A &quot;*&quot; may stand in front of it (arrival SMS sent).</extracomment>
+        <translation>وصلت</translation>
+    </message>
+    <message>
+        <source>Train</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon wears an electronic ring and is not basketed for a race: ready for a training flight.</extracomment>
+        <translation>تدريب</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon was basketed, but its race has been stopped without its arrival. A &quot;*&quot; may stand in front of it.</extracomment>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon is basketed and its race is under way (basketing closed, the pigeon not home yet).</extracomment>
+        <translation>بالسباق</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon is basketed (marked) for a race whose basketing is still open.</extracomment>
+        <translation>مسجلة</translation>
+    </message>
 </context>
 <context>
     <name>FormMessage</name>
@@ -1514,6 +1582,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The message box&apos;s button that confirms the question or closes the message (the usual OK button).</extracomment>
         <translation>موافق</translation>
     </message>
     <message>
@@ -1526,7 +1595,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>تجاهل</translation>
+        <translation>عدم الحفظ</translation>
     </message>
 </context>
 <context>
@@ -1573,7 +1642,7 @@
     </message>
     <message>
         <source>Authorization passed!</source>
-        <translation>تم الترخيص!</translation>
+        <translation>تمت المصادقة!</translation>
     </message>
     <message>
         <source>You have connected to Quarvelo club system.</source>
@@ -1877,11 +1946,13 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>الوصول:</translation>
+        <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
+        <translation>فتح الساعة:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>الوصول</translation>
+        <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
+        <translation>فتح الساعة</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1930,7 +2001,8 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>أكّد معالجة الوصول لهذا السباق!
+        <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
+        <translation>أكّد فتح الساعة لهذا السباق!
 رمز السباق:</translation>
     </message>
     <message>
@@ -2012,6 +2084,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Assoc Code:</source>
+        <extracomment>Ring test: label of the ring number (association number) of the pigeon whose electronic ring was read. Not a code of the association: on the Add Race screen the same English text labels the association code.</extracomment>
         <translation>رقم الحلقة:</translation>
     </message>
     <message>
@@ -2158,11 +2231,13 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>ERROR</source>
+        <extracomment>Landing antennas table, state column (80 px): this antenna reports a fault. A status word, not an error message.</extracomment>
         <translation>خطأ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>موافق</translation>
+        <extracomment>Landing antennas table, state column (80 px): this antenna works normally. A status word (as &quot;normal&quot; or &quot;in order&quot;), not the OK button.</extracomment>
+        <translation>سليم</translation>
     </message>
     <message>
         <source>System</source>
@@ -2295,7 +2370,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>إعادة</translation>
+        <translation>تصفير</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -2307,7 +2382,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Total:</source>
-        <translation>الكل:</translation>
+        <translation>العدد:</translation>
     </message>
     <message>
         <source>Liber Time:</source>
@@ -2646,6 +2721,84 @@ ClubTime:%2</source>
     </message>
 </context>
 <context>
+    <name>Log</name>
+    <message>
+        <source>Pigeon Back</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival clocked at the loft (its ring read by the landing antenna).</extracomment>
+        <translation>وصول حمامة</translation>
+    </message>
+    <message>
+        <source>Internet Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival sent to the server over the mobile data link.</extracomment>
+        <translation>رفع عبر الإنترنت</translation>
+    </message>
+    <message>
+        <source>SMS Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival sent to the server by SMS.</extracomment>
+        <translation>رفع عبر SMS</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock was switched on.</extracomment>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Time Verify</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s time was set (by hand, from the mobile network or at basketing from the club system).</extracomment>
+        <translation>ضبط الوقت</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon was basketed (marked) for a race at the club.</extracomment>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>Unassignment</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): an electronic ring was taken off a pigeon (unassigned).</extracomment>
+        <translation>فك ربط الحلقة</translation>
+    </message>
+    <message>
+        <source>Delete Race</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was deleted from the clock.</extracomment>
+        <translation>حذف سباق</translation>
+    </message>
+    <message>
+        <source>Modify Params</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s communication settings (upload, SMS, server) were changed.</extracomment>
+        <translation>تعديل الإعدادات</translation>
+    </message>
+    <message>
+        <source>SMS Notify</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): an arrival notice was sent by SMS to a phone number of the notify list.</extracomment>
+        <translation>إشعار SMS</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock was switched off.</extracomment>
+        <translation>إيقاف التشغيل</translation>
+    </message>
+    <message>
+        <source>Mark Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the basketing of a race was sent to the server.</extracomment>
+        <translation>رفع التسجيل</translation>
+    </message>
+    <message>
+        <source>Close Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was closed and its clock-off times sent to the server.</extracomment>
+        <translation>رفع الإنهاء</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): an electronic ring was assigned to a pigeon.</extracomment>
+        <translation>ربط الحلقة</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <extracomment>Event-log type (a list column of about 140 px) of an entry without a name of its own: &quot;Unknown&quot;.</extracomment>
+        <translation>غير معروف</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>GSM</source>
@@ -2695,7 +2848,7 @@ Device is shutting down ...</source>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>تعذر حفظ الوصول: %1 معلقة.
+        <translation>تعذر حفظ أوقات الوصول: %1 معلقة.
 محفوظة بأوقاتها وستُخزن
 عندما تصبح قاعدة البيانات قابلة للكتابة.</translation>
     </message>
@@ -2725,7 +2878,7 @@ stored once the database can be written.</source>
     </message>
     <message>
         <source>Shutting down...</source>
-        <translation>جارٍ الإطفاء...</translation>
+        <translation>جارٍ إيقاف التشغيل...</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -2735,7 +2888,7 @@ stored once the database can be written.</source>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>تعذر حفظ الوصول: %1 معلقة،
+        <translation>تعذر حفظ أوقات الوصول: %1 معلقة،
 %2 منها في الذاكرة فقط: ستضيع
 إذا أُطفئت الساعة.</translation>
     </message>
@@ -2804,175 +2957,223 @@ Have the clock serviced.</source>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the ring-assignment list (which electronic ring each pigeon wears). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters; centre the title with blanks.</extracomment>
         <translation>                      QUARVELO - Assignment Ring List                        </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Column head of the ring-assignment list, two pigeons to a line: number, ring number of the bird, colour, electronic ring. Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Ring-assignment list, the signature line: the signatures of the member, of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.</extracomment>
         <translation> Signed Member:               Club:                Clock Checked:            </translation>
     </message>
     <message>
         <source>Total: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total: </translation>
     </message>
     <message>
         <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the basketing list of a race (the pigeons basketed, &quot;marked&quot;, for it). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the &quot;|&quot; at either end; centre the title with blanks.</extracomment>
         <translation>|                      QUARVELO  -  Race Marked List                        |</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Column head of the basketing list: number, ring number of the bird, electronic ring, sex, colour, basketing day and time, nomination (marking order). Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </translation>
     </message>
     <message>
         <source>deleted!</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Basketing list: in place of the basketing time of a pigeon whose basketing was cancelled. At most 12 characters (the rest of the line).</extracomment>
         <translation>deleted!</translation>
     </message>
     <message>
         <source>Total Marked: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total Marked: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the race list printed while the race is still running (the race&apos;s pigeons, those home with their arrival times). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the &quot;|&quot; at either end; centre the title with blanks.</extracomment>
         <translation>|                    QUARVELO  -  Race in Progress List                     |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the race list printed after the clock-off (the race&apos;s final result at the club). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the &quot;|&quot; at either end; centre the title with blanks.</extracomment>
         <translation>|                    QUARVELO  -  Race Finalization List                    |</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL BASKETED: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL ARRIVED: </translation>
     </message>
     <message>
         <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: the upper line of the column head, over the arrival time (&quot;Day Time&quot;) and over the check of the ring&apos;s secret numbers (&quot;Checked&quot;). Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>   |                   |        |    |     |    Arrival    |   | Secret Num  </translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Column head of the race list: number, ring number of the bird, electronic ring, sex, colour, arrival day and time, nomination (marking order), the secret numbers checked. Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list, last column: the ring&apos;s secret number read at basketing matches the one read at the arrival (a status, not a button). At most 7 characters.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list, last column: the ring&apos;s secret numbers of basketing and arrival differ, or the pigeon is not home (a status, not an error message). At most 7 characters.</extracomment>
         <translation>Not OK</translation>
     </message>
     <message>
         <source>CLUB: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the club&apos;s name; label and name share a field of 29 characters.</extracomment>
         <translation>CLUB: </translation>
     </message>
     <message>
         <source>CLOCK No: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>CLOCK No: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the time the list was printed; the rest of the line.</extracomment>
         <translation>PRINTED: </translation>
     </message>
     <message>
         <source>MEMBER: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the fancier&apos;s (member&apos;s) name; label and name share a field of 29 characters.</extracomment>
         <translation>MEMBER: </translation>
     </message>
     <message>
         <source>LOFT No: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
         <translation>LOFT No: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the fancier&apos;s telephone number; the rest of the line.</extracomment>
         <translation>TELEPHONE: </translation>
     </message>
     <message>
         <source>ADDRESS: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the fancier&apos;s address; the rest of the line.</extracomment>
         <translation>ADDRESS: </translation>
     </message>
     <message>
         <source>TIME SET:       </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the club system&apos;s basketing time (the time the basketing was set at the club). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
         <translation>TIME SET:       </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of this clock&apos;s own time beside the club system&apos;s time (basketing, strike). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
         <translation>MEMBER&apos;S CLOCK: </translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the club system&apos;s time at the clock-off after the race (the club strikes the clock; the race detail screen&apos;s &quot;Arrive&quot; button). Not a pigeon&apos;s arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
         <translation>STRIKE SET:     </translation>
     </message>
     <message>
         <source>VERSION:        </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the program&apos;s version. Keep the 16 characters (pad with blanks).</extracomment>
         <translation>VERSION:        </translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the time zone west of UTC; &quot;hh:mm&quot; follows at once. Keep the 20 characters and the &quot;UTC-&quot; at the end.</extracomment>
         <translation>TIME ZONE:      UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the time zone east of UTC; &quot;hh:mm&quot; follows at once. Keep the 20 characters and the &quot;UTC+&quot; at the end.</extracomment>
         <translation>TIME ZONE:      UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the race&apos;s association code; label and code share a field of 39 characters.</extracomment>
         <translation>ASSOC CODE: </translation>
     </message>
     <message>
         <source>RACE CODE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the race code; label and code share a field of 39 characters.</extracomment>
         <translation>RACE CODE: </translation>
     </message>
     <message>
         <source>MARKER ID: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the number of the club&apos;s basketing reader (a device, not a person); label and number share a field of 39 characters.</extracomment>
         <translation>MARKER ID: </translation>
     </message>
     <message>
         <source>KEY CODE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the basketing&apos;s key code; label and code share a field of 39 characters.</extracomment>
         <translation>KEY CODE: </translation>
     </message>
     <message>
         <source>LIBER CODE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the liberation (release) code; label and code share a field of 39 characters.</extracomment>
         <translation>LIBER CODE: </translation>
     </message>
     <message>
         <source>LIBER SITE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the liberation (release) site; label and place share a field of 39 characters.</extracomment>
         <translation>LIBER SITE: </translation>
     </message>
     <message>
         <source> H  </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Printed lists, the sex column: the mark of a hen. Keep the 4 characters.</extracomment>
         <translation> H  </translation>
     </message>
     <message>
         <source> C  </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Printed lists, the sex column: the mark of a cock. Keep the 4 characters.</extracomment>
         <translation> C  </translation>
     </message>
     <message>
         <source>Total hens: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total hens: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total cocks: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Yearlings: </translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the fancier&apos;s declaration, first line; it goes on in &quot;registered in my name.&quot;. Keep the 77 characters (pad with blanks).</extracomment>
         <translation>All entered pigeons have been fully vaccinated against Paramyxovirus and are </translation>
     </message>
     <message>
         <source>registered in my name.</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the fancier&apos;s declaration, second line, after &quot;All entered pigeons have been fully vaccinated against Paramyxovirus and are&quot;. At most 77 characters.</extracomment>
         <translation>registered in my name.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the signature line: the signatures of the member, of the flyer (the fancier who races the pigeons, not a bird), of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.</extracomment>
         <translation>Signed Member:         Flyer:            Club:           Clock Checked:      </translation>
+    </message>
+    <message>
+        <source>   |                    |        |    |        |    Marked      |            </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Basketing list: the upper line of the column head, over the basketing day and time (&quot;Day Time&quot;): when the pigeon was basketed (&quot;marked&quot;). Keep the 77 characters with every &quot;|&quot; in its column; the word has the 16 characters between its bars.</extracomment>
+        <translation>   |                    |        |    |        |    Marked      |            </translation>
     </message>
 </context>
 <context>
@@ -2983,7 +3184,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Unauthorized E-ring!</source>
-        <translation>حلقة غير مرخصة!</translation>
+        <translation>حلقة إلكترونية غير مصرّح بها!</translation>
     </message>
     <message>
         <source>This e-ring is already assigned!</source>
@@ -2991,7 +3192,8 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
-        <translation>المس &lt;OK&gt; للربط!</translation>
+        <extracomment>Tip on the ring-assignment screens once a free electronic ring is read: &quot;&lt;OK&gt;&quot; names the OK button beside it, so write it as that button&apos;s text in angle brackets.</extracomment>
+        <translation>المس &lt;موافق&gt; للربط!</translation>
     </message>
 </context>
 </TS>

@@ -9,14 +9,17 @@
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
+        <extracomment>Date and time pattern (Qt&apos;s date format) on the screens and on the printed lists: keep every field and the 19 characters, the printed columns rely on its width.</extracomment>
         <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>dd/MM hh:mm:ss</source>
+        <extracomment>Day and time pattern (Qt&apos;s date format) of a pigeon&apos;s line on the printed lists and of the training list: keep every field and the 14 characters, the printed columns rely on its width.</extracomment>
         <translation>dd/MM hh:mm:ss</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
+        <extracomment>Date and time pattern (Qt&apos;s date format) printed in the head of the ring-assignment list: keep every field and the 16 characters.</extracomment>
         <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
@@ -44,10 +47,12 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Button that closes the touch test and returns to the test menu (the usual OK button).</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Click %1</source>
+        <extracomment>Touch test: shown after the fancier has tapped target %1, to tell that the tap was registered (as &quot;Touched: %1&quot;). Feedback after the tap, not an instruction to tap.</extracomment>
         <translation>Toque em %1</translation>
     </message>
 </context>
@@ -59,7 +64,7 @@
     </message>
     <message>
         <source>Commit failed!</source>
-        <translation>Falha ao gravar os dados!</translation>
+        <translation>Falha ao guardar os dados!</translation>
     </message>
     <message>
         <source>Communication send failed!</source>
@@ -87,7 +92,7 @@
     </message>
     <message>
         <source>Loft Number is empty!</source>
-        <translation>O n.º do pombal está vazio!</translation>
+        <translation>Falta o n.º do pombal!</translation>
     </message>
     <message>
         <source>Save pigeon failed!</source>
@@ -115,7 +120,7 @@
     </message>
     <message>
         <source>Save to sd card failed!</source>
-        <translation>Falha ao gravar no cartão SD!</translation>
+        <translation>Falha ao guardar no cartão SD!</translation>
     </message>
     <message>
         <source>Ack file crashed!</source>
@@ -139,7 +144,7 @@
     </message>
     <message>
         <source>Gps not exists!</source>
-        <translation>GPS não existe!</translation>
+        <translation>GPS não detetado!</translation>
     </message>
     <message>
         <source>Gps module open failed!</source>
@@ -179,7 +184,7 @@
     </message>
     <message>
         <source>GSM not exists!</source>
-        <translation>GSM não existe!</translation>
+        <translation>GSM não detetado!</translation>
     </message>
     <message>
         <source>GSM read byte timeout!</source>
@@ -330,6 +335,7 @@
     </message>
     <message>
         <source>Assoc Code:</source>
+        <extracomment>Label of the pigeon&apos;s ring number (its association number, such as DV-04711-26-123). Not a code of the association: on the Add Race screen the same English text labels the association code.</extracomment>
         <translation>N.º anilha:</translation>
     </message>
     <message>
@@ -373,6 +379,7 @@
     </message>
     <message>
         <source>Assoc Code:</source>
+        <extracomment>Add Race: label of the association code of the race (the code of the pigeon-racing association the race belongs to). Not a ring number: on the pigeon screens the same English text labels the ring number.</extracomment>
         <translation>Cód. assoc.:</translation>
     </message>
     <message>
@@ -488,6 +495,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Button: assigns the electronic ring just read to this pigeon (the usual OK button; &quot;Click &lt;OK&gt; to assign!&quot; names it).</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -522,6 +530,7 @@
     </message>
     <message>
         <source>Read Association Number</source>
+        <extracomment>On/off option of the voice announcements: when ticked, the announcement at each arrival and basketing speaks the last digits of the pigeon&apos;s ring (association) number aloud. Not reading or scanning a ring.</extracomment>
         <translation>Anunciar n.º de anilha</translation>
     </message>
     <message>
@@ -554,6 +563,7 @@
     </message>
     <message>
         <source>Device Reset</source>
+        <extracomment>Button: restarts the clock&apos;s program at once, as switching it off and on would. Not a reset to factory settings: no data and no saved setting is erased (only changes not yet saved are lost). Use the word for a restart.</extracomment>
         <translation>Reiniciar</translation>
     </message>
     <message>
@@ -637,12 +647,38 @@
         <translation>Guardar as alterações?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN inválido!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>Número de telefone %1 inválido:
+apenas algarismos, no máximo %2,
+com um + opcional no início.</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>Número de telefone %1 inválido!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>APN inválido:
+apenas letras sem acentos, algarismos
+e sinais, sem aspas duplas.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>APN inválido:
+utilizador e palavra-passe
+com %1 caracteres no máximo cada.</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>APN inválido:
+%1 caracteres no máximo.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -850,7 +886,7 @@
     </message>
     <message>
         <source>Total pigeons:</source>
-        <translation>Total pombos:</translation>
+        <translation>Total de pombos:</translation>
     </message>
     <message>
         <source>Mark :</source>
@@ -862,7 +898,8 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Hora chegada:</translation>
+        <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
+        <translation>Abertura:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -938,7 +975,7 @@
     </message>
     <message>
         <source>GSM is offline, upload failed!</source>
-        <translation>GSM sem ligação, envio falhado!</translation>
+        <translation>GSM sem ligação, falha no envio!</translation>
     </message>
     <message>
         <source> Please confirm you want to stop and upload this race!</source>
@@ -1155,6 +1192,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Button: assigns the electronic ring just read to the chosen pigeon (the usual OK button; &quot;Click &lt;OK&gt; to assign!&quot; names it).</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -1505,6 +1543,36 @@
         <source> Please confirm you want to Re-upload!</source>
         <translation> Confirme que pretende enviar de novo!</translation>
     </message>
+    <message>
+        <source>UpLd</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon has arrived and its arrival has been uploaded to the server. A &quot;*&quot; may stand in front of it (arrival SMS sent).</extracomment>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon has arrived home (its arrival is not uploaded yet). A &quot;*&quot; may stand in front of it (arrival SMS sent).</extracomment>
+        <translation>Chegou</translation>
+    </message>
+    <message>
+        <source>Train</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon wears an electronic ring and is not basketed for a race: ready for a training flight.</extracomment>
+        <translation>Treino</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon was basketed, but its race has been stopped without its arrival. A &quot;*&quot; may stand in front of it.</extracomment>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon is basketed and its race is under way (basketing closed, the pigeon not home yet).</extracomment>
+        <translation>Em voo</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon is basketed (marked) for a race whose basketing is still open.</extracomment>
+        <translation>Encest.</translation>
+    </message>
 </context>
 <context>
     <name>FormMessage</name>
@@ -1514,6 +1582,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The message box&apos;s button that confirms the question or closes the message (the usual OK button).</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -1708,11 +1777,11 @@
     </message>
     <message>
         <source>Unmark</source>
-        <translation>Desencestar</translation>
+        <translation>Anular encestam.</translation>
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Desatribuir</translation>
+        <translation>Desassociar</translation>
     </message>
     <message>
         <source>Please confirm you want to unassign this pigeon!</source>
@@ -1724,7 +1793,8 @@
     </message>
     <message>
         <source>Please confirm you want to unmark this pigeon!</source>
-        <translation>Confirme que pretende desencestar este pombo!</translation>
+        <translation>Confirme que pretende anular
+o encestamento deste pombo!</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1743,7 +1813,7 @@
     </message>
     <message>
         <source>Unassign</source>
-        <translation>Desatribuir</translation>
+        <translation>Desassociar</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1869,7 +1939,7 @@
     </message>
     <message>
         <source>Total pigeons:</source>
-        <translation>Total pombos:</translation>
+        <translation>Total de pombos:</translation>
     </message>
     <message>
         <source>Mark Time:</source>
@@ -1877,11 +1947,13 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>Chegada:</translation>
+        <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
+        <translation>Abertura:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>Chegadas</translation>
+        <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
+        <translation>Abertura</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1930,7 +2002,8 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>Confirme o início das chegadas deste concurso!
+        <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
+        <translation>Confirme a abertura do relógio!
 Concurso:</translation>
     </message>
     <message>
@@ -1985,7 +2058,7 @@ Hora clube:%2</translation>
     </message>
     <message>
         <source>GSM is offline, upload failed!</source>
-        <translation>GSM sem ligação, envio falhado!</translation>
+        <translation>GSM sem ligação, falha no envio!</translation>
     </message>
     <message>
         <source>Uploading ...</source>
@@ -2012,6 +2085,7 @@ Hora clube:%2</translation>
     </message>
     <message>
         <source>Assoc Code:</source>
+        <extracomment>Ring test: label of the ring number (association number) of the pigeon whose electronic ring was read. Not a code of the association: on the Add Race screen the same English text labels the association code.</extracomment>
         <translation>N.º anilha:</translation>
     </message>
     <message>
@@ -2158,10 +2232,12 @@ Hora clube:%2</translation>
     </message>
     <message>
         <source>ERROR</source>
+        <extracomment>Landing antennas table, state column (80 px): this antenna reports a fault. A status word, not an error message.</extracomment>
         <translation>ERRO</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Landing antennas table, state column (80 px): this antenna works normally. A status word (as &quot;normal&quot; or &quot;in order&quot;), not the OK button.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -2646,6 +2722,84 @@ Hora clube:%2</translation>
     </message>
 </context>
 <context>
+    <name>Log</name>
+    <message>
+        <source>Pigeon Back</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival clocked at the loft (its ring read by the landing antenna).</extracomment>
+        <translation>Chegada</translation>
+    </message>
+    <message>
+        <source>Internet Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival sent to the server over the mobile data link.</extracomment>
+        <translation>Envio Internet</translation>
+    </message>
+    <message>
+        <source>SMS Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival sent to the server by SMS.</extracomment>
+        <translation>Envio SMS</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock was switched on.</extracomment>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Time Verify</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s time was set (by hand, from the mobile network or at basketing from the club system).</extracomment>
+        <translation>Acerto da hora</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon was basketed (marked) for a race at the club.</extracomment>
+        <translation>Encestamento</translation>
+    </message>
+    <message>
+        <source>Unassignment</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): an electronic ring was taken off a pigeon (unassigned).</extracomment>
+        <translation>Anilha removida</translation>
+    </message>
+    <message>
+        <source>Delete Race</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was deleted from the clock.</extracomment>
+        <translation>Conc. apagado</translation>
+    </message>
+    <message>
+        <source>Modify Params</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s communication settings (upload, SMS, server) were changed.</extracomment>
+        <translation>Parâm. alterados</translation>
+    </message>
+    <message>
+        <source>SMS Notify</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): an arrival notice was sent by SMS to a phone number of the notify list.</extracomment>
+        <translation>Aviso SMS</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock was switched off.</extracomment>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Mark Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the basketing of a race was sent to the server.</extracomment>
+        <translation>Envio encestam.</translation>
+    </message>
+    <message>
+        <source>Close Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was closed and its clock-off times sent to the server.</extracomment>
+        <translation>Envio fecho</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): an electronic ring was assigned to a pigeon.</extracomment>
+        <translation>Atribuição</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <extracomment>Event-log type (a list column of about 140 px) of an entry without a name of its own: &quot;Unknown&quot;.</extracomment>
+        <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>GSM</source>
@@ -2695,9 +2849,9 @@ O aparelho vai desligar-se ...</translation>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>Não é possível gravar chegadas: %1 retidas.
-Ficam guardadas com as suas horas e
-são gravadas quando a base de dados o permitir.</translation>
+        <translation>Não é possível guardar as chegadas: %1 retidas.
+Ficam conservadas com as suas horas e são
+guardadas quando a base de dados o permitir.</translation>
     </message>
     <message>
         <source>Close GUI</source>
@@ -2735,7 +2889,7 @@ são gravadas quando a base de dados o permitir.</translation>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>Não é possível gravar chegadas: %1 retidas,
+        <translation>Não é possível guardar as chegadas: %1 retidas,
 %2 só em memória: perdem-se
 se o relógio for desligado.</translation>
     </message>
@@ -2804,175 +2958,223 @@ Leve o relógio à assistência técnica.</translation>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
-        <translation>                  QUARVELO - Lista de Atribuicao de Anilhas                  </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the ring-assignment list (which electronic ring each pigeon wears). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters; centre the title with blanks.</extracomment>
+        <translation>                  QUARVELO - Lista de Atribuição de Anilhas                  </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Column head of the ring-assignment list, two pigeons to a line: number, ring number of the bird, colour, electronic ring. Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>N. |       Pombo       | Cor |An.elet |N. |       Pombo       | Cor |An.elet </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
-        <translation> Ass. socio:                  Clube:               Relogio verificado:       </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Ring-assignment list, the signature line: the signatures of the member, of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.</extracomment>
+        <translation> Ass. sócio:                  Clube:               Relógio verificado:       </translation>
     </message>
     <message>
         <source>Total: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total: </translation>
     </message>
     <message>
         <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the basketing list of a race (the pigeons basketed, &quot;marked&quot;, for it). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the &quot;|&quot; at either end; centre the title with blanks.</extracomment>
         <translation>|                     QUARVELO  -  Lista de Encestamento                    |</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Column head of the basketing list: number, ring number of the bird, electronic ring, sex, colour, basketing day and time, nomination (marking order). Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>N. |       Pombo        |An.elet |M/F | Cor    | Dia     Hora   | Desig.     </translation>
     </message>
     <message>
         <source>deleted!</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Basketing list: in place of the basketing time of a pigeon whose basketing was cancelled. At most 12 characters (the rest of the line).</extracomment>
         <translation>apagado!</translation>
     </message>
     <message>
         <source>Total Marked: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Encestados: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the race list printed while the race is still running (the race&apos;s pigeons, those home with their arrival times). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the &quot;|&quot; at either end; centre the title with blanks.</extracomment>
         <translation>|                  QUARVELO  -  Lista de Concurso em Curso                  |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the race list printed after the clock-off (the race&apos;s final result at the club). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the &quot;|&quot; at either end; centre the title with blanks.</extracomment>
         <translation>|                    QUARVELO  -  Lista Final do Concurso                   |</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL ENCESTADOS: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL CHEGADOS: </translation>
     </message>
     <message>
         <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: the upper line of the column head, over the arrival time (&quot;Day Time&quot;) and over the check of the ring&apos;s secret numbers (&quot;Checked&quot;). Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>   |                   |        |    |     |    Chegada    |   | N. secreto  </translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Column head of the race list: number, ring number of the bird, electronic ring, sex, colour, arrival day and time, nomination (marking order), the secret numbers checked. Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>N. |       Pombo       |An.elet |M/F | Cor | Dia    Hora   |Des|  Verificado </translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list, last column: the ring&apos;s secret number read at basketing matches the one read at the arrival (a status, not a button). At most 7 characters.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation>Nao OK</translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list, last column: the ring&apos;s secret numbers of basketing and arrival differ, or the pigeon is not home (a status, not an error message). At most 7 characters.</extracomment>
+        <translation>Não OK</translation>
     </message>
     <message>
         <source>CLUB: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the club&apos;s name; label and name share a field of 29 characters.</extracomment>
         <translation>CLUBE: </translation>
     </message>
     <message>
         <source>CLOCK No: </source>
-        <translation>RELOGIO N.: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
+        <translation>RELÓGIO N.: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the time the list was printed; the rest of the line.</extracomment>
         <translation>IMPRESSO: </translation>
     </message>
     <message>
         <source>MEMBER: </source>
-        <translation>SOCIO: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the fancier&apos;s (member&apos;s) name; label and name share a field of 29 characters.</extracomment>
+        <translation>SÓCIO: </translation>
     </message>
     <message>
         <source>LOFT No: </source>
-        <translation>POMBAL N.: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
+        <translation>POMBAL: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the fancier&apos;s telephone number; the rest of the line.</extracomment>
         <translation>TELEFONE: </translation>
     </message>
     <message>
         <source>ADDRESS: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the fancier&apos;s address; the rest of the line.</extracomment>
         <translation>MORADA: </translation>
     </message>
     <message>
         <source>TIME SET:       </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the club system&apos;s basketing time (the time the basketing was set at the club). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
         <translation>HORA ACERTADA:  </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
-        <translation>RELOGIO SOCIO:  </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of this clock&apos;s own time beside the club system&apos;s time (basketing, strike). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
+        <translation>RELÓGIO SÓCIO:  </translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
-        <translation>FECHO:          </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the club system&apos;s time at the clock-off after the race (the club strikes the clock; the race detail screen&apos;s &quot;Arrive&quot; button). Not a pigeon&apos;s arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
+        <translation>ABERTURA:       </translation>
     </message>
     <message>
         <source>VERSION:        </source>
-        <translation>VERSAO:         </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the program&apos;s version. Keep the 16 characters (pad with blanks).</extracomment>
+        <translation>VERSÃO:         </translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
-        <translation>FUSO HORARIO:   UTC-</translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the time zone west of UTC; &quot;hh:mm&quot; follows at once. Keep the 20 characters and the &quot;UTC-&quot; at the end.</extracomment>
+        <translation>FUSO HORÁRIO:   UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
-        <translation>FUSO HORARIO:   UTC+</translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the time zone east of UTC; &quot;hh:mm&quot; follows at once. Keep the 20 characters and the &quot;UTC+&quot; at the end.</extracomment>
+        <translation>FUSO HORÁRIO:   UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
-        <translation>COD. ASSOC.: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the race&apos;s association code; label and code share a field of 39 characters.</extracomment>
+        <translation>CÓD. ASSOC.: </translation>
     </message>
     <message>
         <source>RACE CODE: </source>
-        <translation>COD. CONCURSO: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the race code; label and code share a field of 39 characters.</extracomment>
+        <translation>CÓD. CONCURSO: </translation>
     </message>
     <message>
         <source>MARKER ID: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the number of the club&apos;s basketing reader (a device, not a person); label and number share a field of 39 characters.</extracomment>
         <translation>ID ENCESTAM.: </translation>
     </message>
     <message>
         <source>KEY CODE: </source>
-        <translation>COD. CHAVE: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the basketing&apos;s key code; label and code share a field of 39 characters.</extracomment>
+        <translation>CÓD. CHAVE: </translation>
     </message>
     <message>
         <source>LIBER CODE: </source>
-        <translation>COD. SOLTA: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the liberation (release) code; label and code share a field of 39 characters.</extracomment>
+        <translation>CÓD. SOLTA: </translation>
     </message>
     <message>
         <source>LIBER SITE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the liberation (release) site; label and place share a field of 39 characters.</extracomment>
         <translation>LOCAL SOLTA: </translation>
     </message>
     <message>
         <source> H  </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Printed lists, the sex column: the mark of a hen. Keep the 4 characters.</extracomment>
         <translation> F  </translation>
     </message>
     <message>
         <source> C  </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Printed lists, the sex column: the mark of a cock. Keep the 4 characters.</extracomment>
         <translation> M  </translation>
     </message>
     <message>
         <source>Total hens: </source>
-        <translation>Femeas: </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
+        <translation>Fêmeas: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Machos: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>De 1 ano: </translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
-        <translation>Todos os pombos inscritos estao vacinados contra o paramixovirus e estao     </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the fancier&apos;s declaration, first line; it goes on in &quot;registered in my name.&quot;. Keep the 77 characters (pad with blanks).</extracomment>
+        <translation>Todos os pombos inscritos estão vacinados contra o paramixovírus e estão     </translation>
     </message>
     <message>
         <source>registered in my name.</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the fancier&apos;s declaration, second line, after &quot;All entered pigeons have been fully vaccinated against Paramyxovirus and are&quot;. At most 77 characters.</extracomment>
         <translation>registados em meu nome.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
-        <translation>Ass. socio:            Columbofilo:      Clube:          Relogio verif.:     </translation>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the signature line: the signatures of the member, of the flyer (the fancier who races the pigeons, not a bird), of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.</extracomment>
+        <translation>Ass. sócio:            Columbófilo:      Clube:          Relógio verif.:     </translation>
+    </message>
+    <message>
+        <source>   |                    |        |    |        |    Marked      |            </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Basketing list: the upper line of the column head, over the basketing day and time (&quot;Day Time&quot;): when the pigeon was basketed (&quot;marked&quot;). Keep the 77 characters with every &quot;|&quot; in its column; the word has the 16 characters between its bars.</extracomment>
+        <translation>   |                    |        |    |        |  Encestamento  |            </translation>
     </message>
 </context>
 <context>
@@ -2991,6 +3193,7 @@ Leve o relógio à assistência técnica.</translation>
     </message>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
+        <extracomment>Tip on the ring-assignment screens once a free electronic ring is read: &quot;&lt;OK&gt;&quot; names the OK button beside it, so write it as that button&apos;s text in angle brackets.</extracomment>
         <translation>Toque em &lt;OK&gt; para atribuir!</translation>
     </message>
 </context>

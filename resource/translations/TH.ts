@@ -9,14 +9,17 @@
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
+        <extracomment>Date and time pattern (Qt&apos;s date format) on the screens and on the printed lists: keep every field and the 19 characters, the printed columns rely on its width.</extracomment>
         <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>dd/MM hh:mm:ss</source>
+        <extracomment>Day and time pattern (Qt&apos;s date format) of a pigeon&apos;s line on the printed lists and of the training list: keep every field and the 14 characters, the printed columns rely on its width.</extracomment>
         <translation>dd/MM hh:mm:ss</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
+        <extracomment>Date and time pattern (Qt&apos;s date format) printed in the head of the ring-assignment list: keep every field and the 16 characters.</extracomment>
         <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
@@ -44,11 +47,13 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Button that closes the touch test and returns to the test menu (the usual OK button).</extracomment>
         <translation>ตกลง</translation>
     </message>
     <message>
         <source>Click %1</source>
-        <translation>แตะ %1</translation>
+        <extracomment>Touch test: shown after the fancier has tapped target %1, to tell that the tap was registered (as &quot;Touched: %1&quot;). Feedback after the tap, not an instruction to tap.</extracomment>
+        <translation>แตะ %1 แล้ว</translation>
     </message>
 </context>
 <context>
@@ -87,7 +92,7 @@
     </message>
     <message>
         <source>Loft Number is empty!</source>
-        <translation>ไม่มีเลขรังนก!</translation>
+        <translation>ไม่มีเลขกรง!</translation>
     </message>
     <message>
         <source>Save pigeon failed!</source>
@@ -295,7 +300,7 @@
     </message>
     <message>
         <source>Club clock unauthorized!</source>
-        <translation>นาฬิกาชมรมไม่ได้รับอนุญาต!</translation>
+        <translation>นาฬิกายังไม่ได้รับอนุญาตจากชมรม!</translation>
     </message>
     <message>
         <source>Morlan unknown exception!</source>
@@ -330,6 +335,7 @@
     </message>
     <message>
         <source>Assoc Code:</source>
+        <extracomment>Label of the pigeon&apos;s ring number (its association number, such as DV-04711-26-123). Not a code of the association: on the Add Race screen the same English text labels the association code.</extracomment>
         <translation>เบอร์ห่วง:</translation>
     </message>
     <message>
@@ -373,11 +379,12 @@
     </message>
     <message>
         <source>Assoc Code:</source>
-        <translation>สมาคม:</translation>
+        <extracomment>Add Race: label of the association code of the race (the code of the pigeon-racing association the race belongs to). Not a ring number: on the pigeon screens the same English text labels the ring number.</extracomment>
+        <translation>รหัสสมาคม:</translation>
     </message>
     <message>
         <source>Club Code:</source>
-        <translation>ชมรม:</translation>
+        <translation>รหัสชมรม:</translation>
     </message>
     <message>
         <source>Lib Code:</source>
@@ -488,6 +495,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Button: assigns the electronic ring just read to this pigeon (the usual OK button; &quot;Click &lt;OK&gt; to assign!&quot; names it).</extracomment>
         <translation>ตกลง</translation>
     </message>
     <message>
@@ -522,7 +530,8 @@
     </message>
     <message>
         <source>Read Association Number</source>
-        <translation>อ่านเบอร์ห่วง</translation>
+        <extracomment>On/off option of the voice announcements: when ticked, the announcement at each arrival and basketing speaks the last digits of the pigeon&apos;s ring (association) number aloud. Not reading or scanning a ring.</extracomment>
+        <translation>อ่านออกเสียงเบอร์ห่วง</translation>
     </message>
     <message>
         <source>APN</source>
@@ -554,7 +563,8 @@
     </message>
     <message>
         <source>Device Reset</source>
-        <translation>รีเซ็ตเครื่อง</translation>
+        <extracomment>Button: restarts the clock&apos;s program at once, as switching it off and on would. Not a reset to factory settings: no data and no saved setting is erased (only changes not yet saved are lost). Use the word for a restart.</extracomment>
+        <translation>รีสตาร์ตเครื่อง</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -637,12 +647,38 @@
         <translation>บันทึกการเปลี่ยนแปลง?</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN ไม่ถูกต้อง!</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>หมายเลขโทรศัพท์ %1 ไม่ถูกต้อง:
+ใช้ได้เฉพาะตัวเลข ไม่เกิน %2 หลัก
+นำหน้าด้วย + ได้</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>หมายเลขโทรศัพท์ %1 ไม่ถูกต้อง!</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>APN ไม่ถูกต้อง:
+ใช้ได้เฉพาะอักษรภาษาอังกฤษ ตัวเลข
+และเครื่องหมาย ห้ามมีเครื่องหมายคำพูด</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>APN ไม่ถูกต้อง:
+ชื่อผู้ใช้และรหัสผ่าน
+ยาวได้ไม่เกินอย่างละ %1 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>APN ไม่ถูกต้อง:
+ยาวได้ไม่เกิน %1 ตัวอักษร</translation>
     </message>
     <message>
         <source>Error</source>
@@ -657,7 +693,7 @@
     </message>
     <message>
         <source>0001  使能Close&amp;&amp;Upload按钮</source>
-        <translation>0001  เปิดปุ่ม ปิด&amp;&amp;อัปโหลด</translation>
+        <translation>0001  เปิดปุ่ม ปิด&amp;&amp;ส่ง</translation>
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
@@ -735,7 +771,7 @@
     </message>
     <message>
         <source>Loft No:</source>
-        <translation>เลขรังนก:</translation>
+        <translation>เลขกรง:</translation>
     </message>
     <message>
         <source>---</source>
@@ -858,11 +894,12 @@
     </message>
     <message>
         <source>Mark upload : </source>
-        <translation>อัปโหลด: </translation>
+        <translation>ส่งลงทะเบียน: </translation>
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>กลับถึง:</translation>
+        <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
+        <translation>เวลาเปิดนาฬิกา:</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
@@ -1155,6 +1192,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Button: assigns the electronic ring just read to the chosen pigeon (the usual OK button; &quot;Click &lt;OK&gt; to assign!&quot; names it).</extracomment>
         <translation>ตกลง</translation>
     </message>
     <message>
@@ -1265,7 +1303,7 @@
     </message>
     <message>
         <source>Enable Upload</source>
-        <translation>อัปโหลด</translation>
+        <translation>เปิดการอัปโหลด</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1427,15 +1465,15 @@
     </message>
     <message>
         <source>Club Code:</source>
-        <translation>ชมรม:</translation>
+        <translation>รหัสชมรม:</translation>
     </message>
     <message>
         <source>Loft number:</source>
-        <translation>เลขรังนก:</translation>
+        <translation>เลขกรง:</translation>
     </message>
     <message>
         <source>Loft cordination:</source>
-        <translation>พิกัดรังนก:</translation>
+        <translation>พิกัดกรง:</translation>
     </message>
     <message>
         <source>Pigeon Information</source>
@@ -1505,6 +1543,36 @@
         <source> Please confirm you want to Re-upload!</source>
         <translation> ยืนยันการอัปโหลดอีกครั้ง?</translation>
     </message>
+    <message>
+        <source>UpLd</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon has arrived and its arrival has been uploaded to the server. A &quot;*&quot; may stand in front of it (arrival SMS sent).</extracomment>
+        <translation>ส่งแล้ว</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon has arrived home (its arrival is not uploaded yet). A &quot;*&quot; may stand in front of it (arrival SMS sent).</extracomment>
+        <translation>กลับแล้ว</translation>
+    </message>
+    <message>
+        <source>Train</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon wears an electronic ring and is not basketed for a race: ready for a training flight.</extracomment>
+        <translation>ฝึกบิน</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon was basketed, but its race has been stopped without its arrival. A &quot;*&quot; may stand in front of it.</extracomment>
+        <translation>หยุด</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon is basketed and its race is under way (basketing closed, the pigeon not home yet).</extracomment>
+        <translation>กำลังแข่ง</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon is basketed (marked) for a race whose basketing is still open.</extracomment>
+        <translation>ลงทะเบียน</translation>
+    </message>
 </context>
 <context>
     <name>FormMessage</name>
@@ -1514,6 +1582,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The message box&apos;s button that confirms the question or closes the message (the usual OK button).</extracomment>
         <translation>ตกลง</translation>
     </message>
     <message>
@@ -1877,11 +1946,13 @@
     </message>
     <message>
         <source>Arrive Time:</source>
-        <translation>กลับถึง:</translation>
+        <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
+        <translation>เวลาเปิดนาฬิกา:</translation>
     </message>
     <message>
         <source>Arrive</source>
-        <translation>กลับถึง</translation>
+        <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
+        <translation>เปิดนาฬิกา</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1930,7 +2001,8 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
-        <translation>ยืนยันการกลับถึงของรายการนี้!
+        <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
+        <translation>ยืนยันการเปิดนาฬิกาที่ชมรมสำหรับรายการนี้!
 รหัสแข่ง:</translation>
     </message>
     <message>
@@ -1952,7 +2024,7 @@ Race Code:</source>
     <message>
         <source>LoftTime:%1
 ClubTime:%2</source>
-        <translation>เวลารังนก:%1
+        <translation>เวลากรง:%1
 เวลาชมรม:%2</translation>
     </message>
     <message>
@@ -2012,6 +2084,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Assoc Code:</source>
+        <extracomment>Ring test: label of the ring number (association number) of the pigeon whose electronic ring was read. Not a code of the association: on the Add Race screen the same English text labels the association code.</extracomment>
         <translation>เบอร์ห่วง:</translation>
     </message>
     <message>
@@ -2102,7 +2175,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Version:</source>
-        <translation>รุ่น:</translation>
+        <translation>เวอร์ชัน:</translation>
     </message>
     <message>
         <source>SN#:</source>
@@ -2158,11 +2231,13 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>ERROR</source>
+        <extracomment>Landing antennas table, state column (80 px): this antenna reports a fault. A status word, not an error message.</extracomment>
         <translation>ผิดพลาด</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>ตกลง</translation>
+        <extracomment>Landing antennas table, state column (80 px): this antenna works normally. A status word (as &quot;normal&quot; or &quot;in order&quot;), not the OK button.</extracomment>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>System</source>
@@ -2185,7 +2260,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>  ERing    </source>
-        <translation>  ห่วงขา </translation>
+        <translation>  ห่วงชิป </translation>
     </message>
     <message>
         <source>  SMS      </source>
@@ -2646,6 +2721,84 @@ ClubTime:%2</source>
     </message>
 </context>
 <context>
+    <name>Log</name>
+    <message>
+        <source>Pigeon Back</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival clocked at the loft (its ring read by the landing antenna).</extracomment>
+        <translation>นกกลับถึง</translation>
+    </message>
+    <message>
+        <source>Internet Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival sent to the server over the mobile data link.</extracomment>
+        <translation>อัปโหลดทางเน็ต</translation>
+    </message>
+    <message>
+        <source>SMS Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival sent to the server by SMS.</extracomment>
+        <translation>อัปโหลดทาง SMS</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock was switched on.</extracomment>
+        <translation>เปิดเครื่อง</translation>
+    </message>
+    <message>
+        <source>Time Verify</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s time was set (by hand, from the mobile network or at basketing from the club system).</extracomment>
+        <translation>ตั้งเวลา</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon was basketed (marked) for a race at the club.</extracomment>
+        <translation>ลงทะเบียน</translation>
+    </message>
+    <message>
+        <source>Unassignment</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): an electronic ring was taken off a pigeon (unassigned).</extracomment>
+        <translation>เลิกผูกห่วง</translation>
+    </message>
+    <message>
+        <source>Delete Race</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was deleted from the clock.</extracomment>
+        <translation>ลบรายการแข่ง</translation>
+    </message>
+    <message>
+        <source>Modify Params</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s communication settings (upload, SMS, server) were changed.</extracomment>
+        <translation>แก้ไขการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>SMS Notify</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): an arrival notice was sent by SMS to a phone number of the notify list.</extracomment>
+        <translation>แจ้งทาง SMS</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock was switched off.</extracomment>
+        <translation>ปิดเครื่อง</translation>
+    </message>
+    <message>
+        <source>Mark Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the basketing of a race was sent to the server.</extracomment>
+        <translation>อัปโหลดลงทะเบียน</translation>
+    </message>
+    <message>
+        <source>Close Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was closed and its clock-off times sent to the server.</extracomment>
+        <translation>อัปโหลดปิดแข่ง</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): an electronic ring was assigned to a pigeon.</extracomment>
+        <translation>ผูกห่วง</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <extracomment>Event-log type (a list column of about 140 px) of an entry without a name of its own: &quot;Unknown&quot;.</extracomment>
+        <translation>ไม่ทราบ</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>GSM</source>
@@ -2675,7 +2828,7 @@ Device is shutting down ...</source>
     </message>
     <message>
         <source>OS version mispatch!</source>
-        <translation>รุ่นระบบปฏิบัติการไม่ตรง!</translation>
+        <translation>เวอร์ชันระบบปฏิบัติการไม่ตรงกัน!</translation>
     </message>
     <message>
         <source>Success</source>
@@ -2804,175 +2957,223 @@ Have the clock serviced.</source>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the ring-assignment list (which electronic ring each pigeon wears). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters; centre the title with blanks.</extracomment>
         <translation>                      QUARVELO - Assignment Ring List                        </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Column head of the ring-assignment list, two pigeons to a line: number, ring number of the bird, colour, electronic ring. Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Ring-assignment list, the signature line: the signatures of the member, of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.</extracomment>
         <translation> Signed Member:               Club:                Clock Checked:            </translation>
     </message>
     <message>
         <source>Total: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total: </translation>
     </message>
     <message>
         <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the basketing list of a race (the pigeons basketed, &quot;marked&quot;, for it). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the &quot;|&quot; at either end; centre the title with blanks.</extracomment>
         <translation>|                      QUARVELO  -  Race Marked List                        |</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Column head of the basketing list: number, ring number of the bird, electronic ring, sex, colour, basketing day and time, nomination (marking order). Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </translation>
     </message>
     <message>
         <source>deleted!</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Basketing list: in place of the basketing time of a pigeon whose basketing was cancelled. At most 12 characters (the rest of the line).</extracomment>
         <translation>deleted!</translation>
     </message>
     <message>
         <source>Total Marked: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total Marked: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the race list printed while the race is still running (the race&apos;s pigeons, those home with their arrival times). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the &quot;|&quot; at either end; centre the title with blanks.</extracomment>
         <translation>|                    QUARVELO  -  Race in Progress List                     |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the race list printed after the clock-off (the race&apos;s final result at the club). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the &quot;|&quot; at either end; centre the title with blanks.</extracomment>
         <translation>|                    QUARVELO  -  Race Finalization List                    |</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL BASKETED: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL ARRIVED: </translation>
     </message>
     <message>
         <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: the upper line of the column head, over the arrival time (&quot;Day Time&quot;) and over the check of the ring&apos;s secret numbers (&quot;Checked&quot;). Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>   |                   |        |    |     |    Arrival    |   | Secret Num  </translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Column head of the race list: number, ring number of the bird, electronic ring, sex, colour, arrival day and time, nomination (marking order), the secret numbers checked. Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list, last column: the ring&apos;s secret number read at basketing matches the one read at the arrival (a status, not a button). At most 7 characters.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list, last column: the ring&apos;s secret numbers of basketing and arrival differ, or the pigeon is not home (a status, not an error message). At most 7 characters.</extracomment>
         <translation>Not OK</translation>
     </message>
     <message>
         <source>CLUB: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the club&apos;s name; label and name share a field of 29 characters.</extracomment>
         <translation>CLUB: </translation>
     </message>
     <message>
         <source>CLOCK No: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>CLOCK No: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the time the list was printed; the rest of the line.</extracomment>
         <translation>PRINTED: </translation>
     </message>
     <message>
         <source>MEMBER: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the fancier&apos;s (member&apos;s) name; label and name share a field of 29 characters.</extracomment>
         <translation>MEMBER: </translation>
     </message>
     <message>
         <source>LOFT No: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
         <translation>LOFT No: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the fancier&apos;s telephone number; the rest of the line.</extracomment>
         <translation>TELEPHONE: </translation>
     </message>
     <message>
         <source>ADDRESS: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the fancier&apos;s address; the rest of the line.</extracomment>
         <translation>ADDRESS: </translation>
     </message>
     <message>
         <source>TIME SET:       </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the club system&apos;s basketing time (the time the basketing was set at the club). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
         <translation>TIME SET:       </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of this clock&apos;s own time beside the club system&apos;s time (basketing, strike). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
         <translation>MEMBER&apos;S CLOCK: </translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the club system&apos;s time at the clock-off after the race (the club strikes the clock; the race detail screen&apos;s &quot;Arrive&quot; button). Not a pigeon&apos;s arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
         <translation>STRIKE SET:     </translation>
     </message>
     <message>
         <source>VERSION:        </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the program&apos;s version. Keep the 16 characters (pad with blanks).</extracomment>
         <translation>VERSION:        </translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the time zone west of UTC; &quot;hh:mm&quot; follows at once. Keep the 20 characters and the &quot;UTC-&quot; at the end.</extracomment>
         <translation>TIME ZONE:      UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the time zone east of UTC; &quot;hh:mm&quot; follows at once. Keep the 20 characters and the &quot;UTC+&quot; at the end.</extracomment>
         <translation>TIME ZONE:      UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the race&apos;s association code; label and code share a field of 39 characters.</extracomment>
         <translation>ASSOC CODE: </translation>
     </message>
     <message>
         <source>RACE CODE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the race code; label and code share a field of 39 characters.</extracomment>
         <translation>RACE CODE: </translation>
     </message>
     <message>
         <source>MARKER ID: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the number of the club&apos;s basketing reader (a device, not a person); label and number share a field of 39 characters.</extracomment>
         <translation>MARKER ID: </translation>
     </message>
     <message>
         <source>KEY CODE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the basketing&apos;s key code; label and code share a field of 39 characters.</extracomment>
         <translation>KEY CODE: </translation>
     </message>
     <message>
         <source>LIBER CODE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the liberation (release) code; label and code share a field of 39 characters.</extracomment>
         <translation>LIBER CODE: </translation>
     </message>
     <message>
         <source>LIBER SITE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the liberation (release) site; label and place share a field of 39 characters.</extracomment>
         <translation>LIBER SITE: </translation>
     </message>
     <message>
         <source> H  </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Printed lists, the sex column: the mark of a hen. Keep the 4 characters.</extracomment>
         <translation> H  </translation>
     </message>
     <message>
         <source> C  </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Printed lists, the sex column: the mark of a cock. Keep the 4 characters.</extracomment>
         <translation> C  </translation>
     </message>
     <message>
         <source>Total hens: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total hens: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total cocks: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Yearlings: </translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the fancier&apos;s declaration, first line; it goes on in &quot;registered in my name.&quot;. Keep the 77 characters (pad with blanks).</extracomment>
         <translation>All entered pigeons have been fully vaccinated against Paramyxovirus and are </translation>
     </message>
     <message>
         <source>registered in my name.</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the fancier&apos;s declaration, second line, after &quot;All entered pigeons have been fully vaccinated against Paramyxovirus and are&quot;. At most 77 characters.</extracomment>
         <translation>registered in my name.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the signature line: the signatures of the member, of the flyer (the fancier who races the pigeons, not a bird), of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.</extracomment>
         <translation>Signed Member:         Flyer:            Club:           Clock Checked:      </translation>
+    </message>
+    <message>
+        <source>   |                    |        |    |        |    Marked      |            </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Basketing list: the upper line of the column head, over the basketing day and time (&quot;Day Time&quot;): when the pigeon was basketed (&quot;marked&quot;). Keep the 77 characters with every &quot;|&quot; in its column; the word has the 16 characters between its bars.</extracomment>
+        <translation>   |                    |        |    |        |    Marked      |            </translation>
     </message>
 </context>
 <context>
@@ -2991,7 +3192,8 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
-        <translation>แตะ &lt;OK&gt; เพื่อผูกห่วง!</translation>
+        <extracomment>Tip on the ring-assignment screens once a free electronic ring is read: &quot;&lt;OK&gt;&quot; names the OK button beside it, so write it as that button&apos;s text in angle brackets.</extracomment>
+        <translation>แตะ &lt;ตกลง&gt; เพื่อผูกห่วง!</translation>
     </message>
 </context>
 </TS>

@@ -9,14 +9,17 @@
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
+        <extracomment>Date and time pattern (Qt&apos;s date format) on the screens and on the printed lists: keep every field and the 19 characters, the printed columns rely on its width.</extracomment>
         <translation>yyyy/MM/dd hh:mm:ss</translation>
     </message>
     <message>
         <source>dd/MM hh:mm:ss</source>
+        <extracomment>Day and time pattern (Qt&apos;s date format) of a pigeon&apos;s line on the printed lists and of the training list: keep every field and the 14 characters, the printed columns rely on its width.</extracomment>
         <translation>MM/dd hh:mm:ss</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
+        <extracomment>Date and time pattern (Qt&apos;s date format) printed in the head of the ring-assignment list: keep every field and the 16 characters.</extracomment>
         <translation>yyyy/MM/dd hh:mm</translation>
     </message>
     <message>
@@ -44,11 +47,13 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Button that closes the touch test and returns to the test menu (the usual OK button).</extracomment>
         <translation>確定</translation>
     </message>
     <message>
         <source>Click %1</source>
-        <translation>點擊 %1</translation>
+        <extracomment>Touch test: shown after the fancier has tapped target %1, to tell that the tap was registered (as &quot;Touched: %1&quot;). Feedback after the tap, not an instruction to tap.</extracomment>
+        <translation>已點選 %1</translation>
     </message>
 </context>
 <context>
@@ -63,7 +68,7 @@
     </message>
     <message>
         <source>Communication send failed!</source>
-        <translation>通訊發送失敗！</translation>
+        <translation>通訊傳送失敗！</translation>
     </message>
     <message>
         <source>create database error!</source>
@@ -330,6 +335,7 @@
     </message>
     <message>
         <source>Assoc Code:</source>
+        <extracomment>Label of the pigeon&apos;s ring number (its association number, such as DV-04711-26-123). Not a code of the association: on the Add Race screen the same English text labels the association code.</extracomment>
         <translation>環號:</translation>
     </message>
     <message>
@@ -373,6 +379,7 @@
     </message>
     <message>
         <source>Assoc Code:</source>
+        <extracomment>Add Race: label of the association code of the race (the code of the pigeon-racing association the race belongs to). Not a ring number: on the pigeon screens the same English text labels the ring number.</extracomment>
         <translation>協會代碼:</translation>
     </message>
     <message>
@@ -488,6 +495,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Button: assigns the electronic ring just read to this pigeon (the usual OK button; &quot;Click &lt;OK&gt; to assign!&quot; names it).</extracomment>
         <translation>確定</translation>
     </message>
     <message>
@@ -522,6 +530,7 @@
     </message>
     <message>
         <source>Read Association Number</source>
+        <extracomment>On/off option of the voice announcements: when ticked, the announcement at each arrival and basketing speaks the last digits of the pigeon&apos;s ring (association) number aloud. Not reading or scanning a ring.</extracomment>
         <translation>語音播報環號</translation>
     </message>
     <message>
@@ -554,7 +563,8 @@
     </message>
     <message>
         <source>Device Reset</source>
-        <translation>裝置重設</translation>
+        <extracomment>Button: restarts the clock&apos;s program at once, as switching it off and on would. Not a reset to factory settings: no data and no saved setting is erased (only changes not yet saved are lost). Use the word for a restart.</extracomment>
+        <translation>重新啟動裝置</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -637,12 +647,38 @@
         <translation>儲存變更？</translation>
     </message>
     <message>
-        <source>Invalid APN!</source>
-        <translation>APN無效！</translation>
+        <source>Invalid phone number %1:
+only digits, at most %2,
+with an optional + in front.</source>
+        <extracomment>%1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not wrap: keep each line short and the line breaks.</extracomment>
+        <translation>電話號碼%1無效：
+只能是數字，最多%2位，
+開頭可加一個+。</translation>
     </message>
     <message>
-        <source>Invalid phone number %1!</source>
-        <translation>電話號碼%1無效！</translation>
+        <source>Invalid APN:
+only unaccented letters, digits
+and signs, without double quotes.</source>
+        <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
+        <translation>APN無效：
+只能使用半形英文字母、數字和符號，
+不可含雙引號。</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+user and password
+at most %1 characters each.</source>
+        <extracomment>The APN may be given as &quot;name,user,password&quot;. Keep the line breaks.</extracomment>
+        <translation>APN無效：
+使用者名稱和密碼
+各最多%1個字元。</translation>
+    </message>
+    <message>
+        <source>Invalid APN:
+at most %1 characters.</source>
+        <extracomment>Keep the line break.</extracomment>
+        <translation>APN無效：
+最多%1個字元。</translation>
     </message>
     <message>
         <source>Error</source>
@@ -862,6 +898,7 @@
     </message>
     <message>
         <source>Arrive Time:</source>
+        <extracomment>Race detail of the home screen: label of the time of this race&apos;s clock-off at the club, when the club system struck the clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
         <translation>開鐘時間:</translation>
     </message>
     <message>
@@ -886,7 +923,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>Assoc Num</source>
@@ -1124,7 +1161,7 @@
     <name>FormLcdTest</name>
     <message>
         <source>点击</source>
-        <translation>點擊</translation>
+        <translation>點選</translation>
     </message>
     <message>
         <source>Click me!</source>
@@ -1155,6 +1192,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Button: assigns the electronic ring just read to the chosen pigeon (the usual OK button; &quot;Click &lt;OK&gt; to assign!&quot; names it).</extracomment>
         <translation>確定</translation>
     </message>
     <message>
@@ -1182,7 +1220,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1483,7 +1521,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>AssocNum</source>
@@ -1505,6 +1543,36 @@
         <source> Please confirm you want to Re-upload!</source>
         <translation> 請確認要重新上傳！</translation>
     </message>
+    <message>
+        <source>UpLd</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon has arrived and its arrival has been uploaded to the server. A &quot;*&quot; may stand in front of it (arrival SMS sent).</extracomment>
+        <translation>已上傳</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon has arrived home (its arrival is not uploaded yet). A &quot;*&quot; may stand in front of it (arrival SMS sent).</extracomment>
+        <translation>已歸巢</translation>
+    </message>
+    <message>
+        <source>Train</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon wears an electronic ring and is not basketed for a race: ready for a training flight.</extracomment>
+        <translation>訓練</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon was basketed, but its race has been stopped without its arrival. A &quot;*&quot; may stand in front of it.</extracomment>
+        <translation>已結束</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon is basketed and its race is under way (basketing closed, the pigeon not home yet).</extracomment>
+        <translation>比賽中</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon is basketed (marked) for a race whose basketing is still open.</extracomment>
+        <translation>已集鴿</translation>
+    </message>
 </context>
 <context>
     <name>FormMessage</name>
@@ -1514,6 +1582,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The message box&apos;s button that confirms the question or closes the message (the usual OK button).</extracomment>
         <translation>確定</translation>
     </message>
     <message>
@@ -1622,7 +1691,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>AssocNum</source>
@@ -1668,7 +1737,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>AssocNum</source>
@@ -1751,7 +1820,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>AssocNum</source>
@@ -1877,10 +1946,12 @@
     </message>
     <message>
         <source>Arrive Time:</source>
+        <extracomment>Race detail at the club: label of the time of the clock-off after the race, when the club system struck this clock (the strike time, printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival time: the pigeons&apos; arrivals are listed on the same screen.</extracomment>
         <translation>開鐘時間:</translation>
     </message>
     <message>
         <source>Arrive</source>
+        <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
         <translation>開鐘</translation>
     </message>
     <message>
@@ -1909,7 +1980,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>Assoc Num</source>
@@ -1930,6 +2001,7 @@
     <message>
         <source>Please confirm arrival process for this race!
 Race Code:</source>
+        <extracomment>Question before the clock-off after the race (the button &quot;Arrive&quot;): the club system strikes this clock, its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon&apos;s arrival and not the start of the arrivals. The race code follows on the next line.</extracomment>
         <translation>請確認對此比賽進行開鐘！
 比賽代碼:</translation>
     </message>
@@ -2012,6 +2084,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>Assoc Code:</source>
+        <extracomment>Ring test: label of the ring number (association number) of the pigeon whose electronic ring was read. Not a code of the association: on the Add Race screen the same English text labels the association code.</extracomment>
         <translation>環號:</translation>
     </message>
     <message>
@@ -2138,7 +2211,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2158,10 +2231,12 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>ERROR</source>
+        <extracomment>Landing antennas table, state column (80 px): this antenna reports a fault. A status word, not an error message.</extracomment>
         <translation>錯誤</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Landing antennas table, state column (80 px): this antenna works normally. A status word (as &quot;normal&quot; or &quot;in order&quot;), not the OK button.</extracomment>
         <translation>正常</translation>
     </message>
     <message>
@@ -2315,7 +2390,7 @@ ClubTime:%2</source>
     </message>
     <message>
         <source>No.</source>
-        <translation>序號</translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>AssocNum</source>
@@ -2646,6 +2721,84 @@ ClubTime:%2</source>
     </message>
 </context>
 <context>
+    <name>Log</name>
+    <message>
+        <source>Pigeon Back</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival clocked at the loft (its ring read by the landing antenna).</extracomment>
+        <translation>歸巢</translation>
+    </message>
+    <message>
+        <source>Internet Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival sent to the server over the mobile data link.</extracomment>
+        <translation>網路上傳</translation>
+    </message>
+    <message>
+        <source>SMS Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival sent to the server by SMS.</extracomment>
+        <translation>簡訊上傳</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock was switched on.</extracomment>
+        <translation>開機</translation>
+    </message>
+    <message>
+        <source>Time Verify</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s time was set (by hand, from the mobile network or at basketing from the club system).</extracomment>
+        <translation>校時</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon was basketed (marked) for a race at the club.</extracomment>
+        <translation>集鴿</translation>
+    </message>
+    <message>
+        <source>Unassignment</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): an electronic ring was taken off a pigeon (unassigned).</extracomment>
+        <translation>解除綁定</translation>
+    </message>
+    <message>
+        <source>Delete Race</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was deleted from the clock.</extracomment>
+        <translation>刪除比賽</translation>
+    </message>
+    <message>
+        <source>Modify Params</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s communication settings (upload, SMS, server) were changed.</extracomment>
+        <translation>修改參數</translation>
+    </message>
+    <message>
+        <source>SMS Notify</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): an arrival notice was sent by SMS to a phone number of the notify list.</extracomment>
+        <translation>簡訊通知</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock was switched off.</extracomment>
+        <translation>關機</translation>
+    </message>
+    <message>
+        <source>Mark Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): the basketing of a race was sent to the server.</extracomment>
+        <translation>集鴿上傳</translation>
+    </message>
+    <message>
+        <source>Close Upload</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was closed and its clock-off times sent to the server.</extracomment>
+        <translation>結束上傳</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <extracomment>Event-log type (a list column of about 140 px, keep it short): an electronic ring was assigned to a pigeon.</extracomment>
+        <translation>電子環綁定</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <extracomment>Event-log type (a list column of about 140 px) of an entry without a name of its own: &quot;Unknown&quot;.</extracomment>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>GSM</source>
@@ -2804,175 +2957,223 @@ Have the clock serviced.</source>
     <name>ReportPrinter</name>
     <message>
         <source>                      QUARVELO - Assignment Ring List                        </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the ring-assignment list (which electronic ring each pigeon wears). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters; centre the title with blanks.</extracomment>
         <translation>                      QUARVELO - Assignment Ring List                        </translation>
     </message>
     <message>
         <source>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Column head of the ring-assignment list, two pigeons to a line: number, ring number of the bird, colour, electronic ring. Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring </translation>
     </message>
     <message>
         <source> Signed Member:               Club:                Clock Checked:            </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Ring-assignment list, the signature line: the signatures of the member, of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.</extracomment>
         <translation> Signed Member:               Club:                Clock Checked:            </translation>
     </message>
     <message>
         <source>Total: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the ring-assignment list: label of the number of pigeons listed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total: </translation>
     </message>
     <message>
         <source>|                      QUARVELO  -  Race Marked List                        |</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the basketing list of a race (the pigeons basketed, &quot;marked&quot;, for it). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the &quot;|&quot; at either end; centre the title with blanks.</extracomment>
         <translation>|                      QUARVELO  -  Race Marked List                        |</translation>
     </message>
     <message>
         <source>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Column head of the basketing list: number, ring number of the bird, electronic ring, sex, colour, basketing day and time, nomination (marking order). Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       </translation>
     </message>
     <message>
         <source>deleted!</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Basketing list: in place of the basketing time of a pigeon whose basketing was cancelled. At most 12 characters (the rest of the line).</extracomment>
         <translation>deleted!</translation>
     </message>
     <message>
         <source>Total Marked: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the basketing list: label of the number of pigeons basketed; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total Marked: </translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race in Progress List                     |</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the race list printed while the race is still running (the race&apos;s pigeons, those home with their arrival times). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the &quot;|&quot; at either end; centre the title with blanks.</extracomment>
         <translation>|                    QUARVELO  -  Race in Progress List                     |</translation>
     </message>
     <message>
         <source>|                    QUARVELO  -  Race Finalization List                    |</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Title of the race list printed after the clock-off (the race&apos;s final result at the club). A language without such letters writes Latin letters or keeps the English. Keep the 77 characters with the &quot;|&quot; at either end; centre the title with blanks.</extracomment>
         <translation>|                    QUARVELO  -  Race Finalization List                    |</translation>
     </message>
     <message>
         <source>TOTAL BASKETED: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons basketed for the race; label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL BASKETED: </translation>
     </message>
     <message>
         <source>TOTAL ARRIVED: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the number of pigeons home (arrived); label and number (up to 5 digits) share a field of 39 characters.</extracomment>
         <translation>TOTAL ARRIVED: </translation>
     </message>
     <message>
         <source>   |                   |        |    |     |    Arrival    |   | Secret Num  </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: the upper line of the column head, over the arrival time (&quot;Day Time&quot;) and over the check of the ring&apos;s secret numbers (&quot;Checked&quot;). Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>   |                   |        |    |     |    Arrival    |   | Secret Num  </translation>
     </message>
     <message>
         <source>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Column head of the race list: number, ring number of the bird, electronic ring, sex, colour, arrival day and time, nomination (marking order), the secret numbers checked. Keep the 77 characters with every &quot;|&quot; in its column.</extracomment>
         <translation>No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   </translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list, last column: the ring&apos;s secret number read at basketing matches the one read at the arrival (a status, not a button). At most 7 characters.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list, last column: the ring&apos;s secret numbers of basketing and arrival differ, or the pigeon is not home (a status, not an error message). At most 7 characters.</extracomment>
         <translation>Not OK</translation>
     </message>
     <message>
         <source>CLUB: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the club&apos;s name; label and name share a field of 29 characters.</extracomment>
         <translation>CLUB: </translation>
     </message>
     <message>
         <source>CLOCK No: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of this clock&apos;s 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.</extracomment>
         <translation>CLOCK No: </translation>
     </message>
     <message>
         <source>PRINTED: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the time the list was printed; the rest of the line.</extracomment>
         <translation>PRINTED: </translation>
     </message>
     <message>
         <source>MEMBER: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the fancier&apos;s (member&apos;s) name; label and name share a field of 29 characters.</extracomment>
         <translation>MEMBER: </translation>
     </message>
     <message>
         <source>LOFT No: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
         <translation>LOFT No: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the fancier&apos;s telephone number; the rest of the line.</extracomment>
         <translation>TELEPHONE: </translation>
     </message>
     <message>
         <source>ADDRESS: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the fancier&apos;s address; the rest of the line.</extracomment>
         <translation>ADDRESS: </translation>
     </message>
     <message>
         <source>TIME SET:       </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the club system&apos;s basketing time (the time the basketing was set at the club). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
         <translation>TIME SET:       </translation>
     </message>
     <message>
         <source>MEMBER&apos;S CLOCK: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of this clock&apos;s own time beside the club system&apos;s time (basketing, strike). Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
         <translation>MEMBER&apos;S CLOCK: </translation>
     </message>
     <message>
         <source>STRIKE SET:     </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list: label of the club system&apos;s time at the clock-off after the race (the club strikes the clock; the race detail screen&apos;s &quot;Arrive&quot; button). Not a pigeon&apos;s arrival. Keep the 16 characters (pad with blanks): the time follows at once in a field of 39.</extracomment>
         <translation>STRIKE SET:     </translation>
     </message>
     <message>
         <source>VERSION:        </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the program&apos;s version. Keep the 16 characters (pad with blanks).</extracomment>
         <translation>VERSION:        </translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC-</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the time zone west of UTC; &quot;hh:mm&quot; follows at once. Keep the 20 characters and the &quot;UTC-&quot; at the end.</extracomment>
         <translation>TIME ZONE:      UTC-</translation>
     </message>
     <message>
         <source>TIME ZONE:      UTC+</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the time zone east of UTC; &quot;hh:mm&quot; follows at once. Keep the 20 characters and the &quot;UTC+&quot; at the end.</extracomment>
         <translation>TIME ZONE:      UTC+</translation>
     </message>
     <message>
         <source>ASSOC CODE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the race&apos;s association code; label and code share a field of 39 characters.</extracomment>
         <translation>ASSOC CODE: </translation>
     </message>
     <message>
         <source>RACE CODE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the race code; label and code share a field of 39 characters.</extracomment>
         <translation>RACE CODE: </translation>
     </message>
     <message>
         <source>MARKER ID: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the number of the club&apos;s basketing reader (a device, not a person); label and number share a field of 39 characters.</extracomment>
         <translation>MARKER ID: </translation>
     </message>
     <message>
         <source>KEY CODE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the basketing&apos;s key code; label and code share a field of 39 characters.</extracomment>
         <translation>KEY CODE: </translation>
     </message>
     <message>
         <source>LIBER CODE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the liberation (release) code; label and code share a field of 39 characters.</extracomment>
         <translation>LIBER CODE: </translation>
     </message>
     <message>
         <source>LIBER SITE: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists: label of the liberation (release) site; label and place share a field of 39 characters.</extracomment>
         <translation>LIBER SITE: </translation>
     </message>
     <message>
         <source> H  </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Printed lists, the sex column: the mark of a hen. Keep the 4 characters.</extracomment>
         <translation> H  </translation>
     </message>
     <message>
         <source> C  </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Printed lists, the sex column: the mark of a cock. Keep the 4 characters.</extracomment>
         <translation> C  </translation>
     </message>
     <message>
         <source>Total hens: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of hens; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total hens: </translation>
     </message>
     <message>
         <source>Total cocks: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.</extracomment>
         <translation>Total cocks: </translation>
     </message>
     <message>
         <source>Yearlings: </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.</extracomment>
         <translation>Yearlings: </translation>
     </message>
     <message>
         <source>All entered pigeons have been fully vaccinated against Paramyxovirus and are </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the fancier&apos;s declaration, first line; it goes on in &quot;registered in my name.&quot;. Keep the 77 characters (pad with blanks).</extracomment>
         <translation>All entered pigeons have been fully vaccinated against Paramyxovirus and are </translation>
     </message>
     <message>
         <source>registered in my name.</source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the fancier&apos;s declaration, second line, after &quot;All entered pigeons have been fully vaccinated against Paramyxovirus and are&quot;. At most 77 characters.</extracomment>
         <translation>registered in my name.</translation>
     </message>
     <message>
         <source>Signed Member:         Flyer:            Club:           Clock Checked:      </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race lists, the signature line: the signatures of the member, of the flyer (the fancier who races the pigeons, not a bird), of the club and of whoever checked the clock. Keep the 77 characters, with blanks to sign in after each label.</extracomment>
         <translation>Signed Member:         Flyer:            Club:           Clock Checked:      </translation>
+    </message>
+    <message>
+        <source>   |                    |        |    |        |    Marked      |            </source>
+        <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Basketing list: the upper line of the column head, over the basketing day and time (&quot;Day Time&quot;): when the pigeon was basketed (&quot;marked&quot;). Keep the 77 characters with every &quot;|&quot; in its column; the word has the 16 characters between its bars.</extracomment>
+        <translation>   |                    |        |    |        |    Marked      |            </translation>
     </message>
 </context>
 <context>
@@ -2991,6 +3192,7 @@ Have the clock serviced.</source>
     </message>
     <message>
         <source>Click &lt;OK&gt; to assign!</source>
+        <extracomment>Tip on the ring-assignment screens once a free electronic ring is read: &quot;&lt;OK&gt;&quot; names the OK button beside it, so write it as that button&apos;s text in angle brackets.</extracomment>
         <translation>請按&lt;確定&gt;綁定！</translation>
     </message>
 </context>

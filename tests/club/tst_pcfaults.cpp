@@ -170,10 +170,13 @@ Result offThisThread(const std::function<Result()> &action, const std::function<
     });
     if (meanwhile)
         meanwhile();
+    // The event loop runs at least once, however soon the action ends: the
+    // arrivals handed in meanwhile wait for their synced write.
     QElapsedTimer waited;
     waited.start();
-    while (!done && waited.elapsed() < kPeerActionBoundMs)
+    do {
         QTest::qWait(kHeartbeatMs);
+    } while (!done && waited.elapsed() < kPeerActionBoundMs);
     worker.join();
     return result;
 }

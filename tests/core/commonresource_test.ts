@@ -8,4 +8,15 @@
         <translation>yyyy-MM-dd hh.mm.ss</translation>
     </message>
 </context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>Pigeon Back</source>
+        <translation>Taube heim</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
 </TS>

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -32,6 +31,7 @@ struct Message
     QString context;
     QString source;
     QString translation;
+    QString comment;    // the comment for translators the sources give
     bool finished = false;
 };
 
@@ -63,9 +63,11 @@ Catalogue readCatalogue(const QString &path)
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = Message{context, {}, {}, false};
+            message = Message{context, {}, {}, {}, false};
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
+        } else if (name == QLatin1String("extracomment")) {
+            message.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             message.translation = xml.readElementText();
@@ -105,6 +107,17 @@ QStringList dateFields(const QString &pattern)
     return found;
 }
 
+// Where a printed line has its column bars.
+QList<int> barsOf(const QString &line)
+{
+    QList<int> at;
+    for (int i = 0; i < line.size(); ++i) {
+        if (line.at(i) == QLatin1Char('|'))
+            at << i;
+    }
+    return at;
+}
+
 bool isDatePattern(const Message &m)
 {
     return m.context == QLatin1String("CommonResource") && !dateFields(m.source).isEmpty()
@@ -113,8 +126,10 @@ bool isDatePattern(const Message &m)
 
 // What a finished translation must keep of its source: the placeholders,
 // the blanks and line breaks at either end that the code joins texts with,
-// a date pattern's fields and width, the printer's character set and the width of a
-// printed table line, and Qt's layout-direction word.
+// a date pattern's fields and width, the printer's character set, the width
+// and columns of a printed table line, the width of a padded printed piece,
+// Qt's layout-direction word, and that a Chinese source text is
+// translated.
 QStringList keptProblems(const Message &m, const QString &locale)
 {
     QStringList problems;
@@ -138,9 +153,22 @@ QStringList keptProblems(const Message &m, const QString &locale)
                 break;
             }
         }
+        const bool padded = s.startsWith(QLatin1Char(' ')) && s.endsWith(QLatin1Char(' '));
         if (s.contains(QLatin1Char('|')) && s.size() != t.size())
             problems << QStringLiteral("printed line width %1, not %2").arg(t.size()).arg(s.size());
+        // A column head keeps its columns, so the values under it stay whole.
+        else if (s.contains(QLatin1Char('|')) && barsOf(s) != barsOf(t))
+            problems << QStringLiteral("the \"|\" columns moved: \"%1\"").arg(t);
+        // Padded at both ends, a printed text is a piece of fixed width: a
+        // title, a sex mark in its column.
+        else if (padded && s.size() != t.size())
+            problems << QStringLiteral("printed piece width %1, not %2").arg(t.size()).arg(s.size());
     }
+    // A few service screens have Chinese source texts: only the Chinese
+    // catalogue may show them as they are.
+    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    if (locale != QLatin1String("zh_CN") && s.contains(han) && t == s)
+        problems << QStringLiteral("shows the Chinese source text");
     if (m.context == QLatin1String("QGuiApplication") && s == QLatin1String("QT_LAYOUT_DIRECTION")) {
         const QString direction = locale == QLatin1String("ar") ? QStringLiteral("RTL") : QStringLiteral("LTR");
         if (t != direction)
@@ -153,9 +181,10 @@ QStringList keptProblems(const Message &m, const QString &locale)
 
 // The catalogues never fall behind the sources: a copy of each is brought
 // up to date by lupdate exactly as scripts/update-translations.sh does, and
-// every text of the sources must then be in it, finished and keeping what
-// the code relies on. Each problem is named with its language, context and
-// text. BRELLIUM_CATALOGUES ("EN DE TH") limits the languages checked.
+// every text of the sources must then be in it, finished, with the sources'
+// comment for translators and keeping what the code relies on. Each problem
+// is named with its language, context and text. BRELLIUM_CATALOGUES
+// ("EN DE TH") limits the languages checked.
 class TestCatalogues : public QObject
 {
     Q_OBJECT
@@ -214,15 +243,20 @@ void TestCatalogues::catalogue()
 
     const Catalogue after = readCatalogue(copy);
     QVERIFY2(after.error.isEmpty(), qPrintable(after.error));
-    QSet<QString> known;
+    // Each text with the comment for translators the catalogue holds: a
+    // translator reads the sources' comment there, so it must be the current one.
+    QHash<QString, QString> known;
     for (const Message &m : before.messages)
-        known.insert(m.context + QChar(0) + m.source);
+        known.insert(m.context + QChar(0) + m.source, m.comment);
     QStringList problems;
     for (const Message &m : after.messages) {
-        if (!known.contains(m.context + QChar(0) + m.source))
+        const auto held = known.constFind(m.context + QChar(0) + m.source);
+        if (held == known.cend())
             problems << QStringLiteral("%1: missing %2").arg(code, quoted(m));
         else if (!m.finished)
             problems << QStringLiteral("%1: unfinished %2").arg(code, quoted(m));
+        else if (*held != m.comment)
+            problems << QStringLiteral("%1: %2: the comment for translators is not the sources' one").arg(code, quoted(m));
         else
             for (const QString &p : keptProblems(m, locale))
                 problems << QStringLiteral("%1: %2: %3").arg(code, quoted(m), p);

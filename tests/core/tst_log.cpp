@@ -7,8 +7,9 @@
 
 #include <climits>
 
-// The event-log entry: type names, keyed fields with the five pieces the PC
-// link reads, and the display text with its local times.
+// The event-log entry: type names (English and translated), keyed fields
+// with the five pieces the PC link reads, and the display text with its
+// local times.
 class TestLog : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,7 @@ private slots:
 
     void getTypeString_data();
     void getTypeString();
+    void getTypeText_translatedTypeStringNot();
     void pieces_data();
     void pieces();
     void fields_haveTheirTypes();
@@ -71,6 +73,19 @@ void TestLog::getTypeString()
     QFETCH(int, type);
     QFETCH(QString, name);
     QCOMPARE(makeLog(type, QString()).getTypeString(), name);
+}
+
+// The screens show the name in the fancier's language; the English name
+// stays what it is, and a name the catalogue lacks shows in English.
+void TestLog::getTypeText_translatedTypeStringNot()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/commonresource_test.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QStringList shown = {makeLog(1, QString()).getTypeText(), makeLog(7, QString()).getTypeText(),
+                               makeLog(4, QString()).getTypeText(), makeLog(1, QString()).getTypeString()};
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, (QStringList{"Taube heim", "Unbekannt", "Power on", "Pigeon Back"}));
 }
 
 void TestLog::pieces_data()

@@ -42,6 +42,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <limits>
+
 namespace {
 
 constexpr int kStartMs = 20000;  // a start, polls included, even in the sanitizer build
@@ -115,6 +117,20 @@ QString ringOf(int pigeon)
 QString assocOf(int pigeon)
 {
     return QStringLiteral("NL-21-%1").arg(pigeon, 4, 10, QLatin1Char('0'));
+}
+
+// Ringed pigeons, none basketed, so that each ring is a training arrival.
+bool addTrainingPigeons(DbReader *db, int pigeons)
+{
+    for (int p = 0; p < pigeons; ++p) {
+        if (!db->exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('%1','%2')")
+                          .arg(assocOf(p), ringOf(p)))
+            || !db->exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) "
+                                        "values('%1','%2','train',0)")
+                             .arg(assocOf(p), ringOf(p))))
+            return false;
+    }
+    return true;
 }
 
 // Waits until done() holds, looking again at every change of the database's
@@ -315,6 +331,8 @@ private slots:
     void firstStart_cutWhileCreatingTheDatabase();
     void lockedDatabase_noPowerOffEachRingStoredOnce_data();
     void lockedDatabase_noPowerOffEachRingStoredOnce();
+    void lockedDatabase_cutOnceTheModuleWasTold_data();
+    void lockedDatabase_cutOnceTheModuleWasTold();
 
 private:
     // The program started on the root after the cuts: it polls the module
@@ -332,16 +350,8 @@ void TestPowerCut::burstOfArrivals_cutAtSeededInstants()
     QVERIFY(program.start());
     QVERIFY(peer.waitForPolls(3, kStartMs, &program));
 
-    // The loft: ringed pigeons, none basketed, so each ring is a training arrival.
     DbReader db(databaseOf(root));
-    const int pigeons = kTrials * kRingsPerBurst;
-    for (int p = 0; p < pigeons; ++p) {
-        QVERIFY(db.exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('%1','%2')")
-                            .arg(assocOf(p), ringOf(p))));
-        QVERIFY(db.exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) "
-                                       "values('%1','%2','train',0)")
-                            .arg(assocOf(p), ringOf(p))));
-    }
+    QVERIFY(addTrainingPigeons(&db, kTrials * kRingsPerBurst));
     db.close();
 
     // Each burst is cut at the n-th change of the database's files since
@@ -429,13 +439,7 @@ void TestPowerCut::lockedDatabase_noPowerOffEachRingStoredOnce()
     QVERIFY(program.start());
     QVERIFY(peer.waitForPolls(3, kStartMs, &program));
     DbReader db(databaseOf(root));
-    for (int p = 0; p < rings; ++p) {
-        QVERIFY(db.exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('%1','%2')")
-                            .arg(assocOf(p), ringOf(p))));
-        QVERIFY(db.exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) "
-                                       "values('%1','%2','train',0)")
-                            .arg(assocOf(p), ringOf(p))));
-    }
+    QVERIFY(addTrainingPigeons(&db, rings));
     db.close();
     root.clearBoardCommands();
 
@@ -475,6 +479,85 @@ void TestPowerCut::lockedDatabase_noPowerOffEachRingStoredOnce()
     QVERIFY(!program.output().contains("PigeonService Exit!"));
     if (failedTries == 0)
         QCOMPARE(program.output().count(failed), 0);
+    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY(peer.quit());
+}
+
+void TestPowerCut::lockedDatabase_cutOnceTheModuleWasTold_data()
+{
+    QTest::addColumn<int>("rings");
+    // Cut once the clock has told the module it holds every ring (else once
+    // it has fetched them all, the module still keeping them).
+    QTest::addColumn<bool>("afterAck");
+    // The module loses its list with the power, as it does on the board.
+    QTest::addColumn<bool>("moduleForgets");
+    QTest::newRow("1 ring, cut after the ack, module forgets") << 1 << true << true;
+    QTest::newRow("50 rings, cut after the ack, module forgets") << 50 << true << true;
+    QTest::newRow("6 rings, cut after the fetch, module keeps") << 6 << false << false;
+}
+
+// Another process holds the database while rings land, and the power goes
+// (SIGKILL) at a seeded instant while it still holds it, the clock waiting
+// for the lock to store the first ring. Once the clock has told the module
+// that it has the rings, the module drops them (and loses everything with
+// the board's power), so only the clock's own disk can have them: after the
+// restart every ring is stored once, in the order presented, with the time
+// it was first read.
+void TestPowerCut::lockedDatabase_cutOnceTheModuleWasTold()
+{
+    QFETCH(int, rings);
+    QFETCH(bool, afterAck);
+    QFETCH(bool, moduleForgets);
+    TestRoot root(2);
+    root.setGpio(kGpioRf, 0);
+    root.setGpio(kGpioMains, 1);
+    ModulePeerProcess peer(root);
+    QVERIFY(peer.start());
+    ProgramProcess program(root);
+    QVERIFY(program.start());
+    QVERIFY(peer.waitForPolls(3, kStartMs, &program));
+    DbReader db(databaseOf(root));
+    QVERIFY(addTrainingPigeons(&db, rings));
+    db.close();
+
+    DbReader holder(databaseOf(root));
+    QVERIFY(holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    QList<QPair<qint64, qint64>> presented;
+    int version = 0;
+    for (int p = 0; p < rings; ++p) {
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        const QString answer = peer.order(QStringLiteral("tag ") + ringOf(p));
+        QVERIFY2(answer.startsWith(QLatin1String("ok tag version ")), qPrintable(answer));
+        presented.append(qMakePair(before, QDateTime::currentMSecsSinceEpoch()));
+        version = answer.section(QLatin1Char(' '), 3, 3).toInt();
+    }
+    if (afterAck)
+        QTRY_VERIFY_WITH_TIMEOUT(peer.stat(QStringLiteral("clockTagVersion")) >= version, kLockMs);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(peer.stat(QStringLiteral("getTag")) >= rings, kLockMs);
+    // A seeded instant of the next half second, in polls of the module.
+    QRandomGenerator seeded(kSeed + quint32(rings) * 4 + (afterAck ? 2 : 0) + (moduleForgets ? 1 : 0));
+    QVERIFY(peer.waitForPolls(int(seeded.bounded(6)), kLockMs, &program));
+    program.cut();
+    if (moduleForgets)
+        QVERIFY(peer.order(QStringLiteral("reboot")).startsWith(QLatin1String("ok")));
+    QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
+    holder.close();
+
+    QVERIFY(program.start());
+    QTRY_VERIFY2_WITH_TIMEOUT(arrivals(db).size() == rings, program.output().right(3000).constData(), kLockMs);
+    const QMap<QString, Arrival> stored = arrivals(db);
+    QCOMPARE(db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), rings);
+    db.close();
+    for (int p = 0; p < rings; ++p) {
+        const Arrival arrival = stored.value(assocOf(p));
+        QCOMPARE(arrival.order, p + 1);
+        // A ring the clock had not yet written down when the power went is
+        // fetched again from the module that kept it, and read anew then.
+        const qint64 latest = afterAck ? presented.at(p).second + kStampSlackMs : std::numeric_limits<qint64>::max();
+        QVERIFY2(arrival.timeMs >= presented.at(p).first && arrival.timeMs <= latest,
+                 qPrintable(QStringLiteral("%1: %2").arg(ringOf(p)).arg(arrival.timeMs)));
+    }
     QVERIFY2(program.close(kCloseMs), program.output().constData());
     QVERIFY(peer.quit());
 }

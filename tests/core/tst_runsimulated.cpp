@@ -46,6 +46,10 @@ const char *const kConsoleCommands[] = {"ring",    "club-ring", "mains", "close"
 // The club printer writes a list as a PDF once it has been quiet this long
 // after a page; the label printer draws at once.
 constexpr int kPaperMs = 20000;
+// A loft whose pigeon table is several times the size of the buffer its
+// printer writes to a pipe at once.
+constexpr int kBigLoftPigeons = 500;
+constexpr int kDefaultPigeons = 4;
 
 QString sourceDir()
 {
@@ -84,6 +88,34 @@ int logRows(const QString &databaseFile, int type, const QString &info)
     return rows;
 }
 
+// Pigeons added to a loft in one transaction on a connection of the test's
+// own, each wearing its ring with its empty record, as ring assignment leaves
+// them (through the clock's storage each would cost three synced commits).
+bool addPigeons(const QString &databaseFile, const QList<QPair<QString, QString>> &pigeons)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("loft"));
+        db.setDatabaseName(databaseFile);
+        if (db.open() && db.transaction()) {
+            QSqlQuery pigeon(db);
+            QSqlQuery record(db);
+            ok = pigeon.prepare(QStringLiteral("insert into Pigeon(AssocNum,EringNum,Uid,Valid,UpdateTime) values(?,?,'',1,0)"))
+                && record.prepare(QStringLiteral("insert into Record(AssocNum,EringNum) values(?,?)"));
+            for (auto it = pigeons.cbegin(); ok && it != pigeons.cend(); ++it) {
+                for (QSqlQuery *q : {&pigeon, &record}) {
+                    q->addBindValue(it->first);
+                    q->addBindValue(it->second);
+                    ok = ok && q->exec();
+                }
+            }
+            ok = ok && db.commit();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("loft"));
+    return ok;
+}
+
 // One run of the script: a person at its console, in a sandbox whose home,
 // temporary folder and working directory must stay empty.
 class ScriptRun
@@ -117,6 +149,14 @@ public:
         }
     }
 
+    // The close port the run asks for (instead of a free one of its own).
+    void askClosePort(quint16 port)
+    {
+        QProcessEnvironment env = script.processEnvironment();
+        env.insert(QStringLiteral("BRELLIUM_CLOSE_PORT"), QString::number(port));
+        script.setProcessEnvironment(env);
+    }
+
     // No display and no platform chosen: the script serves the screen over
     // VNC at this port.
     void serveOverVnc(quint16 port)
@@ -129,13 +169,21 @@ public:
 
     bool start(const QStringList &options)
     {
+        launch(options);
+        return started();
+    }
+
+    void launch(const QStringList &options)
+    {
         // The programs of this test's own build, whatever its folder is called.
         script.start(QStringLiteral("bash"),
                      QStringList{sourceDir() + QStringLiteral("/scripts/run-simulated.sh"), QStringLiteral("--no-build"),
                                  QStringLiteral("--build"), buildDir()}
                          + options + QStringList{root()});
-        return script.waitForStarted(kAnswerMs) && waitFor("Type \"help\"", kStartMs);
     }
+
+    // The console is up: the start-up lines are out.
+    bool started() { return script.waitForStarted(kAnswerMs) && waitFor("Type \"help\"", kStartMs); }
 
     QString root() const { return box + QStringLiteral("/root"); }
 
@@ -291,6 +339,7 @@ private slots:
     void secondRun_keepsDatabase_freshStartsOver();
     void foreignFolder_isRefused();
     void corruptDatabase_clockStartsAndCloses();
+    void sideBySide_eachClosesItsOwn_bigLoftRingsFound();
     void noDisplay_vncViewerClicksTheMenu();
 };
 
@@ -548,6 +597,72 @@ void TestRunSimulated::corruptDatabase_clockStartsAndCloses()
     QVERIFY(log.readAll().contains("main: database error: "));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), broken);
+}
+
+// Two simulated devices on one host, started together and both asked for the
+// same close port: one takes it, the other the next free one and says so,
+// and closing that one leaves the first running. One of them has a loft of
+// 500 pigeons, whose table is far longer than a pipe takes at once: its
+// console finds every ring it is given, wherever the pigeon stands in it.
+void TestRunSimulated::sideBySide_eachClosesItsOwn_bigLoftRingsFound()
+{
+    QTemporaryDir bigBox;
+    QTemporaryDir smallBox;
+    ScriptRun big(bigBox);
+    ScriptRun small(smallBox);
+    const quint16 asked = freeUdpPort();
+    big.askClosePort(asked);
+    small.askClosePort(asked);
+    big.launch({});
+    small.launch({});
+    QVERIFY2(big.started(), big.output().constData());
+    QVERIFY2(small.started(), small.output().constData());
+
+    // The start-up lines name each run's own port, within a terminal's width.
+    const QRegularExpression portLine(QStringLiteral("^Close port: UDP (\\d+)(.*); \"close\" and \"quit\" send there\\.$"),
+                                      QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch bigPort = portLine.match(QString::fromUtf8(big.output()));
+    const QRegularExpressionMatch smallPort = portLine.match(QString::fromUtf8(small.output()));
+    QVERIFY2(bigPort.hasMatch(), big.output().constData());
+    QVERIFY2(smallPort.hasMatch(), small.output().constData());
+    const bool bigFirst = bigPort.captured(1) == QString::number(asked);
+    const QRegularExpressionMatch &firstPort = bigFirst ? bigPort : smallPort;
+    const QRegularExpressionMatch &secondPort = bigFirst ? smallPort : bigPort;
+    QCOMPARE(firstPort.captured(1), QString::number(asked));
+    QCOMPARE(firstPort.captured(2), QString());
+    QVERIFY(secondPort.captured(1) != firstPort.captured(1));
+    QCOMPARE(secondPort.captured(2), QStringLiteral(" (%1 is taken)").arg(asked));
+    QVERIFY(secondPort.captured(0).size() <= kTerminalColumns);
+
+    QList<QPair<QString, QString>> added;
+    for (int i = 0; i < kBigLoftPigeons - kDefaultPigeons; ++i)
+        added.append({QStringLiteral("NL-2026-%1").arg(2000 + i),
+                      QStringLiteral("%1").arg(0x5A000000 + i, 8, 16, QLatin1Char('0')).toUpper()});
+    QVERIFY(addPigeons(big.root() + QStringLiteral("/app/work/data_20200505.db3"), added));
+    QCOMPARE(big.say("ring").count("\nNL-2026-"), kBigLoftPigeons);
+    // Rings from the top of the table to its end, by number.
+    for (const QString &ring : {QStringLiteral("0A1B2C3D"), added.at(0).second, added.at(120).second,
+                                added.at(300).second, added.last().second}) {
+        const QByteArray answer = big.say("ring " + ring.toLatin1());
+        QVERIFY2(answer.contains("ok tag") && !answer.contains("no pigeon wears"), answer.constData());
+    }
+
+    // The quit of the run that moved ends it and only it (its clock alone
+    // would have had no port, and its close datagrams would have reached
+    // the other's).
+    ScriptRun &first = bigFirst ? big : small;
+    ScriptRun &second = bigFirst ? small : big;
+    const QString firstDatabase = first.root() + QStringLiteral("/app/work/data_20200505.db3");
+    second.send("quit");
+    QVERIFY2(second.waitForEnd(kStopMs), second.output().constData());
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(alive(first.pids().value(QStringLiteral("clock"))));
+    QCOMPARE(logRows(firstDatabase, 15, QStringLiteral("Watchdog")), 0);
+    // The other's close reaches its own clock.
+    QVERIFY(first.say("close").contains(QStringLiteral("Close datagram sent to port %1.").arg(asked).toLatin1()));
+    QVERIFY2(first.waitForEnd(kStopMs), first.output().constData());
+    QVERIFY(first.output().contains("The clock has ended"));
+    QCOMPARE(logRows(firstDatabase, 15, QStringLiteral("Watchdog")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRunSimulated)

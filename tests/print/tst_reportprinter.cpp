@@ -537,7 +537,8 @@ void TestReportPrinter::translatableTexts_listedForTranslators()
 {
     // What translators get: lupdate over the report sources lists every
     // label, title, header and sex mark in "ReportPrinter" and the time
-    // formats in "CommonResource".
+    // formats in "CommonResource", each with a comment that tells the
+    // translator it is printed: in ISO 8859-1, in its width.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString ts = dir.filePath(QStringLiteral("reports.ts"));
@@ -550,16 +551,33 @@ void TestReportPrinter::translatableTexts_listedForTranslators()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
     QMap<QString, QStringList> byContext;
+    QStringList uncommented;
     QString context;
+    QString source;
+    QString comment;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("message")) {
+            const bool printed = context == QLatin1String("ReportPrinter");
+            if (!comment.contains(printed ? QStringLiteral("ISO 8859-1") : QStringLiteral("characters")))
+                uncommented << context + QStringLiteral(": \"") + source + QLatin1Char('"');
             continue;
-        if (xml.name() == QLatin1String("name"))
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            byContext[context] << xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            comment.clear();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+            byContext[context] << source;
+        } else if (xml.name() == QLatin1String("extracomment")) {
+            comment = xml.readElementText();
+        }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY2(uncommented.isEmpty(), qPrintable(QStringLiteral("no comment for the translator: ") + uncommented.join(", ")));
     QCOMPARE(byContext.keys(), (QStringList{"CommonResource", "ReportPrinter"}));
     QStringList formats = byContext.value(QStringLiteral("CommonResource"));
     formats.sort();
@@ -575,6 +593,7 @@ void TestReportPrinter::translatableTexts_listedForTranslators()
         "No.|       Bird        |Color| E-ring |No.|       Bird        |Color| E-ring ",
         "No.|       Bird         | e-Ring |Sex | Color  | Day     Time   | Nom.       ",
         "   |                   |        |    |     |    Arrival    |   | Secret Num  ",
+        "   |                    |        |    |        |    Marked      |            ",
         "No.|       Bird        | e-Ring |Sex |Color| Day    Time   |Nom|   Checked   ",
         " Signed Member:               Club:                Clock Checked:            ",
         "Signed Member:         Flyer:            Club:           Clock Checked:      ",

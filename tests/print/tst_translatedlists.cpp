@@ -1,3 +1,4 @@
+#include "print/pigeonsassignmentreport.h"
 #include "print/racemarkreport.h"
 #include "print/racepigeonsreport.h"
 #include "print/reportlayout.h"
@@ -8,6 +9,7 @@
 #include "reportfixture.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
@@ -24,23 +26,38 @@ constexpr qint64 kStrikeSetMs = 1773478770000;
 constexpr qint64 kStrikeClockMs = 1773478768000;
 constexpr qint64 kFirstArrivalMs = 1773475805000;
 constexpr qint64 kMinuteMs = 60000;
-// The club printer's paper: the widest line a list may print.
-constexpr int kPaperColumns = 80;
 
-const QStringList kListNames = {"race-marked-list", "race-list"};
+const QStringList kListNames = {"race-marked-list", "race-list", "assignment-list"};
 
-// The loft of the lists' fixture, its owner's name with letters of
-// ISO 8859-1 beyond ASCII.
+// Counts of five digits, as the screens show them.
+const QString kLongestCount = QStringLiteral("99999");
+// Country, year and a four-digit number: the English lists fill their field
+// with it.
+const QString kLongestLoftNo = QStringLiteral("NL-2026-0042");
+// An international number: a plus and 15 digits.
+const QString kLongestPhone = QStringLiteral("+353861234567890");
+
+// The loft of the lists' fixture with the longest loft and phone numbers,
+// its owner's name with letters of ISO 8859-1 beyond ASCII.
 LoftInfo loft()
 {
     LoftInfo info = ReportFixture::loft();
     info.ownerName = QStringLiteral("Jürgen Müller");
+    info.loftNum = kLongestLoftNo;
+    info.phoneNo = kLongestPhone;
     return info;
 }
 
+// A race with the longest codes: race and liberation codes as long as the
+// race table declares them (16), the association code and the router's key
+// in hex as long; the router's id is four bytes in hex.
 RaceInfo race()
 {
     RaceInfo info = ReportFixture::raceCodes();
+    info.assocCode = QStringLiteral("ASSOCIATION-0016");
+    info.raceCode = QStringLiteral("RACE-CODE-000016");
+    info.liberCode = QStringLiteral("LIBERATION-00016");
+    info.markAuthKey = QStringLiteral("0A1B2C3D4E5F6A7B");
     info.markReaderTime = kTimeSetMs;
     info.markDeviceTime = kMemberClockMs;
     info.raceStopReaderTime = kStrikeSetMs;
@@ -54,7 +71,7 @@ QSharedPointer<PigeonRecord> record(const QString &assocNum, qint64 markTime, in
 {
     auto r = QSharedPointer<PigeonRecord>::create();
     r->assocNum = assocNum;
-    r->raceCode = ReportFixture::raceCodes().raceCode;
+    r->raceCode = race().raceCode;
     r->markTime = markTime;
     r->markOrder = markOrder;
     r->backTimeEring = backTime;
@@ -126,6 +143,91 @@ QString textOf(const QList<Pages> &lists)
     return text;
 }
 
+// Every language of the catalogues the build compiles.
+QStringList languages()
+{
+    QStringList codes;
+    const QStringList catalogues = QDir(QStringLiteral(BRELLIUM_CATALOGUE_DIR))
+                                       .entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+    for (const QString &file : catalogues)
+        codes << file.chopped(3);
+    return codes;
+}
+
+// The languages whose lists BRELLIUM_LIST_LANGUAGES asks for.
+QStringList listLanguages()
+{
+    return qEnvironmentVariable("BRELLIUM_LIST_LANGUAGES")
+        .split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+}
+
+// The longest value that each labelled field of the lists carries, by the
+// label's English text, in the language installed: what a translated label
+// must leave room for. A name or place has no longest value: the lists cut
+// a long one, in English as in any language, so only its label must fit.
+// `known` tells whether the label is one of them.
+QString longestValue(const QString &label, bool *known)
+{
+    const QString &count = kLongestCount;
+    const RaceInfo r = race();
+    const QString time = ReportLayout::fullTime(kTimeSetMs);
+    const QHash<QString, QString> values{
+        {"CLUB: ", ""}, {"MEMBER: ", ""}, {"ADDRESS: ", ""}, {"LIBER SITE: ", ""},
+        // The clock's id: the reader module's four-byte number in hex.
+        {"CLOCK No: ", ReportFixture::clockNo()},
+        {"LOFT No: ", kLongestLoftNo}, {"TELEPHONE: ", kLongestPhone},
+        // The race lists' full time, the longer of the two printed times.
+        {"PRINTED: ", time}, {"TIME SET:       ", time}, {"MEMBER'S CLOCK: ", time}, {"STRIKE SET:     ", time},
+        {"VERSION:        ", ReportLayout::versionText()},
+        {"TIME ZONE:      UTC+", "14:00"}, {"TIME ZONE:      UTC-", "12:00"},
+        {"ASSOC CODE: ", r.assocCode}, {"RACE CODE: ", r.raceCode}, {"LIBER CODE: ", r.liberCode},
+        {"KEY CODE: ", r.markAuthKey}, {"MARKER ID: ", r.markReaderId},
+        {"TOTAL BASKETED: ", count}, {"TOTAL ARRIVED: ", count}, {"Total: ", count}, {"Total Marked: ", count},
+        {"Total hens: ", count}, {"Total cocks: ", count}, {"Yearlings: ", count},
+        // Words that end a bird's line.
+        {"deleted!", ""}, {"OK", ""}, {"Not OK", ""}};
+    *known = values.contains(label);
+    return values.value(label);
+}
+
+// What keeps a label of the line from leaving its value whole: the label
+// and the longest value must fit the field (a field that ends its line, the
+// paper), and where the English list leaves a blank between that value and
+// the next field, the translation must leave one too, so that the value
+// never runs into the next label.
+QStringList labelProblems(const ReportLayout::LabelledLine &line)
+{
+    QStringList problems;
+    int column = 0;
+    for (int i = 0; i < line.size(); ++i) {
+        const ReportLayout::LabelledField &field = line.at(i);
+        if (!field.label) {
+            column += field.chars;
+            continue;
+        }
+        const QString english = QString::fromLatin1(field.label);
+        const QString label = ReportLayout::text(field.label);
+        bool known = false;
+        const QString value = longestValue(english, &known);
+        const int room = field.chars == ReportLayout::kToLineEnd ? ReportLayout::kPaperChars - column : field.chars;
+        column += field.chars;
+        if (!known) {
+            problems << QStringLiteral("\"%1\": no longest value known for this field").arg(english);
+            continue;
+        }
+        const bool followed = i + 1 < line.size();
+        const int blank = followed && english.size() + value.size() < room ? 1 : 0;
+        if (label.size() + value.size() + blank > room)
+            problems << QStringLiteral("\"%1\" with \"%2\" takes %3 of %4 columns%5 (\"%6\" in English)")
+                            .arg(label, value)
+                            .arg(label.size() + value.size())
+                            .arg(room)
+                            .arg(blank ? QStringLiteral(" and leaves no blank before the next field") : QString())
+                            .arg(english);
+    }
+    return problems;
+}
+
 } // namespace
 
 // The printed lists in the fancier's language, with the catalogues the
@@ -134,7 +236,8 @@ QString textOf(const QList<Pages> &lists)
 // columned line, the "|" columns, no line wider than the paper), reaches
 // the printer in ISO 8859-1 (accented letters as their own bytes, never a
 // '?'), cuts none of the fancier's data, and is kept as a PDF under
-// test-output/<LANG>/ for a person to look at.
+// test-output/<LANG>/ for a person to look at. In every language, each
+// label leaves the longest value of its field whole.
 class TestTranslatedLists : public QObject
 {
     Q_OBJECT
@@ -143,9 +246,14 @@ private slots:
     void cleanupTestCase();
     void lists_keepTheEnglishPage_data();
     void lists_keepTheEnglishPage();
+    void labels_leaveTheLongestValuesWhole_data();
+    void labels_leaveTheLongestValuesWhole();
 
 private:
     QList<Pages> printLists(QString *problem);
+
+    // Languages asked for by name print the ring-assignment list as well.
+    bool withAssignment = false;
 
     std::unique_ptr<ReportFixture> fixture;
     QList<Pages> english;
@@ -157,6 +265,7 @@ void TestTranslatedLists::initTestCase()
     fixture = std::make_unique<ReportFixture>();
     QVERIFY(fixture->startClub());
     fixture->storePigeons(kBirds);
+    withAssignment = !listLanguages().isEmpty();
     QString problem;
     english = printLists(&problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -169,7 +278,8 @@ void TestTranslatedLists::cleanupTestCase()
     fixture.reset();
 }
 
-// Both race lists, their pages as the printer received them.
+// The race lists (and the ring-assignment list when asked), their pages as
+// the printer received them.
 QList<Pages> TestTranslatedLists::printLists(QString *problem)
 {
     QList<Pages> lists;
@@ -186,19 +296,34 @@ QList<Pages> TestTranslatedLists::printLists(QString *problem)
         fixture->clearPrinted();
         lists << fixture->printPages(list, recorder, problem);
     }
+    if (withAssignment) {
+        PigeonsAssignmentReport assignment;
+        assignment.loadReport(ReportFixture::clockNo(), loft(), kBirds);
+        fixture->clearPrinted();
+        lists << fixture->printPages(assignment, recorder, problem);
+    }
     return lists;
 }
 
+// Printing a language through the peer takes seconds, so four stand for
+// the kinds of catalogue in the race lists: accented letters of ISO 8859-1;
+// Czech with the letters the printer lacks written without their marks;
+// Ukrainian in Latin letters; Japanese lists printed in English. The labels
+// of every language are measured by labels_leaveTheLongestValuesWhole.
+// BRELLIUM_LIST_LANGUAGES ("DE IT RO SK") prints those instead, with the
+// ring-assignment list, to look at their PDFs.
 void TestTranslatedLists::lists_keepTheEnglishPage_data()
 {
-    QTest::addColumn<QString>("deleted"); // the marked list's word for a deleted mark
-    // Accented letters of ISO 8859-1; Czech with the letters the printer
-    // lacks written without their marks; Ukrainian in Latin letters;
-    // Japanese lists printed in English.
-    QTest::newRow("DE") << QStringLiteral("gelöscht!");
-    QTest::newRow("CZ") << QStringLiteral("smazáno!");
-    QTest::newRow("UA") << QStringLiteral("vydaleno!");
-    QTest::newRow("JP") << QStringLiteral("deleted!");
+    QTest::addColumn<QString>("deleted"); // the marked list's word for a deleted mark; null: the catalogue's
+    const QHash<QString, QString> words{{"DE", QStringLiteral("gelöscht!")},
+                                        {"CZ", QStringLiteral("smazáno!")},
+                                        {"UA", QStringLiteral("vydaleno!")},
+                                        {"JP", QStringLiteral("deleted!")}};
+    QStringList codes = listLanguages();
+    if (codes.isEmpty())
+        codes = QStringList{"DE", "CZ", "UA", "JP"};
+    for (const QString &code : codes)
+        QTest::newRow(qPrintable(code)) << words.value(code);
 }
 
 void TestTranslatedLists::lists_keepTheEnglishPage()
@@ -214,6 +339,8 @@ void TestTranslatedLists::lists_keepTheEnglishPage()
     // Counted while the language is installed: its time formats differ.
     const QStringList data = dataShown();
     const QList<int> counts = dataCounts(printed);
+    if (deleted.isNull())
+        deleted = ReportLayout::text("deleted!");
     QCoreApplication::removeTranslator(&catalogue);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
@@ -245,7 +372,7 @@ void TestTranslatedLists::lists_keepTheEnglishPage()
                 // length ("deleted!", "Not OK").
                 const bool fixedWidth = isRule(was) || (was.contains(QLatin1Char('|')) && !was.at(0).isDigit());
                 if (bars(line) != bars(was) || (fixedWidth && line.size() != was.size())
-                    || line.size() > kPaperColumns)
+                    || line.size() > ReportLayout::kPaperChars)
                     wrong << QStringLiteral("%1 page %2 line %3: \"%4\" for \"%5\"")
                                  .arg(kListNames.at(i)).arg(p + 1).arg(k + 1).arg(line, was);
             }
@@ -256,6 +383,45 @@ void TestTranslatedLists::lists_keepTheEnglishPage()
         QVERIFY2(counts.at(i) == englishData.at(i),
                  qPrintable(QStringLiteral("\"%1\" printed %2 times, in English %3")
                                 .arg(data.at(i)).arg(counts.at(i)).arg(englishData.at(i))));
+}
+
+void TestTranslatedLists::labels_leaveTheLongestValuesWhole_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : languages())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// Every labelled field of the three lists, measured in each language with
+// the layout the lists print by and the compiled catalogue.
+void TestTranslatedLists::labels_leaveTheLongestValuesWhole()
+{
+    QFETCH(QString, code);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(BRELLIUM_RESOURCE_DIR "/%1/%1.qm").arg(code)));
+    QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    const QList<QPair<QString, QList<ReportLayout::LabelledLine>>> lists{
+        {QStringLiteral("assignment list"), PigeonsAssignmentReport::labelledLines()},
+        {QStringLiteral("race marked list"), RaceMarkReport::labelledLines()},
+        {QStringLiteral("race list"), RacePigeonsReport::labelledLines()}};
+    // Each problem once, with the lists it shows on.
+    QStringList problems;
+    QHash<QString, QStringList> shownOn;
+    for (const auto &[list, lines] : lists) {
+        for (const ReportLayout::LabelledLine &line : lines) {
+            for (const QString &problem : labelProblems(line)) {
+                if (!problems.contains(problem))
+                    problems << problem;
+                if (!shownOn[problem].contains(list))
+                    shownOn[problem] << list;
+            }
+        }
+    }
+    QCoreApplication::removeTranslator(&catalogue);
+    QStringList report;
+    for (const QString &problem : problems)
+        report << QStringLiteral("%1: %2 (%3)").arg(code, problem, shownOn.value(problem).join(QStringLiteral(", ")));
+    QVERIFY2(report.isEmpty(), qPrintable(QLatin1Char('\n') + report.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestTranslatedLists)

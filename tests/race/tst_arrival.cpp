@@ -4,14 +4,18 @@
 #include "device/hardware_control.h"
 #include "race/arrivaljournal.h"
 #include "race/pigeonbo.h"
+#include "storage/pigeoninfo.h"
 #include "storage/pigeonrecord.h"
 #include "storage/storage.h"
 
 #include "messagecapture.h"
 #include "promptqueue.h"
+#include "runningengine.h"
 #include "storagefixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -50,6 +54,29 @@ LFTAG_INFO reading(const QString &ring, qint64 time, int stored = 0, const QStri
     tag.uid = uid;
     tag.randNum = rand;
     return tag;
+}
+
+// The readings the held-arrivals file holds, each as "ring time", read
+// straight from the file as the next start would find it after a power cut.
+QStringList heldInFile()
+{
+    QFile file(QLatin1String(ArrivalJournal::kFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray all = file.readAll();
+    QStringList held;
+    for (qsizetype at = 0; at + ArrivalJournal::kSlotBytes <= all.size(); at += ArrivalJournal::kSlotBytes) {
+        if (all.at(at) != 'H')
+            continue;
+        const QList<QByteArray> words = all.mid(at + 1, ArrivalJournal::kSlotBytes - 1).simplified().split(' ');
+        held << QString::fromLatin1(words.value(0) + ' ' + words.value(4));
+    }
+    return held;
+}
+
+qint64 fileSlots()
+{
+    return QFileInfo(QLatin1String(ArrivalJournal::kFileName)).size() / ArrivalJournal::kSlotBytes;
 }
 
 // The arrival columns of one record, as a second connection reads them.
@@ -227,6 +254,9 @@ private slots:
     void heldReading_repeatedByTheReader_heldOnce_data();
     void heldReading_repeatedByTheReader_heldOnce();
     void heldFile_growsPastItsRoomOrRefuses();
+    void heldFile_slotsUsedAgainKeepTheOrder();
+    void heldFile_roomForEveryPigeonOfTheLoft();
+    void heldDatabase_readingsOnDiskBeforeTheHandInReturns();
     void finishedEngine_ignoresQueuedReadings();
     void readingFromAReceiverInTheEngineThread_waitsItsTurn();
 };
@@ -921,6 +951,111 @@ void TestArrival::heldFile_growsPastItsRoomOrRefuses()
     QCOMPARE(kept.at(0).second.eRing, QStringLiteral("A0000000"));
     QCOMPARE(kept.at(1).first, 2);
     QCOMPARE(kept.last().second.time, kNowMs + 9);
+}
+
+// Done slots are written again; the order in which the readings were kept,
+// not their places, is the order they come back in.
+void TestArrival::heldFile_slotsUsedAgainKeepTheOrder()
+{
+    StorageFixture db;
+    constexpr int kRoom = 4;
+    const auto keptOrder = [](ArrivalJournal *journal) {
+        QList<QPair<int, LFTAG_INFO>> kept;
+        QStringList order;
+        if (!journal->open(&kept))
+            return order;
+        for (const auto &entry : std::as_const(kept))
+            order << QStringLiteral("%1@%2").arg(entry.second.eRing).arg(entry.first);
+        return order;
+    };
+    ArrivalJournal journal(kRoom);
+    QCOMPARE(keptOrder(&journal), QStringList());
+    QCOMPARE(journal.appendAll({reading(QStringLiteral("A0000000"), kNowMs), reading(QStringLiteral("A0000001"), kNowMs + 1),
+                                reading(QStringLiteral("A0000002"), kNowMs + 2), reading(QStringLiteral("A0000003"), kNowMs + 3)}),
+             (QList<int>{0, 1, 2, 3}));
+    journal.markDone(0);
+    journal.markDone(2);
+    journal.close();
+
+    ArrivalJournal reopened(kRoom);
+    QCOMPARE(keptOrder(&reopened), (QStringList{"A0000001@1", "A0000003@3"}));
+    QCOMPARE(reopened.append(reading(QStringLiteral("A0000004"), kNowMs + 4)), 0);
+    reopened.close();
+    ArrivalJournal third(kRoom);
+    QCOMPARE(keptOrder(&third), (QStringList{"A0000001@1", "A0000003@3", "A0000004@0"}));
+}
+
+// The file keeps room for an arrival of every pigeon of the loft and a
+// margin, allocated at the start and again as the loft grows, so that a disk
+// that fills later still takes every arrival of the loft's own pigeons.
+void TestArrival::heldFile_roomForEveryPigeonOfTheLoft()
+{
+    constexpr int kLoft = 6000;
+    Rig rig;
+    QVERIFY(rig.db.exec(QStringLiteral("BEGIN")));
+    for (int i = 0; i < kLoft; ++i) {
+        QVERIFY(rig.db.exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('L-%1','%2')")
+                                .arg(i)
+                                .arg(0xE0000000 + i, 8, 16, QLatin1Char('0'))));
+    }
+    QVERIFY(rig.db.exec(QStringLiteral("COMMIT")));
+    const int pigeons = rig.db.value(QStringLiteral("select count(*) from Pigeon")).toInt();
+    QVERIFY(ArrivalJournal::roomFor(pigeons) > ArrivalJournal::kBaseSlots);
+    rig.start();
+    QCOMPARE(fileSlots(), qint64(ArrivalJournal::roomFor(pigeons)));
+
+    // Pigeons registered on the clock: the next tick makes room for them.
+    constexpr int kAdded = 3;
+    for (int i = 0; i < kAdded; ++i) {
+        PigeonInfo pigeon;
+        pigeon.assocNum = QStringLiteral("NEW-%1").arg(i);
+        pigeon.eringNum = QStringLiteral("F100000%1").arg(i);
+        Storage::instance()->savePigeon(&pigeon);
+    }
+    rig.tick(1);
+    QCOMPARE(fileSlots(), qint64(ArrivalJournal::roomFor(pigeons + kAdded)));
+}
+
+// Another connection holds the database: the engine waits for it inside its
+// first try. The readings handed in meanwhile are in the held-arrivals file
+// with their times by the time the hand-in returns (only then does the
+// reader tell its module that the clock has them, so a power cut now loses
+// none), the screen's counts say they are held and on disk, and once the
+// lock goes each is stored once, in order, and leaves the file.
+void TestArrival::heldDatabase_readingsOnDiskBeforeTheHandInReturns()
+{
+    // Far longer than the test: the engine is inside its first wait all along.
+    Storage::setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=600000"));
+    Rig rig;
+    RunningEngine running([](PigeonBo &bo) { bo.setArrivalRetry({50}); });
+    QVERIFY(running.startEngine());
+    PigeonBo *bo = running.engine();
+    MessageCapture capture;
+    QVERIFY(rig.db.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+    bo->notifyTagsScaned({reading(QStringLiteral("A0000003"), kNowMs - 3000),
+                          reading(QStringLiteral("A0000001"), kNowMs - 2000)});
+    QCOMPARE(heldInFile(), (QStringList{QStringLiteral("A0000003 %1").arg(kNowMs - 3000),
+                                        QStringLiteral("A0000001 %1").arg(kNowMs - 2000)}));
+    // The next poll, with a repeat of a waiting ring: one more reading.
+    bo->notifyTagsScaned({reading(QStringLiteral("A0000001"), kNowMs - 1500),
+                          reading(QStringLiteral("D0000001"), kNowMs - 1000)});
+    QCOMPARE(heldInFile().size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(bo->heldArrivals(), 3, kWaitMs);
+    QCOMPARE(bo->heldInMemoryOnly(), 0);
+    QCOMPARE(running.arrivalCount(), 0);
+    QVERIFY(!capture.contains(QStringLiteral("VexException")));
+
+    QVERIFY(rig.db.exec(QStringLiteral("ROLLBACK")));
+    QVERIFY(running.waitForArrivals(3, kWaitMs));
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-03")).order, 1);
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-03")).ringTime, kNowMs - 3000);
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-01")).order, 2);
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-01")).ringTime, kNowMs - 2000);
+    QCOMPARE(rig.arrival(QStringLiteral("T-01")).ringTime, kNowMs - 1000);
+    QCOMPARE(rig.logRows(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(heldInFile(), QStringList(), kWaitMs);
+    QCOMPARE(bo->heldArrivals(), 0);
 }
 
 void TestArrival::finishedEngine_ignoresQueuedReadings()

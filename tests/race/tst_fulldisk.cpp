@@ -6,6 +6,7 @@
 #include "core/version.h"
 #include "storage/storage.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -26,6 +27,9 @@ namespace {
 
 constexpr int kStartMs = 15000;
 constexpr int kStoreMs = 30000;
+// Each more ring of a burst, fetched or stored, even in a sanitizer build.
+constexpr int kStoreEachMs = 10;
+constexpr int kRingsBetweenReads = 100;
 constexpr int kCloseMs = 30000;
 constexpr int kGpioRf = 40;
 // Presenting a ring to the clock's stamp: the next poll (100 ms) and the
@@ -146,8 +150,9 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes_data()
     QTest::addColumn<Restart>("restart");
     QTest::newRow("disk full, 50 rings") << Fault::FullDisk << 50 << Restart::None;
     QTest::newRow("disk full, restart while full") << Fault::FullDisk << 10 << Restart::Close;
-    // More than the held-arrivals file once had room for.
-    QTest::newRow("disk full, 600 rings, cut while full") << Fault::FullDisk << 600 << Restart::Cut;
+    // More than the held-arrivals file's least room: the room it keeps for
+    // the loft's pigeons takes them all.
+    QTest::newRow("disk full, 5000 rings, cut while full") << Fault::FullDisk << 5000 << Restart::Cut;
     QTest::newRow("folder read-only, 10 rings") << Fault::ReadOnlyFolder << 10 << Restart::None;
 }
 
@@ -163,7 +168,7 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     // No upgrade notice: the error boxes are what this test waits for.
     root.writeFile(QStringLiteral("/app/brellium/version"), QByteArray(ProgramVersion::kText));
     const QByteArray work = QFile::encodeName(root.workDir());
-    QVERIFY(::mount("tmpfs", work.constData(), "tmpfs", 0, "size=4m") == 0);
+    QVERIFY(::mount("tmpfs", work.constData(), "tmpfs", 0, "size=8m") == 0);
     bool bound = false;
     const auto unmount = qScopeGuard([&work, &bound] {
         if (bound)
@@ -171,11 +176,12 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
         ::umount2(work.constData(), MNT_DETACH);
     });
 
-    ModulePeerProcess peer(root);
-    QVERIFY(peer.start());
-    ProgramProcess program(root);
-    QVERIFY(program.start());
-    QTRY_VERIFY_WITH_TIMEOUT(peer.stat(QStringLiteral("exchange")) >= 3, kStartMs);
+    // The loft is there when the clock starts, which counts it then (and as
+    // pigeons are registered on it) to keep room for their arrivals. The
+    // database is made by the clock's own storage code, on the tmpfs.
+    root.activate();
+    Storage::init();
+    Storage::destroy();
     DbReader db(root.workDir() + QLatin1Char('/') + QLatin1String(Storage::kDatabaseFile));
     QVERIFY(db.exec(QStringLiteral("BEGIN")));
     for (int i = 0; i < rings; ++i) {
@@ -186,6 +192,12 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     }
     QVERIFY(db.exec(QStringLiteral("COMMIT")));
     db.close();
+
+    ModulePeerProcess peer(root);
+    QVERIFY(peer.start());
+    ProgramProcess program(root);
+    QVERIFY(program.start());
+    QTRY_VERIFY_WITH_TIMEOUT(peer.stat(QStringLiteral("exchange")) >= 3, kStartMs);
 
     if (fault == Fault::FullDisk) {
         QVERIFY(fill(root.workDir()));
@@ -199,8 +211,12 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     QList<QPair<qint64, qint64>> presented;
     for (int i = 0; i < rings; ++i) {
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
-        QVERIFY(peer.order(QStringLiteral("tag ") + ringOf(i)).startsWith(QLatin1String("ok")));
+        QVERIFY2(peer.order(QStringLiteral("tag ") + ringOf(i)).startsWith(QLatin1String("ok")), qPrintable(ringOf(i)));
         presented.append(qMakePair(before, QDateTime::currentMSecsSinceEpoch()));
+        // The peer and the program write a line of record now and then: read
+        // as they come, or a full pipe would stop them in mid-burst.
+        if (i % kRingsBetweenReads == kRingsBetweenReads - 1)
+            QCoreApplication::processEvents();
     }
     // A folder made read-only under the running program still takes its
     // commits: they go into the write-ahead log it holds open, so there is
@@ -208,7 +224,10 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     if (fault == Fault::FullDisk) {
         // The box follows the count, all of them kept in the file.
         const QByteArray all = kHeldLine + QByteArray(": ") + QByteArray::number(rings) + " held.";
-        QVERIFY2(program.waitForOutput(all, kStoreMs), program.output().right(3000).constData());
+        // Waited for with the event loop running, so that the peer's record
+        // of the clock's fetches is read meanwhile: a full pipe would stop it.
+        QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(all), program.output().right(3000).constData(),
+                                  kStoreMs + rings * kStoreEachMs);
         QVERIFY(!program.output().contains("in memory only"));
     }
 
@@ -220,8 +239,10 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
         QVERIFY(program.start());
         // Still full: the held readings come back from the journal and are
         // held again, and the screen says so.
-        QVERIFY2(program.waitForOutput("PigeonBo: held reading replayed", kStartMs), program.output().constData());
-        QVERIFY2(program.waitForOutput(kHeldLine, kStoreMs), program.output().constData());
+        QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains("PigeonBo: held reading replayed"),
+                                  program.output().right(3000).constData(), kStartMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(kHeldLine), program.output().right(3000).constData(),
+                                  kStoreMs + rings * kStoreEachMs);
     }
 
     if (fault == Fault::FullDisk) {
@@ -235,7 +256,8 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
         db.close();
         return n;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(stored() == rings, program.output().right(3000).constData(), kStoreMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(stored() == rings, program.output().right(3000).constData(),
+                              kStoreMs + rings * kStoreEachMs);
 
     const QList<QVariantList> rows =
         db.rows(QStringLiteral("select EringNum,BackTimeEring,BackOrder from Record where BackTimeEring<>0 "

@@ -262,10 +262,9 @@ void TestPigeonBo::tagScaned_fromAnotherThread_reachesSlotQueued()
     QVERIFY(reader->wait(kWaitMs));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().at(0).value<LFTAG_INFO>().eRing, QStringLiteral("12345678"));
-    // Queued into this (the engine's) thread: handled only once its loop runs,
-    // where the live reading becomes the held ring.
-    QVERIFY(engine.bo.getLastEring().isNull());
-    QTRY_COMPARE_WITH_TIMEOUT(engine.bo.getLastEring(), QStringLiteral("12345678"), kWaitMs);
+    // The live reading is the held ring from the moment it is handed in, so
+    // that the reader's next poll finds a repeat of it dropped at once.
+    QCOMPARE(engine.bo.getLastEring(), QStringLiteral("12345678"));
 }
 
 void TestPigeonBo::reflushCache_loadsSettings_data()

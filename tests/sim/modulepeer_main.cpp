@@ -15,7 +15,8 @@
 //
 // Standard output is its record: each order with its answer, and the race
 // commands the clock sent (start, stop, channel and tag fetches; the
-// exchange polls only as a count in "stats").
+// exchange polls only as a count in "stats", with the tag version the clock
+// last said it holds).
 
 #include "innermodulepeer.h"
 #include "ringmemory.h"
@@ -82,13 +83,18 @@ QString stats(const InnerModulePeer &peer)
     const auto count = [&peer](quint8 group, quint8 command) {
         return QString::number(peer.commands(group, command).size());
     };
-    return QStringLiteral("exchange=%1 startRace=%2 getChannel=%3 getTag=%4 tagVersion=%5 channelVersion=%6")
-        .arg(count(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo),
-             count(InnerModulePeer::kGroupRace, InnerModulePeer::StartRace),
+    // The tag version the clock said it holds in its last exchange: what
+    // it has told the module it has.
+    const QList<RingWire::Frame> exchanges = peer.commands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
+    const quint32 clockTagVersion = exchanges.isEmpty() ? 0 : InnerModulePeer::hostInfo(exchanges.last()).tagVer;
+    return QStringLiteral("exchange=%1 startRace=%2 getChannel=%3 getTag=%4 tagVersion=%5 channelVersion=%6 "
+                          "clockTagVersion=%7")
+        .arg(QString::number(exchanges.size()), count(InnerModulePeer::kGroupRace, InnerModulePeer::StartRace),
              count(InnerModulePeer::kGroupRace, InnerModulePeer::GetChannel),
              count(InnerModulePeer::kGroupRace, InnerModulePeer::GetTag))
         .arg(peer.tagVersion())
-        .arg(peer.channelVersion());
+        .arg(peer.channelVersion())
+        .arg(clockTagVersion);
 }
 
 // A ring at a landing antenna: the random number is the one the ring

@@ -3,7 +3,7 @@
 // storage operations (no SQL of its own). Runs in the root's working
 // directory with CLOCK_ROOT naming the root, like the clock itself:
 //   brellium-simdb setup | pigeon RING ASSOCNUM | ring-of ASSOCNUM |
-//                  credentials | pigeons | arrivals [N] | race [CODE]
+//                  wearer RING | credentials | pigeons | arrivals [N] | race [CODE]
 
 #include "simloft.h"
 
@@ -100,6 +100,18 @@ int run(const QStringList &args)
         std::printf("%s\n", ring.toUtf8().constData());
         return 0;
     }
+    if (command == QLatin1String("wearer") && args.size() == 2) {
+        // One indexed look-up, whatever the loft's size, and only a whole
+        // ring matches.
+        const QString ring = SimLoft::normalRing(args.at(1));
+        const QString wearer = ring.isEmpty() ? QString() : Storage::instance()->findPigeonIdByEringNum(ring);
+        if (wearer.isEmpty()) {
+            std::fprintf(stderr, "no pigeon wears %s\n", args.at(1).toUtf8().constData());
+            return 1;
+        }
+        std::printf("%s\n", wearer.toUtf8().constData());
+        return 0;
+    }
     if (command == QLatin1String("credentials") && args.size() == 1) {
         LoftInfo loft;
         Storage::instance()->readLoftInfo(&loft);
@@ -133,6 +145,7 @@ int main(int argc, char *argv[])
         "  setup                 initialise a clock without a loft: loft, owner, upload host, pigeons\n"
         "  pigeon RING ASSOCNUM  register a pigeon wearing RING (8 hex digits)\n"
         "  ring-of ASSOCNUM      the ring a pigeon wears\n"
+        "  wearer RING           the pigeon that wears RING\n"
         "  credentials           the loft number and password, as NUMBER:PASSWORD\n"
         "  pigeons               the pigeons and their rings\n"
         "  arrivals [N]          the latest N arrivals, newest first\n"

@@ -14,11 +14,13 @@
 #include "promptqueue.h"
 #include "screendriver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
 
 #include <limits>
 #include <memory>
@@ -88,6 +90,8 @@ private slots:
     void storageFailure_data();
     void storageFailure();
     void escape_answersNothing();
+    void openList_keepsItsKeys_data();
+    void openList_keepsItsKeys();
 
 private:
     void open();
@@ -477,6 +481,54 @@ void TestFormAddRace::escape_answersNothing()
     QCOMPARE(gui->top(), nullptr);
     QVERIFY(opener.buttons.isEmpty());
     QCOMPARE(Storage::instance()->getRacesCount(QString()), 0);
+}
+
+void TestFormAddRace::openList_keepsItsKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // pressed in turn with the day list open
+    QTest::addColumn<bool>("stays");      // the screen stays on top, with what was typed
+    QTest::addColumn<QString>("day");     // the day box afterwards
+    QTest::newRow("Escape closes the list only") << QList<int>{Qt::Key_Escape} << true << "10";
+    QTest::newRow("Down and Return choose") << QList<int>{Qt::Key_Down, Qt::Key_Return} << true << "11";
+    QTest::newRow("Down and Escape keep the day") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << true << "10";
+    QTest::newRow("Home leaves, list and all") << QList<int>{Qt::Key_Home} << false << "10";
+}
+
+// With a drop-down list open over the typed codes, the list takes the keys:
+// Escape closes only the list, and the screen keeps what was typed.
+void TestFormAddRace::openList_keepsItsKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, stays);
+    QFETCH(QString, day);
+    open();
+    const QStringList typed = entries();
+    QComboBox *days = find<QComboBox>("comboBoxDay");
+    QCOMPARE(days->currentText(), QStringLiteral("10"));
+    // A finger on the box opens its list; the field typed into keeps the focus.
+    QTest::mouseClick(days, Qt::LeftButton);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    if (QByteArray(QTest::currentDataTag()) == "Escape closes the list only")
+        driver->shot(QStringLiteral("list-open"));
+    for (const int key : keys) {
+        QVERIFY(QApplication::activePopupWidget());
+        // As the device delivers a key: from the window system to the window
+        // with the focus, which hands it on to the list, each step through
+        // the program's own application object.
+        QWindow *focus = QApplication::focusWindow();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key(key));
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(gui->top() == screen, stays);
+    QCOMPARE(days->currentText(), day);
+    if (!stays)
+        return;
+    QCOMPARE(entries(), typed);
+    QVERIFY(opener.buttons.isEmpty());
+    // With the list closed, Escape leaves as before.
+    QVERIFY(gui->key(Qt::Key_Escape));
+    QCOMPARE(gui->top(), nullptr);
 }
 
 BRELLIUM_GUI_TEST_MAIN(TestFormAddRace)

@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -127,6 +128,9 @@ private slots:
     void clearButtons();
     void deviceReset();
     void entry_underLock_menuShowsError();
+    void phoneFields_takeOnlyWhatAPhoneHolds_data();
+    void phoneFields_takeOnlyWhatAPhoneHolds();
+    void arabic_mirroredLikeEveryScreen();
 
 private:
     void push();
@@ -173,6 +177,9 @@ void TestFormCommunication::cleanup()
     HardwareControl::init(0);
     UTC::setTimeZone(28800);
     MainWindow::resetExitRequest();
+    // A test in Arabic leaves the next one the source texts' direction.
+    if (QGuiApplication::isRightToLeft())
+        ServiceFactory::loadLang(QStringLiteral("EN"));
 }
 
 void TestFormCommunication::push()
@@ -847,7 +854,8 @@ void TestFormCommunication::leaving_withChangesAsks()
     QCOMPARE(loft.voiceMode, voiceAfter);
     QCOMPARE(param("cmbPrintSpeed"), speedAfter);
     if (change == int(Leave::BadPhone)) {
-        QCOMPARE(GuiFixture::boxText(), QStringLiteral("Invalid phone number 2!"));
+        QVERIFY2(GuiFixture::boxText().startsWith(QLatin1String("Invalid phone number 2:")),
+                 qPrintable(GuiFixture::boxText()));
         QVERIFY(Storage::instance()->queryPhoneCode().isEmpty());
         return;
     }
@@ -872,17 +880,25 @@ void TestFormCommunication::entry_checkedBeforeAnythingStored_data()
     QTest::addColumn<QString>("refusal"); // empty: stored
     const QString apn = QStringLiteral("editApn");
     const QString phone2 = QStringLiteral("editPhone2");
-    const QString badApn = QStringLiteral("Invalid APN!");
-    const QString badPhone = QStringLiteral("Invalid phone number 2!");
+    // Each refusal says the rule that was broken.
+    const QString apnTooLong = QStringLiteral("Invalid APN:\nat most 63 characters.");
+    const QString apnUserTooLong = QStringLiteral("Invalid APN:\nuser and password\nat most 64 characters each.");
+    const QString apnCharacters =
+        QStringLiteral("Invalid APN:\nonly unaccented letters, digits\nand signs, without double quotes.");
+    const QString badPhone =
+        QStringLiteral("Invalid phone number 2:\nonly digits, at most 20,\nwith an optional + in front.");
     QTest::newRow("APN plain") << apn << "internet.proximus.be" << "";
     QTest::newRow("APN with user and password") << apn << "web,user,secret" << "";
     QTest::newRow("APN of 63") << apn << QString(63, QLatin1Char('a')) << "";
-    QTest::newRow("APN of 64") << apn << QString(64, QLatin1Char('a')) << badApn;
+    QTest::newRow("APN of 64") << apn << QString(64, QLatin1Char('a')) << apnTooLong;
+    QTest::newRow("APN of 70") << apn << QString(70, QLatin1Char('a')) << apnTooLong;
+    const QString user65 = QStringLiteral("web,") + QString(65, QLatin1Char('u')) + QStringLiteral(",secret");
+    QTest::newRow("APN with a user of 65") << apn << user65 << apnUserTooLong;
     const QString quoted = QString(110, QLatin1Char('a')) + QStringLiteral("\"\"") + QString(109, QLatin1Char('b'));
-    QTest::newRow("APN of 221 with quotes") << apn << quoted << badApn;
-    QTest::newRow("APN of 300") << apn << QString(300, QLatin1Char('A')) << badApn;
-    QTest::newRow("APN with a quote") << apn << "web\"net" << badApn;
-    QTest::newRow("APN not ASCII") << apn << QStringLiteral("w\u00e9b") << badApn;
+    QTest::newRow("APN of 221 with quotes") << apn << quoted << apnCharacters;
+    QTest::newRow("APN of 300") << apn << QString(300, QLatin1Char('A')) << apnTooLong;
+    QTest::newRow("APN with a quote") << apn << "web\"net" << apnCharacters;
+    QTest::newRow("APN not ASCII") << apn << QStringLiteral("w\u00e9b") << apnCharacters;
     QTest::newRow("phone national") << phone2 << "0470123456" << "";
     QTest::newRow("phone with a plus") << phone2 << "+32470123456" << "";
     QTest::newRow("phone of 20 digits") << phone2 << QString(20, QLatin1Char('9')) << "";
@@ -931,6 +947,8 @@ void TestFormCommunication::entry_checkedBeforeAnythingStored()
     QCOMPARE(GuiFixture::boxText(), refusal);
     if (QByteArray(QTest::currentDataTag()) == "phone with spaces")
         driver->shot(QStringLiteral("refused-phone"));
+    if (QByteArray(QTest::currentDataTag()) == "APN of 70")
+        driver->shot(QStringLiteral("refused-apn"));
     const LoftInfo loft = storedLoft();
     QCOMPARE(loft.apn, QStringLiteral("cmnet"));
     QCOMPARE(loft.notifyMode, 0);
@@ -1046,6 +1064,96 @@ void TestFormCommunication::entry_underLock_menuShowsError()
     QVERIFY(gui->top() != screen);
     QVERIFY(!screen->isActive());
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestFormCommunication::phoneFields_takeOnlyWhatAPhoneHolds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("onScreen"); // else on a hardware keyboard
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("refused"); // by Save
+    QTest::newRow("letters and a dash, on screen") << "12A4-5" << true << "1245" << false;
+    QTest::newRow("21 digits, on screen") << QString(21, QLatin1Char('9')) << true << QString(20, QLatin1Char('9'))
+                                          << false;
+    QTest::newRow("a leading plus, blank and dash") << "+32 470-12" << false << "+3247012" << false;
+    QTest::newRow("a plus in the middle") << "32+470" << false << "32470" << false;
+    QTest::newRow("a lone plus: refused") << "+" << false << "+" << true;
+}
+
+// A phone field takes, key by key, only what Save stores: digits, as many as
+// an SMS address holds, after an optional leading '+'. What it cannot take
+// is dropped as it is typed instead of being refused at Save.
+void TestFormCommunication::phoneFields_takeOnlyWhatAPhoneHolds()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, onScreen);
+    QFETCH(QString, shown);
+    QFETCH(bool, refused);
+    store(Stored{});
+    push();
+    auto *edit = find<QLineEdit>("editPhone3");
+    QVERIFY(tap(edit));
+    QVERIFY(edit->hasFocus());
+    if (onScreen)
+        QVERIFY(driver->type(typed));
+    else
+        QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), shown);
+    driver->click("btnButtonSave");
+    QCOMPARE(GuiFixture::boxShown(), refused);
+    if (!refused) {
+        QCOMPARE(Storage::instance()->queryPhoneCode(), QList<QString>{shown});
+        return;
+    }
+    QCOMPARE(GuiFixture::boxText(),
+             QStringLiteral("Invalid phone number 3:\nonly digits, at most 20,\nwith an optional + in front."));
+    QVERIFY(Storage::instance()->queryPhoneCode().isEmpty());
+}
+
+// In Arabic the screen mirrors as every other screen does: each caption on
+// the right of its field, the clear buttons on the left of their fields, the
+// tick on the right of its text, the phone header over the rows' right
+// edge, Save on the right and Device Reset on the left.
+void TestFormCommunication::arabic_mirroredLikeEveryScreen()
+{
+    driver.reset();
+    gui.reset();
+    ServiceFactory::loadLang(QStringLiteral("AZ"));
+    gui = std::make_unique<GuiFixture>();
+    QVERIFY(QTest::qWaitForWindowActive(gui->window()));
+    QCOMPARE(gui->window()->layoutDirection(), Qt::RightToLeft);
+    screen = gui->window()->formCommunication;
+    driver = std::make_unique<ScreenDriver>(screen, QLatin1String(kSuite));
+    LoftSeed::loft();
+    Stored s;
+    s.phones = {QStringLiteral("+32470123456"), QStringLiteral("0470111")};
+    store(s);
+    push();
+    const auto at = [this](const char *name) {
+        const QWidget *w = find<QWidget>(name);
+        return QRect(w->mapTo(screen, QPoint(0, 0)), w->size());
+    };
+    const QList<QPair<const char *, const char *>> captions = {
+        {"label", "cmbSMSNotify"},  {"label_3", "cmbDataTransfer"}, {"label_4", "frameApn"},
+        {"label_6", "frameSMSCenter"}, {"label_7", "frameHost"},   {"label_8", "cmbChannelMode"},
+        {"label_9", "cmbPrintPageSize"}};
+    for (const auto &[caption, field] : captions) {
+        QVERIFY2(at(caption).left() > at(field).right(), caption);
+        QVERIFY2(find<QLabel>(caption)->alignment() & Qt::AlignRight, caption);
+    }
+    QVERIFY(at("cmbSMSNotifyNum").right() < at("cmbSMSNotify").left());
+    QVERIFY(at("cmbPrintSpeed").right() < at("cmbPrintPageSize").left());
+    QCOMPARE(at("imgVoiceChecked").right(), at("btnVoiceMode").right());
+    QVERIFY(at("btnApnClear").right() < at("editApn").left());
+    for (int row = 1; row <= 5; ++row) {
+        const QByteArray clear = QStringLiteral("btnPhone%1Clear").arg(row).toLatin1();
+        const QByteArray edit = QStringLiteral("editPhone%1").arg(row).toLatin1();
+        QVERIFY2(at(clear.constData()).right() < at(edit.constData()).left(), clear.constData());
+    }
+    QCOMPARE(at("label_5").right(), at("widgetPhone1").right());
+    QVERIFY(find<QLabel>("label_5")->alignment() & Qt::AlignRight);
+    QVERIFY(at("btnButtonSave").left() > at("btnButtonReset").right());
+    driver->shot(QStringLiteral("arabic"));
 }
 
 BRELLIUM_GUI_TEST_MAIN(TestFormCommunication)

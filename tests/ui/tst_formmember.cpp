@@ -127,7 +127,7 @@ private slots:
     void loftLabels_longTextsEndInEllipsis();
     void search_data();
     void search();
-    void searchNoMatch_keepsDetails();
+    void searchNoMatch_clearsDetails();
     void searchTyped_data();
     void searchTyped();
     void upload_data();
@@ -383,25 +383,33 @@ void TestFormMember::search()
     QCOMPARE(table()->currentRow(), 0);
 }
 
-void TestFormMember::searchNoMatch_keepsDetails()
+// A search that finds nothing leaves nothing of the pigeon shown before:
+// every detail goes; found again, they come back.
+void TestFormMember::searchNoMatch_clearsDetails()
 {
     savePigeon(QStringLiteral("B-01"), QStringLiteral("E1"), 1);
+    saveRace(QStringLiteral("R1"), 3);
+    saveRecord(QStringLiteral("B-01"), QStringLiteral("E1"), QStringLiteral("R1"), true, Back::No, false);
     push();
     QCOMPARE(text("labSex"), QStringLiteral("Cock"));
+    QCOMPARE(text("labRaceCode"), QStringLiteral("LIB-R1"));
     screen->findChild<QLineEdit *>(QStringLiteral("txtEring"))->setText(QStringLiteral("ZZ"));
     QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);
     QCOMPARE(table()->rowCount(), 0);
     auto *warning = screen->findChild<QLabel *>(QStringLiteral("labelWarning"));
     QVERIFY(warning->isVisible());
     QCOMPARE(warning->text(), QStringLiteral("No Pigeons"));
-    QCOMPARE(text("labSex"), QStringLiteral("Cock"));
-    QCOMPARE(text("labColor"), QStringLiteral("Blue"));
+    for (const char *detail : {"labColor", "labSex", "labYear", "labRaceCode", "labLiberTime", "labRaceSite"})
+        QCOMPARE(text(detail), QStringLiteral("-"));
     shot(QStringLiteral("empty"));
-    // Found again: the warning goes.
+    // Found again: the warning goes and the details come back.
     screen->findChild<QLineEdit *>(QStringLiteral("txtEring"))->setText(QStringLiteral("B"));
     QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);
     QCOMPARE(table()->rowCount(), 1);
     QVERIFY(!warning->isVisible());
+    QCOMPARE(text("labSex"), QStringLiteral("Cock"));
+    QCOMPARE(text("labColor"), QStringLiteral("Blue"));
+    QCOMPARE(text("labRaceCode"), QStringLiteral("LIB-R1"));
 }
 
 void TestFormMember::searchTyped_data()

@@ -72,7 +72,8 @@ private slots:
     void buttonsOnOpening();
     void buttonsBySelection_data();
     void buttonsBySelection();
-    void deleteWithoutRowOnlyDongs();
+    void searchNoMatch_clearsAndDisables_data();
+    void searchNoMatch_clearsAndDisables();
     void raceLists_data();
     void raceLists();
     void search_data();
@@ -207,14 +208,15 @@ void TestFormPigeonList::buttonsOnOpening_data()
     QTest::addColumn<QString>("assign");
     QTest::addColumn<QString>("remove");
 
+    // The list is empty: the actions on a pigeon show, disabled.
     QTest::newRow("user, view only") << int(User) << 0 << "" << "" << "";
-    QTest::newRow("user, no rings") << int(User) << 1 << "Add" << "" << "Delete";
-    QTest::newRow("user, all") << int(User) << 2 << "Add" << "Assign" << "Delete";
-    QTest::newRow("user, not set") << int(User) << kUnset << "Add" << "Assign" << "Delete";
-    QTest::newRow("user, other value") << int(User) << 7 << "Add" << "Assign" << "Delete";
-    QTest::newRow("manage") << int(Manage) << 0 << "Add" << "" << "Delete";
+    QTest::newRow("user, no rings") << int(User) << 1 << "Add" << "" << "-Delete";
+    QTest::newRow("user, all") << int(User) << 2 << "Add" << "-Assign" << "-Delete";
+    QTest::newRow("user, not set") << int(User) << kUnset << "Add" << "-Assign" << "-Delete";
+    QTest::newRow("user, other value") << int(User) << 7 << "Add" << "-Assign" << "-Delete";
+    QTest::newRow("manage") << int(Manage) << 0 << "Add" << "" << "-Delete";
     QTest::newRow("race view") << int(RaceView) << 2 << "" << "" << "";
-    QTest::newRow("race unmark") << int(RaceUnmark) << 2 << "" << "" << "Unmark";
+    QTest::newRow("race unmark") << int(RaceUnmark) << 2 << "" << "" << "-Unmark";
 }
 
 void TestFormPigeonList::buttonsOnOpening()
@@ -299,18 +301,72 @@ void TestFormPigeonList::buttonsBySelection()
         driver->shot(QStringLiteral("unmark-mode"));
 }
 
-void TestFormPigeonList::deleteWithoutRowOnlyDongs()
+void TestFormPigeonList::searchNoMatch_clearsAndDisables_data()
 {
-    seed(QStringLiteral("NL-1"), Plain);
-    open(User);
-    screen->findChild<QLineEdit *>(QStringLiteral("txtEring"))->setText(QStringLiteral("ZZZ"));
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("userMode");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("assign"); // with the pigeon found, then with none
+    QTest::addColumn<QString>("remove");
+    QTest::addColumn<QString>("assignNone");
+    QTest::addColumn<QString>("removeNone");
+
+    QTest::newRow("user 2, ringed") << int(User) << 2 << int(Ringed) << "-Assign" << "Unassign" << "-Assign"
+                                    << "-Unassign";
+    QTest::newRow("user 2, plain") << int(User) << 2 << int(Plain) << "Assign" << "Delete" << "-Assign" << "-Delete";
+    QTest::newRow("user 1, plain") << int(User) << 1 << int(Plain) << "" << "Delete" << "" << "-Delete";
+    QTest::newRow("manage, ringed") << int(Manage) << 2 << int(Ringed) << "" << "Unassign" << "" << "-Unassign";
+    QTest::newRow("race unmark, marked") << int(RaceUnmark) << 2 << int(Marked) << "" << "Unmark" << ""
+                                         << "-Unmark";
+}
+
+// A search that finds nothing leaves nothing of the pigeon shown before:
+// its details go and the actions on it are disabled, so that a tap on them
+// does nothing; a search that finds it again brings both back.
+void TestFormPigeonList::searchNoMatch_clearsAndDisables()
+{
+    QFETCH(int, entry);
+    QFETCH(int, userMode);
+    QFETCH(int, kind);
+    QFETCH(QString, assign);
+    QFETCH(QString, remove);
+    QFETCH(QString, assignNone);
+    QFETCH(QString, removeNone);
+
+    seed(QStringLiteral("NL-1"), Kind(kind));
+    setUserMode(userMode);
+    open(Entry(entry));
+    QCOMPARE(look(button("btnAssigment")), assign);
+    QCOMPARE(look(button("btnDelete")), remove);
+    QCOMPARE(text("labColor"), QStringLiteral("Blue"));
+
+    auto *search = screen->findChild<QLineEdit *>(QStringLiteral("txtEring"));
+    search->setText(QStringLiteral("ZZZ"));
     QVERIFY(driver->click("btnSearch"));
+    QVERIFY(warningShown());
+    QCOMPARE(listed(), QStringList());
     QCOMPARE(current(), QString());
+    QCOMPARE(look(button("btnAddPigeon")), entry == RaceUnmark ? QString() : QStringLiteral("Add"));
+    QCOMPARE(look(button("btnAssigment")), assignNone);
+    QCOMPARE(look(button("btnDelete")), removeNone);
+    for (const char *detail : {"labColor", "labSex", "labYear", "labUpdateTime"})
+        QCOMPARE(text(detail), QStringLiteral("-"));
+    if (QTest::currentDataTag() == QByteArray("user 2, ringed"))
+        driver->shot(QStringLiteral("search-no-match"));
+
     const QString before = gui->store().dump();
-    QVERIFY(driver->click("btnDelete"));
-    QCOMPARE(sound->prompts(), (QStringList{QStringLiteral("dong"), QStringLiteral("dong")}));
+    const int prompts = sound->prompts().size();
+    QTest::mouseClick(button("btnDelete"), Qt::LeftButton);
+    QCOMPARE(sound->prompts().size(), prompts);
     QVERIFY(!GuiFixture::boxShown());
     QCOMPARE(gui->store().dump(), before);
+
+    search->clear();
+    QVERIFY(driver->click("btnSearch"));
+    QCOMPARE(current(), QStringLiteral("NL-1"));
+    QCOMPARE(look(button("btnAssigment")), assign);
+    QCOMPARE(look(button("btnDelete")), remove);
+    QCOMPARE(text("labColor"), QStringLiteral("Blue"));
 }
 
 void TestFormPigeonList::raceLists_data()
@@ -393,7 +449,7 @@ void TestFormPigeonList::search()
     QCOMPARE(current(), listed.value(0));
     QCOMPARE(warningShown(), listed.isEmpty());
     if (listed.isEmpty())
-        QCOMPARE(this->text("labColor"), QStringLiteral("Red")); // the details stay
+        QCOMPARE(this->text("labColor"), QStringLiteral("-")); // the details go with the rows
 }
 
 void TestFormPigeonList::addAppendsUnderFilter()

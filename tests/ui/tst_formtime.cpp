@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWindow>
 
 #include <atomic>
 #include <chrono>
@@ -556,11 +557,13 @@ void TestFormTime::openList_keepsItsKeys()
     if (QByteArray(QTest::currentDataTag()) == "Escape closes the list only")
         time.drive.shot(QStringLiteral("time-list-open"));
     for (const int key : keys) {
-        QWidget *list = QApplication::activePopupWidget();
-        QVERIFY(list);
-        // As the device delivers a key: to the widget that has the keyboard,
-        // through the program's own application object.
-        QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key(key));
+        QVERIFY(QApplication::activePopupWidget());
+        // As the device delivers a key: from the window system to the window
+        // with the focus, which hands it on to the list, each step through
+        // the program's own application object.
+        QWindow *focus = QApplication::focusWindow();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key(key));
     }
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(time.gui.top() == time.screen, stays);

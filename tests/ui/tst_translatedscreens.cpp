@@ -5,8 +5,11 @@
 #include "core/utc.h"
 #include "club/morlanprotolprocess.h"
 #include "device/lfmodule.h"
+#include "gsm/attext.h"
 #include "race/pigeonbo.h"
 #include "storage/loftinfo.h"
+#include "storage/pigeoninfo.h"
+#include "storage/pigeonrecord.h"
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
 #include "ui/formmessage.h"
@@ -79,6 +82,7 @@ const char kRingPattern[] = "CHN-2026-01-%08d";
 // A race code as Add Race makes it: the liberation code (4) and MMdd.
 const QString kRace = QStringLiteral("99991210");
 const QString kNewRace = QStringLiteral("99991212");
+const QString kStoppedRace = QStringLiteral("99991208");
 const QString kLiberCode = QStringLiteral("9999");
 // The loft number the printed lists' field holds (12).
 const QString kLoftNum = QStringLiteral("NL-2026-0042");
@@ -87,8 +91,12 @@ const QString kClubCode = QStringLiteral("NL-04711");
 const QString kAssocCode = QStringLiteral("KNPB-208");
 // A colour: Add Pigeon takes 10 characters.
 const QString kColor = QStringLiteral("Mealy Pied");
-// A phone number in full international form: 15 digits and the plus.
-const QString kPhone = QStringLiteral("+861391234567890");
+// A phone number as the communication screen takes it: the plus and
+// AtText::kMaxPhoneDigits digits.
+const QString kPhone = QStringLiteral("+86139123456789012345");
+// An access point name of the 63 characters the modem takes: a name, which
+// its field scrolls.
+const QString kApn = QStringLiteral("internet.gprs.example-operator.nl.mnc008.mcc204.gprs.3gppnetwork");
 // Decimal degrees as the PC writes the loft's position.
 const QString kLoftLat = QStringLiteral("-33.865143");
 const QString kLoftLon = QStringLiteral("-151.209900");
@@ -96,6 +104,8 @@ const QString kLoftLon = QStringLiteral("-151.209900");
 constexpr int kPigeons = 10000;
 // A log number of five digits.
 constexpr int kLogId = 54321;
+// The row of the head pigeon basketed for the running race.
+constexpr int kRacingHeadRow = 5;
 // The electronic rings: eight hex digits, from here on.
 constexpr qint64 kRingBase = 0xD8B3C000;
 // Names and places: longer than any screen holds, they end in "…".
@@ -110,6 +120,13 @@ constexpr int kFarLatitude = -(89 * 3600000 + 59 * 60000 + 59 * 1000);
 QString ring(int i)
 {
     return QString::asprintf(kRingPattern, i);
+}
+
+// The pigeons at the head of every list (their numbers sort first), one of
+// each status the member list shows.
+QString headRing(int i)
+{
+    return QString::asprintf("BEL-2026-01-%08d", i);
 }
 
 // The sex whose word is widest in the language shown.
@@ -132,11 +149,12 @@ int widestSex()
 // real main window over a loft that fills each field with the longest value
 // it holds: ring numbers of 20 characters, counts and orders of five digits
 // (a race of 10,000 pigeons), the language's own date and time pattern, long
-// names and places. Each saved as test-output/<LANG>/<screen>.png for a
-// person to look at, and each text checked as drawn: no number, ring number,
-// code, time, date or fixed text cut, ended in "…", clipped by its panel,
-// written over another or run into its neighbour; only names and places may
-// end in "…".
+// names and places, a pigeon of each status at the head of the lists and an
+// entry of each type in the event log. Each saved as
+// test-output/<LANG>/<screen>.png for a person to look at, and each text
+// checked as drawn: no number, ring number, code, time, date or fixed text
+// cut, ended in "…", clipped by its panel, written over another or run into
+// its neighbour; only names and places may end in "…".
 class TestTranslatedScreens : public QObject
 {
     Q_OBJECT
@@ -149,6 +167,8 @@ private slots:
 private:
     void seed();
     void seedPigeons();
+    PigeonRecord seedHeadPigeons();
+    void seedLog(const PigeonRecord &record);
     void draw(const QString &name, const std::function<void()> &open);
     void drawRaceScreens();
     void drawPigeonScreens();
@@ -171,7 +191,7 @@ void TestTranslatedScreens::init()
     Platform::setSystemClock([] { return kNowMs; });
     UTC::_timeBase = 0;
     UTC::setTimeZone(28800);
-    mayElide = {kOwner, kCity, kPlace, kRaceName};
+    mayElide = {kOwner, kCity, kPlace, kRaceName, kApn};
 }
 
 void TestTranslatedScreens::cleanup()
@@ -200,13 +220,14 @@ void TestTranslatedScreens::seed()
     loft.loftLon = kLoftLon;
     loft.hostIp = QStringLiteral("203.104.153.211");
     loft.hostSmsCode = kPhone;
-    loft.apn = QStringLiteral("internet.gprs.nl");
+    loft.apn = kApn;
     loft.timeZone = 28800;
     db->saveLoftInfo(&loft);
     db->savePhoneCodes({kPhone, kPhone, kPhone, kPhone, kPhone});
-    for (const QString &code : {kRace, kNewRace}) {
-        RaceInfo race = LoftSeed::race(code, code == kRace ? LoftSeed::kRaceRunning : LoftSeed::kRaceNew,
-                                       code == kRace ? kNowMs - 2 * kHourMs : 0, kRaceName);
+    const QList<QPair<QString, int>> races = {
+        {kRace, LoftSeed::kRaceRunning}, {kNewRace, LoftSeed::kRaceNew}, {kStoppedRace, LoftSeed::kRaceStopped}};
+    for (const auto &[code, state] : races) {
+        RaceInfo race = LoftSeed::race(code, state, code == kNewRace ? 0 : kNowMs - 2 * kHourMs, kRaceName);
         race.liberName = kPlace;
         race.liberCode = kLiberCode;
         race.clubCode = kClubCode;
@@ -217,16 +238,18 @@ void TestTranslatedScreens::seed()
             race.markDeviceTime = race.markReaderTime;
             race.raceStopReaderTime = kNowMs - kHourMs / 4;
             race.setField(QStringLiteral("markUploadedCount"), kPigeons);
-        } else {
+        } else if (code == kNewRace) {
             race.setField(QStringLiteral("nomination"), 1);
         }
         db->saveRace(&race);
     }
     seedPigeons();
+    const PigeonRecord head = seedHeadPigeons();
     QVERIFY(gui->store().exec(QStringLiteral("insert into Nomination(Id,AssocNum,EringNum,RaceCode,Nom) "
                                              "values(null,'%1','','%2',%3)")
-                                  .arg(ring(1), kNewRace)
+                                  .arg(head.assocNum, kNewRace)
                                   .arg(kPigeons)));
+    seedLog(head);
     QVERIFY(gui->store().exec(QStringLiteral("insert into Log(LogId,LogType,LogTime,LogInfo) values(%1,1,%2,'{}')")
                                   .arg(kLogId)
                                   .arg(kNowMs - kHourMs)));
@@ -267,6 +290,62 @@ void TestTranslatedScreens::seedPigeons()
                       QStringLiteral("'MR'"), QString::number(kNowMs - 30 * kHourMs) + second}
               .join(QLatin1Char(','))
         + QStringLiteral(" from n")));
+}
+
+// Six pigeons ahead of the race's in every list, one of each status the
+// member list shows: back from training, uploaded, with its SMS sent
+// ("*UpLd"); back from training with its SMS ("*Back"); ready for training
+// ("Train"); basketed for the stopped race with its SMS ("*Stop"); for the
+// race still basketing ("Mark"); for the running race, not back ("Race",
+// the race's 10,001st). Returns the first.
+PigeonRecord TestTranslatedScreens::seedHeadPigeons()
+{
+    for (int i = 1; i <= 6; ++i)
+        LoftSeed::pigeon(headRing(i), QString::asprintf("%08llX", kRingBase - i), widestSex(), kColor, 2026);
+    Storage *db = Storage::instance();
+    const qint64 back = kNowMs - kHourMs;
+    PigeonRecord uploaded = LoftSeed::arrive(headRing(1), QString(), back, kPigeons);
+    uploaded.eringUploadState = true;
+    uploaded.smsSendState = true;
+    db->saveRecord(&uploaded);
+    PigeonRecord sent = LoftSeed::arrive(headRing(2), QString(), back, kPigeons);
+    sent.smsSendState = true;
+    db->saveRecord(&sent);
+    PigeonRecord stopped = LoftSeed::basket(headRing(4), kStoppedRace, kNowMs - 30 * kHourMs);
+    stopped.smsSendState = true;
+    db->saveRecord(&stopped);
+    LoftSeed::basket(headRing(5), kNewRace, kNowMs - kHourMs);
+    LoftSeed::basket(headRing(6), kRace, kNowMs - 30 * kHourMs);
+    return uploaded;
+}
+
+// An entry of every type in the event log, so that the log screens show
+// each type's name.
+void TestTranslatedScreens::seedLog(const PigeonRecord &record)
+{
+    Storage *storage = Storage::instance();
+    const QSharedPointer<PigeonInfo> pigeon = storage->findPigeonById(record.assocNum);
+    const QSharedPointer<RaceInfo> race = storage->findRaceById(kRace);
+    QVERIFY(pigeon && race);
+    LoftInfo loft;
+    storage->readLoftInfo(&loft);
+    const QString host = QStringLiteral("127.0.0.1");
+    const QString path = QStringLiteral("/rpc");
+    storage->logAssignmnet(pigeon.data());
+    storage->logRaceMark(&record);
+    storage->logRaceUnmark(&record);
+    storage->logGprsMarkedUpload(host, path);
+    storage->logPigeonBack(&record);
+    storage->logGprsUpload(&record, host, path);
+    storage->logSMSUpload(&record, kPhone, QStringLiteral("1"), 0);
+    storage->logNotifySMS(kPhone, QStringLiteral("1"), 0);
+    storage->logSecondArriveUpload(race.data(), host, path);
+    storage->logRemoveRace(race.data());
+    storage->logUnassignmnet(pigeon.data());
+    storage->logUpdateParams(&loft);
+    storage->logTimeVerify(kNowMs - kHourMs, kNowMs, QStringLiteral("MANUAL"));
+    storage->logPowerOff(QStringLiteral("test"));
+    storage->logPowerOn();
 }
 
 void TestTranslatedScreens::draw(const QString &name, const std::function<void()> &open)
@@ -415,7 +494,11 @@ void TestTranslatedScreens::drawRaceScreens()
 void TestTranslatedScreens::drawPigeonScreens()
 {
     MainWindow *w = gui->window();
-    draw(QStringLiteral("formmember"), [this, w] { gui->push(w->formMember); });
+    draw(QStringLiteral("formmember"), [this, w] {
+        gui->push(w->formMember);
+        // The pigeon basketed for the running race: its race's details.
+        selectRow(w->formMember, "tablePigeons", kRacingHeadRow);
+    });
     draw(QStringLiteral("formpigeonlist"), [this, w] { gui->push(w->formPigeonList); });
     draw(QStringLiteral("formpigeonsassignment"), [this, w] { gui->push(w->formPigeonsAssignment); });
     draw(QStringLiteral("formaddpigeon"), [w] {
@@ -471,7 +554,8 @@ void TestTranslatedScreens::drawSettingScreens()
     });
     draw(QStringLiteral("formsmstest"), [this, w] {
         gui->push(w->formSmsTest);
-        type(w->formSmsTest, "txtPhoneCode", kPhone);
+        // Its keys give digits only: a number of as many as a phone has.
+        type(w->formSmsTest, "txtPhoneCode", kPhone.mid(1));
     });
 }
 
@@ -492,9 +576,32 @@ void TestTranslatedScreens::drawBoxes()
     });
     draw(QStringLiteral("messagebox-error"), [w] {
         FormMessage::information(w, QCoreApplication::translate("FormCommunication", "Error"),
-                                 QCoreApplication::translate("FormCommunication", "Invalid phone number %1!").arg(3),
+                                 QCoreApplication::translate("FormCommunication",
+                                                             "Invalid phone number %1:\nonly digits, at most %2,\n"
+                                                             "with an optional + in front.")
+                                     .arg(3)
+                                     .arg(AtText::kMaxPhoneDigits),
                                  QMessageBox::Ok, nullptr);
     });
+    // The refusals of an APN, each saying its rule: measured in the box as
+    // the phone's refusal is, but not saved as pictures.
+    const QList<QPair<QString, QString>> apnRefusals = {
+        {"messagebox-apn-length", QCoreApplication::translate("FormCommunication", "Invalid APN:\nat most %1 characters.")
+                                      .arg(AtText::kMaxApnChars)},
+        {"messagebox-apn-user",
+         QCoreApplication::translate("FormCommunication", "Invalid APN:\nuser and password\nat most %1 characters each.")
+             .arg(AtText::kMaxApnUserChars)},
+        {"messagebox-apn-characters",
+         QCoreApplication::translate("FormCommunication",
+                                     "Invalid APN:\nonly unaccented letters, digits\nand signs, without double quotes.")},
+    };
+    for (const auto &[name, text] : apnRefusals) {
+        FormMessage::information(w, QCoreApplication::translate("FormCommunication", "Error"), text, QMessageBox::Ok,
+                                 nullptr);
+        for (const QString &problem : DrawnTexts::problems(GuiFixture::box(), mayElide))
+            found << name + QStringLiteral(" box: ") + problem;
+        FormMessage::instance()->hide();
+    }
 }
 
 BRELLIUM_GUI_TEST_MAIN(TestTranslatedScreens)

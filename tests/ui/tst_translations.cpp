@@ -13,6 +13,9 @@
 #include "ui/menu.h"
 #include "ui/race/formrace.h"
 #include "ui/race/formracedetail.h"
+#include "ui/settings/formconfig.h"
+#include "ui/settings/formlcdtest.h"
+#include "ui/settings/formlogs.h"
 #include "ui/settings/formsmstest.h"
 #include "ui/settings/formsystem.h"
 #include "ui/settings/formtime.h"
@@ -140,6 +143,8 @@ private slots:
     void cleanup();
     void installed_showsItsTexts_data();
     void installed_showsItsTexts();
+    void wordsOfStateAndService_inTheLanguage_data();
+    void wordsOfStateAndService_inTheLanguage();
     void ringAssignmentTip_inTheLanguage_data();
     void ringAssignmentTip_inTheLanguage();
     void arabic_laysOutRightToLeft();
@@ -240,6 +245,60 @@ void TestTranslations::installed_showsItsTexts()
     QCOMPARE(GuiFixture::boxText(), errorText);
     driver.shot(QStringLiteral("error-box-") + code);
     GuiFixture::answerBox(QMessageBox::Ok);
+}
+
+void TestTranslations::wordsOfStateAndService_inTheLanguage_data()
+{
+    QTest::addColumn<QString>("logType");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("deleteTitle");
+    QTest::addColumn<QString>("configTitle");
+    QTest::addColumn<QString>("touch");
+    QTest::newRow("EN") << "Power on" << "Back" << "Warning" << "System Initialization" << "Touch";
+    QTest::newRow("DE") << "Eingeschaltet" << "Zurück" << "Warnung" << "Systemeinstellung" << "Tippen";
+}
+
+// Words that stood in English (or, on the service screens, in Chinese)
+// whatever the language: the event log's type names (log and system
+// screens), the member list's status of a pigeon, the title of the race
+// detail's delete question, and the configuration and display test
+// screens, which English shows in English.
+void TestTranslations::wordsOfStateAndService_inTheLanguage()
+{
+    QFETCH(QString, logType);
+    QFETCH(QString, status);
+    QFETCH(QString, deleteTitle);
+    QFETCH(QString, configTitle);
+    QFETCH(QString, touch);
+    const QString code = QString::fromLatin1(QTest::currentDataTag());
+    ServiceFactory::loadLang(code);
+    build();
+    LoftSeed::pigeon(QStringLiteral("DV-04711-26-123"), QStringLiteral("0A1B2C3D"), 1);
+    LoftSeed::arrive(QStringLiteral("DV-04711-26-123"), QString(), kNowMs - kHourMs, 1);
+    LoftSeed::race(QStringLiteral("R2026-08"), LoftSeed::kRaceNew, 0, QStringLiteral("Kassel"));
+    // The newest entry of the log.
+    Storage::instance()->logPowerOn();
+    MainWindow *w = gui->window();
+
+    gui->push(w->formLogs);
+    QCOMPARE(w->formLogs->findChild<QTableWidget *>(QStringLiteral("tableLog"))->item(0, 2)->text(), logType);
+    gui->push(w->formSystem);
+    auto *systemLog = w->formSystem->findChild<QTableWidget *>(QStringLiteral("tableLog"));
+    QCOMPARE(systemLog->item(systemLog->rowCount() - 1, 2)->text(), logType);
+    gui->push(w->formMember);
+    QCOMPARE(w->formMember->findChild<QTableWidget *>(QStringLiteral("tablePigeons"))->item(0, 3)->text(), status);
+    gui->push(w->formConfig);
+    QCOMPARE(w->formConfig->findChild<QLabel *>(QStringLiteral("labTitle"))->text(), configTitle);
+    gui->push(w->formLcdTest);
+    QCOMPARE(w->formLcdTest->findChild<QLabel *>(QStringLiteral("label_2"))->text(), touch);
+
+    // A race without basketing: its delete question.
+    w->formRaceDetail->doRaceActions(Storage::instance()->findRaceById(QStringLiteral("R2026-08")), nullptr);
+    QCOMPARE(w->topSubForm(), w->formRaceDetail);
+    QVERIFY(QMetaObject::invokeMethod(w->formRaceDetail, "on_btnDelete_clicked"));
+    QVERIFY(GuiFixture::boxShown());
+    QCOMPARE(GuiFixture::boxTitle(), deleteTitle);
+    GuiFixture::answerBox(QMessageBox::Cancel);
 }
 
 void TestTranslations::ringAssignmentTip_inTheLanguage_data()

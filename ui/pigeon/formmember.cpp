@@ -39,11 +39,17 @@ constexpr int kStateMarkClosed = 3;
 constexpr int kStateStopped = 4;
 constexpr int kStateUploadBit = 0x8;
 const char kHeaderStyle[] = "QHeaderView::section{background:transparent;border:none;color:white;font-weight:bold;}";
+const char kNoDetail[] = "-";
 const char *const kDatePattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy");
 
 QString uploadWord(const PigeonRecord &record)
 {
-    return record.eringUploadState ? QStringLiteral("UpLd") : QStringLiteral("Back");
+    if (record.eringUploadState) {
+        //: Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon has arrived and its arrival has been uploaded to the server. A "*" may stand in front of it (arrival SMS sent).
+        return QCoreApplication::translate("FormMember", "UpLd");
+    }
+    //: Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon has arrived home (its arrival is not uploaded yet). A "*" may stand in front of it (arrival SMS sent).
+    return QCoreApplication::translate("FormMember", "Back");
 }
 } // namespace
 
@@ -249,8 +255,10 @@ void FormMember::refreshPigeonList()
     pigeons = found;
     ui->tablePigeons->setRowCount(0);
     ui->labelWarning->setVisible(pigeons.isEmpty());
-    if (pigeons.isEmpty())
+    if (pigeons.isEmpty()) {
+        clearDetails();
         return;
+    }
     ui->tablePigeons->setRowCount(pigeons.size());
     for (int row = 0; row < pigeons.size(); ++row) {
         if (pigeons.at(row))
@@ -319,8 +327,10 @@ QString FormMember::statusOf(const PigeonInfo &pigeon, const PigeonRecord &recor
     if (record.markTime == 0) {
         if (pigeon.eringNum.isEmpty())
             return text;
-        if (record.backTimeEring == 0)
-            return QStringLiteral("Train");
+        if (record.backTimeEring == 0) {
+            //: Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon wears an electronic ring and is not basketed for a race: ready for a training flight.
+            return tr("Train");
+        }
         return text + uploadWord(record);
     }
     if (record.backTimeEring != 0)
@@ -328,11 +338,16 @@ QString FormMember::statusOf(const PigeonInfo &pigeon, const PigeonRecord &recor
     const auto race = raceOf(record.raceCode);
     if (!race)
         return QString();
-    if ((race->valid & ~kStateUploadBit) == kStateStopped)
-        return text + QStringLiteral("Stop");
-    if (race->valid == kStateMarkClosed)
-        return QStringLiteral("Race");
-    return QStringLiteral("Mark");
+    if ((race->valid & ~kStateUploadBit) == kStateStopped) {
+        //: Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon was basketed, but its race has been stopped without its arrival. A "*" may stand in front of it.
+        return text + tr("Stop");
+    }
+    if (race->valid == kStateMarkClosed) {
+        //: Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon is basketed and its race is under way (basketing closed, the pigeon not home yet).
+        return tr("Race");
+    }
+    //: Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon is basketed (marked) for a race whose basketing is still open.
+    return tr("Mark");
 }
 
 void FormMember::showDetails(int row)
@@ -352,6 +367,16 @@ void FormMember::showDetails(int row)
     ui->labLiberTime->setText(
         race ? UTC::format(race->liberTime, QCoreApplication::translate("CommonResource", kDatePattern)) : none);
     ui->labRaceSite->setText(race ? race->liberName : none);
+}
+
+void FormMember::clearDetails()
+{
+    // No row is selected: the details of the pigeon shown before go, as the
+    // layout shows them before any pigeon.
+    const QList<QLabel *> details = {ui->labColor,    ui->labSex,       ui->labYear,
+                                     ui->labRaceCode, ui->labLiberTime, ui->labRaceSite};
+    for (QLabel *detail : details)
+        detail->setText(QLatin1String(kNoDetail));
 }
 
 bool FormMember::initPcCommPort()

@@ -68,6 +68,7 @@ private:
     using RaceLookup = std::function<QSharedPointer<RaceInfo>(const QString &raceCode)>;
     static QString statusOf(const PigeonInfo &pigeon, const PigeonRecord &record, const RaceLookup &raceOf);
     void showDetails(int row);
+    void clearDetails();
     void runExport();
     // A refresh the screen starts itself (tick, arrival): a database failure
     // is logged and the rows keep what they showed.

@@ -219,6 +219,9 @@ void FormPigeonList::refreshPigeonTable(int row)
     if (pigeons.isEmpty()) {
         ui->labelWarning->setText(QLatin1String(kNoPigeons));
         ui->labelWarning->show();
+        // No row is selected, so nothing of the pigeon shown before may stay
+        // on the screen or be acted on.
+        showNoSelection();
         return;
     }
     ui->labelWarning->hide();

@@ -102,6 +102,7 @@ bool RingAssignmentScreen::takeRing(const QString &ring, const QString &ringUid)
     }
     VexPlayer::playPigeonBack(kPromptValid);
     widgets.btnAssign->setEnabled(true);
+    //: Tip on the ring-assignment screens once a free electronic ring is read: "<OK>" names the OK button beside it, so write it as that button's text in angle brackets.
     setTip(QT_TR_NOOP("Click <OK> to assign!"));
     return true;
 }

@@ -280,6 +280,7 @@ void FormRaceDetail::on_btnArriveRace_clicked()
     VexPlayer::playDong();
     pendingAction = ArriveAction;
     FormMessage::information(this, tr("Warning"),
+                             //: Question before the clock-off after the race (the button "Arrive"): the club system strikes this clock, its time is read and kept as the race's strike time (printed as STRIKE SET on the race list). Ask to confirm the clock-off at the club: not a pigeon's arrival and not the start of the arrivals. The race code follows on the next line.
                              tr("Please confirm arrival process for this race!\nRace Code:")
                                  + tr("%1\n").arg(race->raceCode),
                              QMessageBox::Ok | QMessageBox::Cancel, this);
@@ -292,7 +293,7 @@ void FormRaceDetail::on_btnDelete_clicked()
     VexPlayer::playDong();
     if (!hasSyncPair() || isClosed()) {
         pendingAction = DeleteAction;
-        FormMessage::information(this, QStringLiteral("Warning"), tr(" Please confirm you want to delete this race!"),
+        FormMessage::information(this, tr("Warning"), tr(" Please confirm you want to delete this race!"),
                                  QMessageBox::Ok | QMessageBox::Cancel, this);
         return;
     }

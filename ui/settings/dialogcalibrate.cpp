@@ -40,6 +40,7 @@ void DialogCalibrate::hit(int target)
 {
     guardedCall("DialogCalibrate::hit", this, [this, target] {
         VexPlayer::playDong();
+        //: Touch test: shown after the fancier has tapped target %1, to tell that the tap was registered (as "Touched: %1"). Feedback after the tap, not an instruction to tap.
         ui->labInfo->setText(tr("Click %1").arg(target));
     });
 }

@@ -20,6 +20,8 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QListView>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStandardItemModel>
 
 namespace {
@@ -95,8 +97,13 @@ FormCommunication::FormCommunication(QWidget *parent)
                                         ui->widgetPhone5};
     dock = new KeyboardDock(ui->scrollForm, keyboard);
     dock->watch(ui->editApn, ui->frameApn);
-    for (int row = 0; row < kPhoneRows; ++row)
+    // A phone field takes only what Save would store: an optional leading
+    // '+' and up to the digits an SMS address holds.
+    const QRegularExpression phoneRule(QStringLiteral("\\+?[0-9]{0,%1}").arg(AtText::kMaxPhoneDigits));
+    for (int row = 0; row < kPhoneRows; ++row) {
+        phoneEdits.at(row)->setValidator(new QRegularExpressionValidator(phoneRule, phoneEdits.at(row)));
         dock->watch(phoneEdits.at(row), phoneRows.at(row));
+    }
     connect(dock, &KeyboardDock::targetChanged, this, [this](QLineEdit *previous, QLineEdit *current) {
         lightPhoneRow(previous, false);
         lightPhoneRow(current, true);
@@ -290,15 +297,21 @@ bool FormCommunication::refuseInvalid()
 {
     // The rules of the PC link's settings: what the modem's commands take.
     QString refusal;
-    if (!AtText::apnSetting(ui->editApn->text().trimmed())) {
-        refusal = tr("Invalid APN!");
+    const QString apn = ui->editApn->text().trimmed();
+    if (!AtText::apnSetting(apn)) {
+        refusal = apnRefusal(apn);
     } else {
         for (int row = 0; row < kPhoneRows && refusal.isEmpty(); ++row) {
             // Rows the fancier cannot edit (a clock without SMS) keep what
             // is stored, as they are.
             const QString phone = phoneEdits.at(row)->text().trimmed();
-            if (phoneEdits.at(row)->isEnabled() && !phone.isEmpty() && !AtText::phoneNumber(phone))
-                refusal = tr("Invalid phone number %1!").arg(row + 1);
+            if (phoneEdits.at(row)->isEnabled() && !phone.isEmpty() && !AtText::phoneNumber(phone)) {
+                //: %1 is the phone row (1 to 5), %2 the most digits an SMS number holds. The box does not
+                //: wrap: keep each line short and the line breaks.
+                refusal = tr("Invalid phone number %1:\nonly digits, at most %2,\nwith an optional + in front.")
+                              .arg(row + 1)
+                              .arg(AtText::kMaxPhoneDigits);
+            }
         }
     }
     if (refusal.isEmpty())
@@ -308,6 +321,24 @@ bool FormCommunication::refuseInvalid()
     VexPlayer::playError();
     FormMessage::information(this, tr("Error"), refusal, QMessageBox::Ok, nullptr);
     return true;
+}
+
+QString FormCommunication::apnRefusal(const QString &apn)
+{
+    // The box does not wrap: each text breaks its own lines.
+    switch (AtText::apnFault(apn)) {
+    case AtText::ApnFault::Characters:
+        //: Printable ASCII only: letters without accents or other scripts. Keep the line breaks.
+        return tr("Invalid APN:\nonly unaccented letters, digits\nand signs, without double quotes.");
+    case AtText::ApnFault::UserTooLong:
+        //: The APN may be given as "name,user,password". Keep the line breaks.
+        return tr("Invalid APN:\nuser and password\nat most %1 characters each.").arg(AtText::kMaxApnUserChars);
+    case AtText::ApnFault::NameTooLong:
+    case AtText::ApnFault::None:
+        break;
+    }
+    //: Keep the line break.
+    return tr("Invalid APN:\nat most %1 characters.").arg(AtText::kMaxApnChars);
 }
 
 bool FormCommunication::save()

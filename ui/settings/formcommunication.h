@@ -66,6 +66,8 @@ private:
     // Refuses what the modem could not take, before anything is stored;
     // true when it did (its box is showing).
     bool refuseInvalid();
+    // The rule a refused APN breaks, as the fancier reads it.
+    static QString apnRefusal(const QString &apn);
     // Stores what changed; false when something was refused.
     bool save();
     // Stores a parameter when the combo shows a value other than the stored

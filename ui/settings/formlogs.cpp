@@ -62,7 +62,7 @@ void FormLogs::refreshLogs()
         id->setTextAlignment(Qt::AlignCenter);
         table->setItem(row, 0, id);
         table->setItem(row, 1, new QTableWidgetItem(UTC::format(entry.logTime, pattern)));
-        table->setItem(row, 2, new QTableWidgetItem(entry.getTypeString()));
+        table->setItem(row, 2, new QTableWidgetItem(entry.getTypeText()));
     }
     // No entry is chosen until one is touched.
     table->setCurrentCell(-1, -1);

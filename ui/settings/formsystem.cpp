@@ -33,6 +33,10 @@ constexpr quint8 kChannelErrorBit = 0x80;
 constexpr int kLogRows = 20;
 // "TTF4-V" and a version of two hex bytes, and a serial of 8 hex digits.
 constexpr int kTypeColumnWidth = 160;
+// The log table: the time column holds a whole date and time in any
+// language's pattern with a little room; the type's name takes the rest.
+constexpr int kLogIdWidthPx = 70;
+constexpr int kLogTimeWidthPx = 190;
 const char *const kTimePattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy hh:mm:ss");
 
 struct Zone
@@ -127,8 +131,8 @@ FormSystem::FormSystem(QWidget *parent)
     setUpTable(ui->tableLog);
     ui->tableLog->setColumnCount(3);
     ui->tableLog->setHorizontalHeaderLabels({tr("No."), tr("Time"), tr("Type")});
-    ui->tableLog->setColumnWidth(0, 70);
-    ui->tableLog->setColumnWidth(1, 220);
+    ui->tableLog->setColumnWidth(0, kLogIdWidthPx);
+    ui->tableLog->setColumnWidth(1, kLogTimeWidthPx);
 
     ui->labelSn->setText(LoftAccess::systemId());
     for (const Zone &zone : kZones)
@@ -203,15 +207,19 @@ void FormSystem::reflushChannels()
     table->setHorizontalHeaderLabels({tr("State"), tr("Type"), tr("Serial No.")});
     table->verticalHeader()->hide();
     table->horizontalHeader()->show();
+    //: Landing antennas table, state column (80 px): this antenna reports a fault. A status word, not an error message.
+    const QString faulty = tr("ERROR");
+    //: Landing antennas table, state column (80 px): this antenna works normally. A status word (as "normal" or "in order"), not the OK button.
+    const QString working = tr("OK");
     // The state holds the longer of its two words whole.
-    ScreenKit::fitValueColumn(table, 0, tr("ERROR") + QLatin1Char('\n') + tr("OK"));
+    ScreenKit::fitValueColumn(table, 0, faulty + QLatin1Char('\n') + working);
     table->setColumnWidth(1, kTypeColumnWidth);
     table->setColumnWidth(2, kTypeColumnWidth);
     setUpTable(table);
     // Each channel goes on top: the last one reported shows first.
     for (const LFCHANNEL_INFO &channel : channels) {
         table->insertRow(0);
-        table->setItem(0, 0, cell((channel.status & kChannelErrorBit) ? tr("ERROR") : tr("OK")));
+        table->setItem(0, 0, cell((channel.status & kChannelErrorBit) ? faulty : working));
         table->setItem(0, 1, cell(typeText(channel)));
         table->setItem(0, 2, cell(channel.id));
     }
@@ -230,7 +238,7 @@ void FormSystem::refreshLogs()
         table->insertRow(0);
         table->setItem(0, 0, cell(QString::number(log->logId), Qt::AlignCenter));
         table->setItem(0, 1, cell(UTC::format(log->logTime, pattern)));
-        table->setItem(0, 2, cell(log->getTypeString()));
+        table->setItem(0, 2, cell(log->getTypeText()));
     }
 }
 
