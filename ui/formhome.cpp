@@ -25,7 +25,6 @@
 #include <QTableWidgetItem>
 #include <QTimer>
 
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -36,7 +35,9 @@ constexpr int kRaceStopped = 4;
 constexpr int kRaceUploaded = 12;
 constexpr quint8 kChannelAbnormal = 0x80;
 constexpr int kRaceCodeColumn = 0;
-const int kColumnWidths[] = {120, 178, 79};
+constexpr int kSiteColumn = 1;
+constexpr int kMarkedColumn = 2;
+constexpr int kArrivedColumn = 3;
 const char kNone[] = "---";
 
 PigeonBo *engine()
@@ -76,10 +77,14 @@ FormHome::FormHome(QWidget *parent)
                        "QHeaderView::section{background:transparent;border:none;color:white;font-weight:bold;"
                        "padding-left:3px;}"));
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setVisible(false);
-    for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
-        table->setColumnWidth(column, kColumnWidths[column]);
+    // The code and the two counts are as wide as their widest values (or
+    // headers); the site takes the rest and ends in "…" when longer.
+    table->horizontalHeader()->setSectionResizeMode(kSiteColumn, QHeaderView::Stretch);
+    const QString count = ScreenKit::widestCount();
+    ScreenKit::fitValueColumn(table, kRaceCodeColumn, ScreenKit::widestRaceCode());
+    ScreenKit::fitValueColumn(table, kMarkedColumn, QLatin1Char('*') + count);
+    ScreenKit::fitValueColumn(table, kArrivedColumn, count);
 }
 
 FormHome::~FormHome() = default;

@@ -1,17 +1,34 @@
 #include "ui/racetable.h"
 
+#include "core/utc.h"
+#include "ui/screenkit.h"
+
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 
 namespace {
 constexpr int kColumnCount = 4;
-const int kColumnWidths[] = {120, 100, 180};
+constexpr int kSiteColumn = 1;
+constexpr int kTimeColumn = 2;
+const char *const kTimePattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy hh:mm:ss");
+
+// The date and the time of day of a time text, one above the other: every
+// language's pattern puts a blank between them.
+QString twoLines(QString text)
+{
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    if (blank >= 0)
+        text[blank] = QLatin1Char('\n');
+    return text;
+}
 // Below the header's default minimum section: the last column is narrow.
 constexpr int kMinimumColumnWidth = 40;
 const char kHeaderStyle[] = "QHeaderView::section{background:transparent;border:none;color:white;font-weight:bold;}";
 } // namespace
 
-void setUpRaceTable(QTableWidget *table, const QStringList &headerLabels, int rowHeight, int headerHeight)
+void setUpRaceTable(QTableWidget *table, const QStringList &headerLabels, int rowHeight, int headerHeight,
+                    const QString &lastWidest)
 {
     table->setColumnCount(kColumnCount);
     table->setHorizontalHeaderLabels(headerLabels);
@@ -24,15 +41,16 @@ void setUpRaceTable(QTableWidget *table, const QStringList &headerLabels, int ro
     header->setFixedHeight(headerHeight);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setMinimumSectionSize(kMinimumColumnWidth);
-    int fixedWidth = 0;
-    for (int column = 0; column < kColumnCount - 1; ++column) {
-        table->setColumnWidth(column, kColumnWidths[column]);
-        fixedWidth += kColumnWidths[column];
-    }
-    // The stretch follows resizes only: the first width is set here.
-    table->setColumnWidth(kColumnCount - 1, table->width() - fixedWidth);
-    header->setStretchLastSection(true);
+    header->setSectionResizeMode(kSiteColumn, QHeaderView::Stretch);
+    ScreenKit::fitValueColumn(table, 0, ScreenKit::widestRaceCode());
+    ScreenKit::fitValueColumn(table, kTimeColumn, twoLines(ScreenKit::widestTime(kTimePattern)));
+    ScreenKit::fitValueColumn(table, kColumnCount - 1, lastWidest);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+QString raceTableTime(qint64 ms)
+{
+    return twoLines(UTC::format(ms, QCoreApplication::translate("CommonResource", kTimePattern)));
 }

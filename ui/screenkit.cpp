@@ -10,19 +10,29 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 
 #include <algorithm>
 
 namespace {
+
+constexpr int kCountDigits = 5;
+// Any time: the patterns give each field a fixed number of digits.
+constexpr qint64 kSampleTimeMs = 1798761599000LL; // 31/12/2026 23:59:59 UTC
+// Between a column's text and the next one's, beyond the cells' margins:
+// closer, two values read as one.
+constexpr int kColumnGapPx = 4;
 
 // The on-screen keyboard and the SMS test's digit pad: their keys stay in
 // the order every keyboard and phone has.
@@ -173,6 +183,48 @@ void fillYears(QComboBox *box)
 {
     box->clear();
     box->addItems(yearItems());
+}
+
+QString widestRingNumber()
+{
+    // A three-letter country code, the year, a club and a serial.
+    return QStringLiteral("CHN-2026-01-00000000");
+}
+
+QString widestElectronicRing()
+{
+    // D is the widest of the hexadecimal digits.
+    return QStringLiteral("DDDDDDDD");
+}
+
+QString widestCount()
+{
+    return QString(kCountDigits, QLatin1Char('0'));
+}
+
+QString widestRaceCode()
+{
+    return QStringLiteral("99991231");
+}
+
+QString widestTime(const char *pattern)
+{
+    return UTC::format(kSampleTimeMs, QCoreApplication::translate("CommonResource", pattern));
+}
+
+void fitValueColumn(QTableView *table, int column, const QString &widest)
+{
+    // The fonts come from the style sheets, applied at polish.
+    table->ensurePolished();
+    QHeaderView *header = table->horizontalHeader();
+    header->ensurePolished();
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const QFontMetrics metrics(table->font());
+    int widestLine = 0;
+    for (const QString &line : widest.split(QLatin1Char('\n')))
+        widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
+    const int cell = widestLine + 2 * margin + kColumnGapPx;
+    table->setColumnWidth(column, std::max(cell, header->isHidden() ? 0 : header->sectionSizeHint(column)));
 }
 
 QString sexText(int sex)

@@ -51,4 +51,24 @@ void selectRow(QTableView *table, int row);
 // the shared context.
 QString sexText(int sex);
 
+// The widest values the screens make room for: a number, ring number, code,
+// time or date is never cut or ended in "…"; only names and places are.
+// Digits share one width in the screens' font, so these stand for every
+// value of their length.
+// A ring (association) number of the 20 characters Add Pigeon takes.
+QString widestRingNumber();
+// An electronic ring number: eight hexadecimal digits.
+QString widestElectronicRing();
+// A count or an order of five digits.
+QString widestCount();
+// A race code as Add Race makes it: the liberation code (4) and MMdd.
+QString widestRaceCode();
+// A time in the given pattern (translated in the shared context).
+QString widestTime(const char *pattern);
+
+// Makes a table column just wide enough for the widest value it shows (its
+// widest line), in the table's font, with the cell's margins and a gap to
+// the next column's text, or for its header's text when that is wider.
+void fitValueColumn(QTableView *table, int column, const QString &widest);
+
 } // namespace ScreenKit

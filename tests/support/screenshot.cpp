@@ -11,6 +11,10 @@
 namespace {
 constexpr int kScreenWidth = 480;
 constexpr int kScreenHeight = 800;
+// Qt's PNG quality 80 is zlib's fastest level: about a third less time per
+// picture than the default level for a fifth more bytes. The suites save
+// hundreds of pictures; each is written once and looked at now and then.
+constexpr int kFastPngQuality = 80;
 }
 
 QImage Screenshot::grabScreen()
@@ -42,5 +46,5 @@ QString Screenshot::save(const QImage &image, const QString &name)
     // A name may hold a suite's subfolder.
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return image.save(path, "PNG") ? path : QString();
+    return image.save(path, "PNG", kFastPngQuality) ? path : QString();
 }

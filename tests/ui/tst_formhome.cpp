@@ -613,7 +613,8 @@ void TestFormHome::liveRoad_arrivalsAndChannelsFromTheModule()
 }
 
 // A fancier's name of 24 letters and more, and a long place, end in "…"
-// inside their own place on the panel, short of the next caption.
+// inside their own place on the panel, short of the next caption; a ring
+// number of 20 characters shows whole.
 void TestFormHome::longTexts_endInEllipsisInTheirPlace()
 {
     publishEngine();
@@ -626,16 +627,18 @@ void TestFormHome::longTexts_endInEllipsisInTheirPlace()
     race.liberName = QStringLiteral("Saint-Remy-de-Provence");
     Storage::instance()->saveRace(&race);
     openHome();
-    emitFromPlainThread(bo.get(), raceReturn(QStringLiteral("NL-2026-1234567"), QStringLiteral("R1")));
-    QTRY_COMPARE(text("txtAssocNum"), QStringLiteral("NL-2026-1234567"));
+    emitFromPlainThread(bo.get(), raceReturn(QStringLiteral("CHN-2026-01-12345678"), QStringLiteral("R1")));
+    QTRY_COMPARE(text("txtAssocNum"), QStringLiteral("CHN-2026-01-12345678"));
     for (const char *name : {"txtOwner", "txtLibSite"}) {
         auto *label = home->findChild<ElidedLabel *>(QLatin1String(name));
         QVERIFY2(label && label->isElided(), name);
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->shownText()) <= label->width(), name);
         QVERIFY2(label->geometry().right() < label->parentWidget()->width(), name);
     }
-    // A ring number of 15 letters has room enough.
-    QVERIFY(!home->findChild<ElidedLabel *>(QStringLiteral("txtAssocNum"))->isElided());
+    // A ring number is never ended in "…": one of 20 characters has room.
+    const auto *ring = home->findChild<QLabel *>(QStringLiteral("txtAssocNum"));
+    QVERIFY(!qobject_cast<const ElidedLabel *>(ring));
+    QVERIFY(ring->fontMetrics().horizontalAdvance(ring->text()) <= ring->contentsRect().width());
     QCOMPARE(text("txtOwner"), QStringLiteral("Johannes Vandenberghe-Vermeulen"));
     QCOMPARE(text("txtLibSite"), QStringLiteral("Saint-Remy-de-Provence"));
     QVERIFY(!ScreenDriver(home, QStringLiteral("tst_formhome")).shot(QStringLiteral("long-texts")).isEmpty());

@@ -239,8 +239,9 @@ void TestFormRace::rows_showRacesInOrderAndLocalTime()
     open();
     QCOMPARE(column(0), QStringList({"R'Q", "A", "B", "R"}));
     QCOMPARE(column(1), QStringList({"Saint 'Jean'", "Paris", "Paris", "Paris"}));
-    QCOMPARE(column(2), QStringList({"10/12/2026 05:30:00", "10/12/2026 06:30:00", "10/12/2026 06:30:00",
-                                     "10/12/2026 07:30:00"}));
+    // The date above the time of day.
+    QCOMPARE(column(2), QStringList({"10/12/2026\n05:30:00", "10/12/2026\n06:30:00", "10/12/2026\n06:30:00",
+                                     "10/12/2026\n07:30:00"}));
     QCOMPARE(column(3), QStringList({"2/2", "3/1", "0/0", "4/0"}));
     QCOMPARE(label(), QStringLiteral("1/4"));
     QCOMPARE(table()->currentRow(), 0);
@@ -370,7 +371,7 @@ void TestFormRace::add_appendsAfterFullPage()
     QStringList shown = codes(1, 10);
     shown << QStringLiteral("99991210");
     QCOMPARE(column(0), shown);
-    QCOMPARE(column(2).last(), QStringLiteral("10/12/2026 04:00:00"));
+    QCOMPARE(column(2).last(), QStringLiteral("10/12/2026\n04:00:00"));
     QCOMPARE(column(3).last(), QStringLiteral("0/0"));
     QCOMPARE(label(), QStringLiteral("1/13"));
     QCOMPARE(table()->currentRow(), 10);

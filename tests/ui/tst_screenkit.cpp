@@ -16,7 +16,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -44,7 +47,8 @@ public:
 
 // What the screens share: the year choosers follow the club clock, the sex
 // words, the failure that is heard before it is read, the label that ends a
-// text too long for it in "…" and the guard against a tap's quick second.
+// text too long for it in "…", the guard against a tap's quick second and
+// the table column that holds its widest value whole.
 class TestScreenKit : public QObject
 {
     Q_OBJECT
@@ -62,6 +66,8 @@ private slots:
     void elidedLabel_fittingTextDrawnAsByQLabel();
     void tapGuard_data();
     void tapGuard();
+    void valueColumn_data();
+    void valueColumn();
 };
 
 void TestScreenKit::cleanup()
@@ -302,6 +308,34 @@ void TestScreenKit::tapGuard()
         seen += guard.drops(&event) ? QLatin1Char('1') : QLatin1Char('0');
     }
     QCOMPARE(seen, dropped);
+}
+
+void TestScreenKit::valueColumn_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("widest");
+    QTest::newRow("a value wider than its header") << QStringLiteral("No.") << ScreenKit::widestRingNumber();
+    QTest::newRow("a header wider than its value") << QStringLiteral("Association number") << QStringLiteral("12");
+    QTest::newRow("two lines: the wider counts") << QStringLiteral("Time") << QStringLiteral("11/12/2026\n10:00");
+}
+
+// The column holds its widest value whole, with room to spare before the
+// next column's text, in the font the table's style sheet gives it, and its
+// header's text.
+void TestScreenKit::valueColumn()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, widest);
+    QTableWidget table(1, 2);
+    table.setStyleSheet(QStringLiteral("QTableWidget{font-size:20px;}"));
+    table.setHorizontalHeaderLabels({header, QStringLiteral("Site")});
+    ScreenKit::fitValueColumn(&table, 0, widest);
+    const QFontMetrics cells(table.font());
+    QCOMPARE(table.font().pixelSize(), 20);
+    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    for (const QString &line : widest.split(QLatin1Char('\n')))
+        QVERIFY2(cells.horizontalAdvance(line) + 2 * margin < table.columnWidth(0), qPrintable(line));
+    QVERIFY(table.columnWidth(0) >= table.horizontalHeader()->sectionSizeHint(0));
 }
 
 BRELLIUM_GUI_TEST_MAIN(TestScreenKit)

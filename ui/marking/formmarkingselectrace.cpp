@@ -2,7 +2,6 @@
 
 #include "club/morlanprotolprocess.h"
 #include "core/servicefactory.h"
-#include "core/utc.h"
 #include "device/VexPlayer.h"
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
@@ -12,6 +11,7 @@
 #include "ui/mainwindow.h"
 #include "ui/marking/formmarking.h"
 #include "ui/racetable.h"
+#include "ui/screenkit.h"
 
 #include "ui_formmarkingselectrace.h"
 
@@ -30,11 +30,6 @@ constexpr int kColumnCode = 0;
 constexpr int kColumnMarked = 3;
 constexpr int kRowHeight = 46;
 
-QString timeText(qint64 ms)
-{
-    return UTC::format(ms, QCoreApplication::translate("CommonResource", "dd/MM/yyyy hh:mm:ss"));
-}
-
 } // namespace
 
 FormMarkingSelectRace::FormMarkingSelectRace(QWidget *parent)
@@ -44,7 +39,7 @@ FormMarkingSelectRace::FormMarkingSelectRace(QWidget *parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
     setUpRaceTable(ui->tableRaces, {tr("Race Code"), tr("Lib Site"), tr("Lib Time"), tr("Marked")}, kRowHeight,
-                   kRowHeight);
+                   kRowHeight, ScreenKit::widestCount());
 }
 
 FormMarkingSelectRace::~FormMarkingSelectRace() = default;
@@ -116,7 +111,7 @@ void FormMarkingSelectRace::refreshRaceTable()
 void FormMarkingSelectRace::refreshRaceItem(int row, int marked)
 {
     const RaceInfo &race = *races.at(row);
-    const QString texts[] = {race.raceCode, race.liberName, timeText(race.liberTime), QString::number(marked)};
+    const QString texts[] = {race.raceCode, race.liberName, raceTableTime(race.liberTime), QString::number(marked)};
     for (int column = kColumnCode; column <= kColumnMarked; ++column) {
         auto *item = new QTableWidgetItem(texts[column]);
         if (column == kColumnMarked)

@@ -46,13 +46,16 @@ FormNomination::FormNomination(QWidget *parent)
     QTableWidget *table = ui->tablePigeons;
     table->setColumnCount(4);
     table->setHorizontalHeaderLabels({tr("No."), tr("AssocNum"), tr("Race"), tr("Nom")});
-    table->setColumnWidth(kColumnNo, 50);
-    table->setColumnWidth(kColumnAssocNum, 200);
-    table->setColumnWidth(kColumnRace, 95);
-    table->setColumnWidth(kColumnNom, 25);
-    table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView::section{background:transparent;border:none;color:white;font-weight:bold;}"));
+    // The number, the ring and the race code are as wide as their widest
+    // values; the mark takes the rest.
+    ScreenKit::fitValueColumn(table, kColumnNo, ScreenKit::widestCount());
+    ScreenKit::fitValueColumn(table, kColumnAssocNum, ScreenKit::widestRingNumber());
+    ScreenKit::fitValueColumn(table, kColumnRace, ScreenKit::widestRaceCode());
+    // The stretched last column keeps this width at least.
+    ScreenKit::fitValueColumn(table, kColumnNom, QString::fromUtf8(kNominated));
+    table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

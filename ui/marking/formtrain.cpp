@@ -8,6 +8,7 @@
 #include "ui/guardedcall.h"
 #include "ui/mainwindow.h"
 #include "ui/marking/formtrainstart.h"
+#include "ui/screenkit.h"
 
 #include "ui_formtrain.h"
 
@@ -25,16 +26,11 @@ constexpr int kMetresPerKm = 1000;
 constexpr int kYardsPerMile = 1760;
 constexpr int kDefaultDistance = 200000; // 100 km or 100 miles
 constexpr int kColumns = 4;
-constexpr int kNumberColumnWidth = 50;
 constexpr int kAssocColumn = 1;
 constexpr int kBackTimeColumn = 2;
 constexpr int kSpeedColumn = 3;
-// Room around a cell's text: the delegate's margins and a little air.
-constexpr int kCellPaddingPx = 14;
 // The widest speed a fancier reads: four digits before the point.
 constexpr double kWidestSpeed = 8888.88;
-// Any time of the year: the pattern has fixed widths.
-constexpr qint64 kSampleTimeMs = 1767225599000; // 31/12/2025 23:59:59 UTC
 const char *const kLiberPattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy hh:mm:ss");
 const char *const kBackPattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM hh:mm:ss");
 const char kArrivedFilter[] = "markTime=0 AND backTimeEring<>0 AND eringNum<>''";
@@ -95,33 +91,30 @@ void FormTrain::setUpTable()
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setVisible(true);
-    table->horizontalHeader()->setStretchLastSection(false);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // The association number takes what the other columns leave: every
-    // column stays in view, nothing scrolls sideways.
-    table->horizontalHeader()->setSectionResizeMode(kAssocColumn, QHeaderView::Stretch);
     table->horizontalHeader()->setStyleSheet(QLatin1String(kHeaderStyle));
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A number longer than its column keeps its country and its serial.
-    table->setTextElideMode(Qt::ElideMiddle);
-    table->setColumnWidth(0, kNumberColumnWidth);
+    // Every column holds its widest value whole; the speed takes what is
+    // left, so that nothing scrolls sideways.
+    ScreenKit::fitValueColumn(table, 0, ScreenKit::widestCount());
+    ScreenKit::fitValueColumn(table, kAssocColumn, ScreenKit::widestRingNumber());
+    table->horizontalHeader()->setStretchLastSection(true);
 }
 
 void FormTrain::fitColumns(const QStringList &speeds)
 {
-    // The fonts come from the style sheets, applied at polish; the widths
-    // follow the translated headers and patterns as well.
+    // The widths follow the translated headers and patterns as well.
     QTableWidget *table = ui->tablePigeonList;
-    table->ensurePolished();
-    QHeaderView *header = table->horizontalHeader();
-    header->ensurePolished();
+    ScreenKit::fitValueColumn(table, kBackTimeColumn, ScreenKit::widestTime(kBackPattern));
     const QFontMetrics cells(table->font());
-    int timeWidth = cells.horizontalAdvance(UTC::format(kSampleTimeMs, commonText(kBackPattern)));
-    int speedWidth = std::max(cells.horizontalAdvance(speedSample(true)), cells.horizontalAdvance(speedSample(false)));
-    for (const QString &speed : speeds)
-        speedWidth = std::max(speedWidth, cells.horizontalAdvance(speed));
-    table->setColumnWidth(kBackTimeColumn, std::max(header->sectionSizeHint(kBackTimeColumn), timeWidth + kCellPaddingPx));
-    table->setColumnWidth(kSpeedColumn, std::max(header->sectionSizeHint(kSpeedColumn), speedWidth + kCellPaddingPx));
+    QStringList candidates = speeds;
+    candidates << speedSample(true) << speedSample(false);
+    QString widestSpeed;
+    for (const QString &speed : std::as_const(candidates)) {
+        if (cells.horizontalAdvance(speed) > cells.horizontalAdvance(widestSpeed))
+            widestSpeed = speed;
+    }
+    ScreenKit::fitValueColumn(table, kSpeedColumn, widestSpeed);
 }
 
 void FormTrain::onActive()

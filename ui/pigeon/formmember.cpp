@@ -73,9 +73,13 @@ FormMember::FormMember(QWidget *parent)
     table->setColumnCount(4);
     table->setHorizontalHeaderLabels({tr("No."), tr("AssocNum"), tr("E-ring"), tr("Status")});
     table->horizontalHeader()->setStyleSheet(QLatin1String(kHeaderStyle));
-    table->setColumnWidth(0, 50);
-    table->setColumnWidth(1, 220);
-    table->setColumnWidth(2, 100);
+    // The number, the ring and the electronic ring are as wide as their
+    // widest values; the status takes the rest.
+    ScreenKit::fitValueColumn(table, 0, ScreenKit::widestCount());
+    ScreenKit::fitValueColumn(table, 1, ScreenKit::widestRingNumber());
+    ScreenKit::fitValueColumn(table, 2, ScreenKit::widestElectronicRing());
+    // The stretched last column keeps this width at least: its header's.
+    ScreenKit::fitValueColumn(table, 3, QString());
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -29,9 +29,6 @@ constexpr int kScreenHeight = 700;
 constexpr int kDefaultUserMode = 2;
 constexpr int kViewOnly = 0;       // user mode: no changes at all
 constexpr int kNoRingsUser = 1;    // user mode: add and delete pigeons without ring
-constexpr int kNoColumnWidth = 50;
-constexpr int kAssocColumnWidth = 220;
-constexpr int kRingColumnWidth = 110;
 constexpr int kRaceMarked = 3;
 constexpr int kRaceStopped = 4;
 constexpr int kRaceUploaded = 12;
@@ -79,8 +76,7 @@ FormPigeonList::FormPigeonList(QWidget *parent)
     connect(keyboard, &FormKeyBoard::keyPress, this, &FormPigeonList::onKeyPress);
 
     QTableWidget *table = ui->tablePigeons;
-    PigeonRows::setUpTable(table, {tr("No."), tr("AssocNum"), tr("E-ring")},
-                           {kNoColumnWidth, kAssocColumnWidth, kRingColumnWidth}, ui->widget);
+    PigeonRows::setUpTable(table, {tr("No."), tr("AssocNum"), tr("E-ring")}, ui->widget);
 
     ui->txtEring->installEventFilter(this);
     table->installEventFilter(this);

@@ -23,7 +23,6 @@
 
 namespace {
 constexpr int kAssignMode = 1;
-const QList<int> kColumnWidths{50, 245, 70};
 const char kSystemIdNone[] = "00000000";
 } // namespace
 
@@ -32,8 +31,7 @@ FormPigeonsAssignment::FormPigeonsAssignment(QWidget *parent)
     , ui(std::make_unique<Ui::FormPigeonsAssignment>())
 {
     ui->setupUi(this);
-    PigeonRows::setUpTable(ui->tablePigeons, {tr("No."), tr("AssocNum"), tr("E-ring")}, kColumnWidths,
-                           ui->widgetHead);
+    PigeonRows::setUpTable(ui->tablePigeons, {tr("No."), tr("AssocNum"), tr("E-ring")}, ui->widgetHead);
 }
 
 FormPigeonsAssignment::~FormPigeonsAssignment() = default;

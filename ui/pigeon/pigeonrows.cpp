@@ -22,14 +22,17 @@ constexpr int kColumns = 3;
 
 namespace PigeonRows {
 
-void setUpTable(QTableWidget *table, const QStringList &headers, const QList<int> &widths, const QWidget *headStrip)
+void setUpTable(QTableWidget *table, const QStringList &headers, const QWidget *headStrip)
 {
     table->setHorizontalHeaderLabels(headers);
-    for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths.at(column));
     table->horizontalHeader()->setStyleSheet(QLatin1String(kHeaderStyle));
     table->horizontalHeader()->setFixedHeight(headStrip->height());
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ScreenKit::fitValueColumn(table, 0, ScreenKit::widestCount());
+    ScreenKit::fitValueColumn(table, 1, ScreenKit::widestRingNumber());
+    // The stretched last column keeps this width at least.
+    ScreenKit::fitValueColumn(table, 2, ScreenKit::widestElectronicRing());
+    table->horizontalHeader()->setStretchLastSection(true);
     table->setItemDelegate(new NoFocusDelegate(table));
 }
 

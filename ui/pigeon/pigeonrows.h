@@ -16,9 +16,10 @@ class QWidget;
 // taking off of a ring. GUI thread only, on the GUI thread's Storage.
 namespace PigeonRows {
 
-// Headers, column widths and the header look; the header's strip is drawn
-// by headStrip, a widget behind the table's top.
-void setUpTable(QTableWidget *table, const QStringList &headers, const QList<int> &widths, const QWidget *headStrip);
+// Headers and the header look; the number and the ring number columns are
+// as wide as their widest values, the electronic ring takes the rest. The
+// header's strip is drawn by headStrip, a widget behind the table's top.
+void setUpTable(QTableWidget *table, const QStringList &headers, const QWidget *headStrip);
 
 // Writes the three cells of row from the pigeon.
 void fillRow(QTableWidget *table, int row, const PigeonInfo &pigeon);

@@ -37,15 +37,12 @@ constexpr int kActionDelete = 1;
 constexpr int kActionStopUpload = 2;
 constexpr int kCounterPeriodMs = 1000;
 constexpr int kIndexColumn = 3;
-// The list lies inside the panel's face, clear of its outline; the number
-// column gives up the 14 px that takes, so that the time column keeps the
-// 154 px its header needs in the longer languages.
-const int kColumnWidths[] = {50, 231, 140};
 const char kShownLook[] =
     "border-image: url(:/image/button/image/Total-Of-Marking.png) no-repeat;color:#ffffff;border:none;";
 const char kOtherLook[] =
     "border-image: url(:/image/button/image/Total-Of-Arrived.png) no-repeat;color:#ffffff;border:none;";
 const char kNone[] = "--";
+const char kArrivalPattern[] = "dd/MM HH:mm:ss";
 
 PigeonBo *engine()
 {
@@ -93,9 +90,13 @@ FormHomeRaceDetail::FormHomeRaceDetail(QWidget *parent)
     table->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section{background:rgb(20,80, 178);color:white;font-weight:bold;}"));
     table->setHorizontalHeaderLabels({tr("No."), tr("Assoc Num"), tr("Arrival Time"), QString()});
+    // The number and the ring are as wide as their widest values; the time
+    // takes the rest.
     table->horizontalHeader()->setStretchLastSection(true);
-    for (int column = 0; column < kIndexColumn; ++column)
-        table->setColumnWidth(column, kColumnWidths[column]);
+    ScreenKit::fitValueColumn(table, 0, ScreenKit::widestCount());
+    ScreenKit::fitValueColumn(table, 1, ScreenKit::widestRingNumber());
+    // The stretched last column keeps this width at least.
+    ScreenKit::fitValueColumn(table, 2, ScreenKit::widestTime(kArrivalPattern));
     // Hidden rather than 0 wide: the stretched last section would be this
     // one and show its digits.
     table->setColumnHidden(kIndexColumn, true);
@@ -202,7 +203,7 @@ void FormHomeRaceDetail::refreshPigeonList()
     // rows that changed are written and painted again.
     QTableWidget *table = ui->tableRecords;
     TableRows::reset(table, int(shown.size()));
-    const QString timePattern = QStringLiteral("dd/MM HH:mm:ss");
+    const QString timePattern = QLatin1String(kArrivalPattern);
     for (int row = 0; row < shown.size(); ++row) {
         const int i = shown.at(row);
         const PigeonRecord &record = *records.at(i);

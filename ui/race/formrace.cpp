@@ -1,6 +1,5 @@
 #include "ui/race/formrace.h"
 
-#include "core/utc.h"
 #include "device/VexPlayer.h"
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
@@ -14,7 +13,6 @@
 
 #include "ui_formrace.h"
 
-#include <QCoreApplication>
 #include <QTableWidgetItem>
 
 namespace {
@@ -26,8 +24,6 @@ constexpr int kColumnCount = 4;
 constexpr int kRowHeight = 52;
 // The header lies on the blue strip above the table.
 constexpr int kHeaderHeight = 23;
-const char kTimeContext[] = "CommonResource";
-const char *const kTimePattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy hh:mm:ss");
 
 } // namespace
 
@@ -36,8 +32,9 @@ FormRace::FormRace(QWidget *parent)
     , ui(std::make_unique<Ui::FormRace>())
 {
     ui->setupUi(this);
+    const QString count = ScreenKit::widestCount();
     setUpRaceTable(ui->tableRaces, {tr("Race Code"), tr("Lib Site"), tr("Lib Time"), tr("Total")}, kRowHeight,
-                   kHeaderHeight);
+                   kHeaderHeight, count + QLatin1Char('/') + count);
     ui->tableRaces->setItemDelegate(new NoFocusDelegate(ui->tableRaces));
 }
 
@@ -138,8 +135,7 @@ void FormRace::refreshRaceItem(int row)
 
 QStringList FormRace::rowTexts(const RaceInfo &race, const RaceCounts &counts) const
 {
-    return {race.raceCode, race.liberName,
-            UTC::format(race.liberTime, QCoreApplication::translate(kTimeContext, kTimePattern)),
+    return {race.raceCode, race.liberName, raceTableTime(race.liberTime),
             QStringLiteral("%1/%2").arg(counts.marked).arg(counts.arrived)};
 }
 

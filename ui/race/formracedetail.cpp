@@ -20,6 +20,7 @@
 #include "ui/nofocusdelegate.h"
 #include "ui/printprogress.h"
 #include "ui/race/arrivalreconciliation.h"
+#include "ui/screenkit.h"
 #include "ui/tablerows.h"
 #include "ui/waitcursor.h"
 
@@ -42,11 +43,6 @@ constexpr int kUploadedBit = 0x8;
 constexpr unsigned int kStopTimesFlag = 0x0010;
 // Modem flags: the data connection is up.
 constexpr quint32 kDataConnectionBit = 0x8;
-constexpr int kNumberColumnWidth = 50;
-// The list lies inside the panel's face, 14 px narrower than the panel: the
-// number column gives those up, so that the time column keeps the 154 px its
-// header needs in the longer languages ("Heure d'arrivée" takes 144).
-constexpr int kAssocColumnWidth = 231;
 // A club time of 0 is the link's answer to a refused read.
 constexpr int kNoClubTimeCode = 0x1201;
 const char kNoClubTimeMessage[] = "Morlan unknown exception!";
@@ -113,9 +109,13 @@ FormRaceDetail::FormRaceDetail(QWidget *parent)
     QHeaderView *header = table->horizontalHeader();
     header->setStyleSheet(QLatin1String(kHeaderStyle));
     header->setSectionResizeMode(QHeaderView::Interactive);
+    // The number and the ring are as wide as their widest values; the time
+    // takes the rest.
     header->setStretchLastSection(true);
-    table->setColumnWidth(0, kNumberColumnWidth);
-    table->setColumnWidth(1, kAssocColumnWidth);
+    ScreenKit::fitValueColumn(table, 0, ScreenKit::widestCount());
+    ScreenKit::fitValueColumn(table, 1, ScreenKit::widestRingNumber());
+    // The stretched last column keeps this width at least.
+    ScreenKit::fitValueColumn(table, 2, ScreenKit::widestTime(kShortTimePattern));
     delegate = new NoFocusDelegate(this);
     table->setItemDelegate(delegate);
 }

@@ -13,6 +13,7 @@
 #include "storage/storage.h"
 #include "ui/formmessage.h"
 #include "ui/guardedcall.h"
+#include "ui/screenkit.h"
 #include "ui/settings/loftaccess.h"
 #include "ui/waitcursor.h"
 
@@ -30,6 +31,8 @@ constexpr unsigned int kLabelFlag = 0x0002;
 constexpr unsigned int kZoneFlag = 0x0020;
 constexpr quint8 kChannelErrorBit = 0x80;
 constexpr int kLogRows = 20;
+// "TTF4-V" and a version of two hex bytes, and a serial of 8 hex digits.
+constexpr int kTypeColumnWidth = 160;
 // The log table: the time column holds a whole date and time in any
 // language's pattern with a little room; the type's name takes the rest.
 constexpr int kLogIdWidthPx = 70;
@@ -204,17 +207,18 @@ void FormSystem::reflushChannels()
     table->setHorizontalHeaderLabels({tr("State"), tr("Type"), tr("Serial No.")});
     table->verticalHeader()->hide();
     table->horizontalHeader()->show();
-    table->setColumnWidth(0, 80);
-    table->setColumnWidth(1, 160);
-    table->setColumnWidth(2, 160);
+    //: Landing antennas table, state column (80 px): this antenna reports a fault. A status word, not an error message.
+    const QString faulty = tr("ERROR");
+    //: Landing antennas table, state column (80 px): this antenna works normally. A status word (as "normal" or "in order"), not the OK button.
+    const QString working = tr("OK");
+    // The state holds the longer of its two words whole.
+    ScreenKit::fitValueColumn(table, 0, faulty + QLatin1Char('\n') + working);
+    table->setColumnWidth(1, kTypeColumnWidth);
+    table->setColumnWidth(2, kTypeColumnWidth);
     setUpTable(table);
     // Each channel goes on top: the last one reported shows first.
     for (const LFCHANNEL_INFO &channel : channels) {
         table->insertRow(0);
-        //: Landing antennas table, state column (80 px): this antenna reports a fault. A status word, not an error message.
-        const QString faulty = tr("ERROR");
-        //: Landing antennas table, state column (80 px): this antenna works normally. A status word (as "normal" or "in order"), not the OK button.
-        const QString working = tr("OK");
         table->setItem(0, 0, cell((channel.status & kChannelErrorBit) ? faulty : working));
         table->setItem(0, 1, cell(typeText(channel)));
         table->setItem(0, 2, cell(channel.id));
