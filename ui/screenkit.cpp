@@ -56,18 +56,6 @@ int mirroredX(const QWidget *w, int x)
     return parent && !w->isWindow() ? parent->width() - x - w->width() : x;
 }
 
-// The side an alignment takes in the mirror, made absolute so that the
-// text's own direction no longer turns it.
-Qt::Alignment mirroredSide(Qt::Alignment align)
-{
-    const Qt::Alignment vertical = align & Qt::AlignVertical_Mask;
-    if (align & Qt::AlignRight)
-        return Qt::AlignLeft | Qt::AlignAbsolute | vertical;
-    if (align & (Qt::AlignHCenter | Qt::AlignJustify))
-        return align;
-    return Qt::AlignRight | Qt::AlignAbsolute | vertical;
-}
-
 // A right-to-left view lays out each cell's text right to left, which turns
 // a time "11/12 11:00:00" into "11:00:00 11/12". A cell whose text is not
 // itself right to left is laid out left to right instead, on the cell's
@@ -89,7 +77,7 @@ public:
         if (own.direction == Qt::RightToLeft && !index.data(Qt::DisplayRole).toString().isRightToLeft()) {
             own.direction = Qt::LeftToRight;
             if (!(own.displayAlignment & Qt::AlignAbsolute))
-                own.displayAlignment = mirroredSide(own.displayAlignment);
+                own.displayAlignment = ScreenKit::mirroredSide(own.displayAlignment);
         }
         inner->paint(painter, own, index);
     }
@@ -108,7 +96,7 @@ private:
 void mirrorAlignment(QLabel *label)
 {
     if (!(label->alignment() & Qt::AlignAbsolute))
-        label->setAlignment(mirroredSide(label->alignment()));
+        label->setAlignment(ScreenKit::mirroredSide(label->alignment()));
 }
 
 void mirrorChildren(QWidget *parent)
@@ -141,6 +129,16 @@ void mirrorChildren(QWidget *parent)
 } // namespace
 
 namespace ScreenKit {
+
+Qt::Alignment mirroredSide(Qt::Alignment align)
+{
+    const Qt::Alignment vertical = align & Qt::AlignVertical_Mask;
+    if (align & Qt::AlignRight)
+        return Qt::AlignLeft | Qt::AlignAbsolute | vertical;
+    if (align & (Qt::AlignHCenter | Qt::AlignJustify))
+        return align;
+    return Qt::AlignRight | Qt::AlignAbsolute | vertical;
+}
 
 void mirrorForRightToLeft(QWidget *root)
 {

@@ -38,6 +38,9 @@ void fillYears(QComboBox *box);
 // a screen is; the on-screen keyboard and the digit pad keep their keys where
 // they are. Nothing happens in a left-to-right language.
 void mirrorForRightToLeft(QWidget *root);
+// The side an alignment takes in the mirror, made absolute so that the
+// text's own direction no longer turns it.
+Qt::Alignment mirroredSide(Qt::Alignment align);
 // Moves w to x (given left to right) and y, mirrored as above in a
 // right-to-left language: for what a screen places after it is built.
 void placeAt(QWidget *w, int x, int y);

@@ -133,6 +133,18 @@ bool addTrainingPigeons(DbReader *db, int pigeons)
     return true;
 }
 
+// The clock and its module peer started on mains, polling, with that many
+// training pigeons in the loft.
+bool startOnMainsWithPigeons(TestRoot &root, ModulePeerProcess *peer, ProgramProcess *program, int pigeons)
+{
+    root.setGpio(kGpioRf, 0);
+    root.setGpio(kGpioMains, 1);
+    if (!peer->start() || !program->start() || !peer->waitForPolls(3, kStartMs, program))
+        return false;
+    DbReader db(databaseOf(root));
+    return addTrainingPigeons(&db, pigeons);
+}
+
 // Waits until done() holds, looking again at every change of the database's
 // files and at least every kCommitPollMs; false when limitMs passed first.
 template <typename Done>
@@ -431,16 +443,9 @@ void TestPowerCut::lockedDatabase_noPowerOffEachRingStoredOnce()
     QFETCH(int, failedTries);
     QFETCH(int, pollsHeld);
     TestRoot root(2);
-    root.setGpio(kGpioRf, 0);
-    root.setGpio(kGpioMains, 1);
     ModulePeerProcess peer(root);
-    QVERIFY(peer.start());
     ProgramProcess program(root);
-    QVERIFY(program.start());
-    QVERIFY(peer.waitForPolls(3, kStartMs, &program));
-    DbReader db(databaseOf(root));
-    QVERIFY(addTrainingPigeons(&db, rings));
-    db.close();
+    QVERIFY(startOnMainsWithPigeons(root, &peer, &program, rings));
     root.clearBoardCommands();
 
     DbReader holder(databaseOf(root));
@@ -464,6 +469,7 @@ void TestPowerCut::lockedDatabase_noPowerOffEachRingStoredOnce()
     QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
     holder.close();
 
+    DbReader db(databaseOf(root));
     QTRY_VERIFY2_WITH_TIMEOUT(arrivals(db).size() == rings, program.output().right(3000).constData(), kLockMs);
     const QMap<QString, Arrival> stored = arrivals(db);
     QCOMPARE(db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), rings);
@@ -509,16 +515,9 @@ void TestPowerCut::lockedDatabase_cutOnceTheModuleWasTold()
     QFETCH(bool, afterAck);
     QFETCH(bool, moduleForgets);
     TestRoot root(2);
-    root.setGpio(kGpioRf, 0);
-    root.setGpio(kGpioMains, 1);
     ModulePeerProcess peer(root);
-    QVERIFY(peer.start());
     ProgramProcess program(root);
-    QVERIFY(program.start());
-    QVERIFY(peer.waitForPolls(3, kStartMs, &program));
-    DbReader db(databaseOf(root));
-    QVERIFY(addTrainingPigeons(&db, rings));
-    db.close();
+    QVERIFY(startOnMainsWithPigeons(root, &peer, &program, rings));
 
     DbReader holder(databaseOf(root));
     QVERIFY(holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
@@ -545,6 +544,7 @@ void TestPowerCut::lockedDatabase_cutOnceTheModuleWasTold()
     holder.close();
 
     QVERIFY(program.start());
+    DbReader db(databaseOf(root));
     QTRY_VERIFY2_WITH_TIMEOUT(arrivals(db).size() == rings, program.output().right(3000).constData(), kLockMs);
     const QMap<QString, Arrival> stored = arrivals(db);
     QCOMPARE(db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), rings);

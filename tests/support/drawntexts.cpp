@@ -1,6 +1,7 @@
 #include "drawntexts.h"
 
 #include "ui/elidedlabel.h"
+#include "ui/screenkit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -124,18 +125,6 @@ QSize textSize(const QFontMetrics &metrics, const QStringList &lines)
 Qt::LayoutDirection directionOf(const QString &text)
 {
     return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-}
-
-// The side an alignment takes in a right-to-left table for a text that is
-// not itself right to left, as the screen kit's mirror draws it.
-Qt::Alignment mirroredSide(Qt::Alignment align)
-{
-    const Qt::Alignment vertical = align & Qt::AlignVertical_Mask;
-    if (align & Qt::AlignRight)
-        return Qt::AlignLeft | Qt::AlignAbsolute | vertical;
-    if (align & (Qt::AlignHCenter | Qt::AlignJustify))
-        return align;
-    return Qt::AlignRight | Qt::AlignAbsolute | vertical;
 }
 
 void addLabel(const QLabel *label, const QWidget *top, QList<Drawn> *out)
@@ -318,7 +307,7 @@ void addCells(const QTableView *table, const QWidget *top, int *group, QList<Dra
             if (rightToLeft && !d.text.isRightToLeft()) {
                 direction = Qt::LeftToRight;
                 if (!(align & Qt::AlignAbsolute))
-                    align = mirroredSide(align);
+                    align = ScreenKit::mirroredSide(align); // as the screen kit's mirror draws it
             }
             // Each line is ended on its own.
             d.elides = table->textElideMode() != Qt::ElideNone;
