@@ -1505,7 +1505,7 @@ nejvýše %1 znaků.</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Dne:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Liber Site:</source>

@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>M/W:</translation>
+        <translation>Geschl.:</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -1424,7 +1424,7 @@ Neustart</translation>
     </message>
     <message>
         <source>Marked</source>
-        <translation>Einsatz</translation>
+        <translation>Eingesetzt</translation>
     </message>
     <message>
         <source>Race is close!</source>
@@ -1495,7 +1495,7 @@ Neustart</translation>
     </message>
     <message>
         <source>Sex:</source>
-        <translation>M/W:</translation>
+        <translation>Geschl.:</translation>
     </message>
     <message>
         <source>Year:</source>
@@ -1507,7 +1507,7 @@ Neustart</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Tag:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Liber Site:</source>
@@ -1759,7 +1759,7 @@ Neustart</translation>
     </message>
     <message>
         <source>sex:</source>
-        <translation>M/W:</translation>
+        <translation>Geschl.:</translation>
     </message>
     <message>
         <source>year:</source>

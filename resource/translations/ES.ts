@@ -1505,7 +1505,7 @@ at most %1 characters.</source>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Día:</translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Liber Site:</source>

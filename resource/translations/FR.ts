@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Sexe:</translation>
+        <translation>Sexe&#xa0;:</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -1493,11 +1493,11 @@ at most %1 characters.</source>
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Sexe:</translation>
+        <translation>Sexe&#xa0;:</translation>
     </message>
     <message>
         <source>Year:</source>
-        <translation>An&#xa0;:</translation>
+        <translation>Année&#xa0;:</translation>
     </message>
     <message>
         <source>Liber Code:</source>

@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Gesl:</translation>
+        <translation>Gesl.:</translation>
     </message>
     <message>
         <source>Color:</source>

@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Ст.:</translation>
+        <translation>Стать:</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -1493,7 +1493,7 @@ at most %1 characters.</source>
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Ст.:</translation>
+        <translation>Стать:</translation>
     </message>
     <message>
         <source>Year:</source>
