@@ -894,7 +894,7 @@ legfeljebb %1 karakter.</translation>
     </message>
     <message>
         <source>Mark upload : </source>
-        <translation>Feltöltve: </translation>
+        <translation>Kos. feltöltve: </translation>
     </message>
     <message>
         <source>Arrive Time:</source>

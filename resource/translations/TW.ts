@@ -1165,7 +1165,7 @@ at most %1 characters.</source>
     </message>
     <message>
         <source>Click me!</source>
-        <translation>點我！</translation>
+        <translation>點選我！</translation>
     </message>
 </context>
 <context>
