@@ -242,24 +242,24 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
     PigeonBo *bo = engine();
     if (!bo)
         return; // nobody keeps them: the module keeps its list meanwhile
-    // Each reading goes to the engine as it is fetched, so that storing runs
-    // beside the rest of the fetch. Those fetched are kept even when the list
-    // is not read whole (a failure, an exit), and the version stays, so the
-    // module hands the list again.
+    // The readings fetched are handed in even when the list is not read
+    // whole (a failure, an exit): the engine keeps what it has, and the
+    // version stays, so the module hands the list again.
+    QList<LFTAG_INFO> fetched;
     try {
         for (quint32 i = 0; i < answer.tagCount && !exitRequested; ++i) {
             LFTAG_INFO tag;
             module.getTag(i, &tag);
-            bo->handInReadings({tag});
+            fetched.append(tag);
         }
     } catch (...) {
-        bo->keepHandedReadings();
+        bo->notifyTagsScaned(fetched);
         throw;
     }
     // Returns once they are on disk with their times (or stored): only then
     // may the next exchange tell the module that the clock has them, or a
     // power cut would lose readings the module has dropped.
-    bo->keepHandedReadings();
+    bo->notifyTagsScaned(fetched);
     if (!exitRequested)
         hostInfo.tagVer = answer.tagVer;
 }

@@ -77,13 +77,6 @@ public:
     // clock has them. One the file cannot take is held in memory only, and
     // counted as such. Stale and repeated readings are dropped here.
     void notifyTagsScaned(const QList<LFTAG_INFO> &tags);
-    // The same in two steps, for a reader that fetches a long list: each
-    // reading goes to the engine as soon as it is fetched, so that storing
-    // runs beside the fetch, and keepHandedReadings(), once the list is
-    // fetched, returns when every reading handed in is in the file or
-    // stored.
-    void handInReadings(const QList<LFTAG_INFO> &tags);
-    void keepHandedReadings();
     // Exactly eight hex digits: the only rings the engine takes. Anything
     // else (an empty, short or quoted ring) names no pigeon.
     static bool isRingNumber(const QString &ring);

@@ -134,12 +134,6 @@ void PigeonBo::notifyTagScaned(LFTAG_INFO *tag)
 
 void PigeonBo::notifyTagsScaned(const QList<LFTAG_INFO> &tags)
 {
-    handInReadings(tags);
-    keepWaitingReadings();
-}
-
-void PigeonBo::handInReadings(const QList<LFTAG_INFO> &tags)
-{
     bool queued = false;
     for (const LFTAG_INFO &tag : tags) {
         // The screens that watch the readers (ring test, ring assignment)
@@ -157,14 +151,11 @@ void PigeonBo::handInReadings(const QList<LFTAG_INFO> &tags)
         pendingReadings.append(PendingReading{nextReadingId++, tag, kBeingKept, monotonicMs()});
         queued = true;
     }
+    if (!queued)
+        return;
     // The engine's thread stores them while this one writes them to the
     // file; from the engine's own thread they are stored at once.
-    if (queued)
-        QMetaObject::invokeMethod(this, qOverload<>(&PigeonBo::onTagScaned), Qt::AutoConnection);
-}
-
-void PigeonBo::keepHandedReadings()
-{
+    QMetaObject::invokeMethod(this, qOverload<>(&PigeonBo::onTagScaned), Qt::AutoConnection);
     keepWaitingReadings();
 }
 
