@@ -5,7 +5,7 @@ set -euo pipefail
 # fonts draw every language of the system screen: DejaVu the Latin, Cyrillic
 # and Arabic scripts, WenQuanYi the Chinese and Japanese, Noto's UI faces
 # Thai (and Arabic again); the UI faces leave the Latin default alone.
-packages=(cmake g++ make ccache clang libclang-rt-14-dev
+packages=(cmake g++ make ninja-build lld ccache clang libclang-rt-14-dev
           qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite
           qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libasound2-dev libsqlite3-dev libgl-dev
           espeak-ng sox tzdata xvfb x11vnc

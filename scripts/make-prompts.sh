@@ -106,7 +106,6 @@ speak() {
     espeak-ng -v "$v" -s 150 -w "$file.raw.wav" "$text"
     sox "$file.raw.wav" -r "$rate" -b 16 -c 1 -e signed-integer "$file" \
         silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse norm -1
-    rm -f "$file.raw.wav"
 }
 
 make_tones() {
@@ -127,6 +126,7 @@ make_folder() {
         IFS='|' read -r -a texts <<< "${say[$code]}"
         for name in "${phrases[@]}"; do speak "$dir/$name.wav" "$v" "${texts[$i]}"; i=$((i + 1)); done
         for name in "${letters[@]}" "${digits[@]}"; do speak "$dir/$name.wav" "$v" "$name"; done
+        rm -f "$dir"/*.raw.wav
     else
         # Distinct pitches, so that a listener still tells the prompts apart.
         for name in "${phrases[@]}" "${letters[@]}" "${digits[@]}"; do
@@ -136,52 +136,47 @@ make_folder() {
     check_folder "$dir"
 }
 
-# check <file>: RIFF/WAVE PCM mono 16-bit at $rate, even chunks before "data".
-# Chunk names are compared as little-endian numbers ("RIFF" is 0x46464952),
-# and the bytes come from one od call per 512 bytes, so a check costs no more
-# than a couple of processes.
-check() {
-    local f="$1" size pos len fmt_ok=0 base=0 v=0 b=()
-    size=$(stat -c %s "$f")
-    load() { base=$1; read -r -a b <<< "$(od -An -v -tu1 -j "$base" -N 512 "$f" | tr -s ' \n' '  ')"; }
-    at() { # at <offset> <bytes>: the little-endian unsigned value into v
-        local k
-        if [ "$1" -lt "$base" ] || [ $(($1 + $2 - base)) -gt "${#b[@]}" ]; then load "$1"; fi
-        v=0
-        for ((k = $2 - 1; k >= 0; k--)); do v=$((v * 256 + b[$1 - base + k])); done
-    }
-    fail() { echo "$f: $1" >&2; return 1; }
-    [ "$size" -ge 12 ] || { fail "shorter than a RIFF header"; return 1; }
-    load 0
-    at 0 4; [ "$v" = $((0x46464952)) ] || { fail "not RIFF"; return 1; }
-    at 8 4; [ "$v" = $((0x45564157)) ] || { fail "not WAVE"; return 1; }
-    pos=12
-    while [ $((pos + 8)) -le "$size" ]; do
-        at $((pos + 4)) 4; len=$v
-        at "$pos" 4
-        if [ "$v" = $((0x61746164)) ]; then   # "data"
-            [ "$fmt_ok" = 1 ] || { fail "data before a PCM fmt chunk"; return 1; }
-            [ "$len" -gt 0 ] && [ $((pos + 8 + len)) -le "$size" ] || { fail "bad data size $len"; return 1; }
-            return 0
-        fi
-        [ $((len % 2)) = 0 ] || { fail "odd-sized chunk at $pos before data"; return 1; }
-        if [ "$v" = $((0x20746d66)) ]; then   # "fmt "
-            local ok=1
-            at $((pos + 8)) 2; [ "$v" = 1 ] || ok=0        # PCM
-            at $((pos + 10)) 2; [ "$v" = 1 ] || ok=0       # mono
-            at $((pos + 12)) 4; [ "$v" = "$rate" ] || ok=0
-            at $((pos + 22)) 2; [ "$v" = 16 ] || ok=0      # bits per sample
-            [ "$ok" = 1 ] || { fail "not PCM mono 16-bit at $rate Hz"; return 1; }
-            fmt_ok=1
-        fi
-        pos=$((pos + 8 + len))
-    done
-    fail "no data chunk"
-}
-
+# check_folder <dir>: each .wav in it is RIFF/WAVE PCM mono 16-bit at $rate,
+# with even-sized chunks before "data". One perl for the whole folder: on a
+# small machine a process or two per file cost more than making the file.
 check_folder() {
-    local f
-    for f in "$1"/*.wav; do check "$f"; done
+    perl -e '
+        my $rate = shift;
+        my $bad = 0;
+        for my $f (@ARGV) {
+            my $why = check($f);
+            if ($why) { print STDERR "$f: $why\n"; $bad = 1; }
+        }
+        exit $bad;
+        sub check {
+            my ($f) = @_;
+            open(my $in, "<:raw", $f) or return "cannot be read: $!";
+            my $d = do { local $/; <$in> };
+            close $in;
+            my $size = length $d;
+            return "shorter than a RIFF header" if $size < 12;
+            return "not RIFF" if substr($d, 0, 4) ne "RIFF";
+            return "not WAVE" if substr($d, 8, 4) ne "WAVE";
+            my ($pos, $fmt_ok) = (12, 0);
+            while ($pos + 8 <= $size) {
+                my ($id, $len) = unpack("a4 V", substr($d, $pos, 8));
+                if ($id eq "data") {
+                    return "data before a PCM fmt chunk" unless $fmt_ok;
+                    return "bad data size $len" unless $len > 0 && $pos + 8 + $len <= $size;
+                    return "";
+                }
+                return "odd-sized chunk at $pos before data" if $len % 2;
+                if ($id eq "fmt ") {
+                    # format, channels, rate, (byte rate, block align,) bits
+                    my ($format, $channels, $r, $bits) = unpack("v v V x6 v", substr($d, $pos + 8, 16) . "\0" x 16);
+                    return "not PCM mono 16-bit at $rate Hz"
+                        unless $format == 1 && $channels == 1 && $r == $rate && $bits == 16;
+                    $fmt_ok = 1;
+                }
+                $pos += 8 + $len;
+            }
+            return "no data chunk";
+        }' "$rate" "$1"/*.wav
 }
 
 # Language folders of earlier runs go first, so a voice that disappeared
