@@ -4,6 +4,7 @@
 #include "core/vexexception.h"
 #include "device/hardware_control.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 
 #include <algorithm>
@@ -293,8 +294,11 @@ void SoundPCM::drainWithin(int boundMs)
     // the shutdown, for ever.
     snd_pcm_nonblock(handle, 1);
     snd_pcm_drain(handle);
-    for (int waited = 0; waited < boundMs && stillDraining(); waited += kDrainPollMs)
-        HardwareControl::wait(kDrainPollMs);
+    // The bound is kept by the clock: on a busy board each poll sleeps longer
+    // than its period, and counting polls would stretch the shutdown.
+    const QDeadlineTimer bound(boundMs);
+    while (!bound.hasExpired() && stillDraining())
+        HardwareControl::wait(int(qMin<qint64>(kDrainPollMs, bound.remainingTime())));
     if (stillDraining()) {
         ServiceFactory::debug(QStringLiteral("SoundPCM: drain timeout, rest dropped"));
         snd_pcm_drop(handle);

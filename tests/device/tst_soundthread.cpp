@@ -28,7 +28,9 @@ constexpr int kFrames = 1024; // frames per block the player writes
 // A bound on a stalled queue, not a figure: a sanitized build on a loaded
 // machine has taken 17 s to play eleven short files.
 constexpr int kIdleTimeoutMs = 60000;
-constexpr int kStopTimeoutMs = 2000;
+// A thread that missed its exit request would wait on its pipe or sleep
+// for a minute; a loaded machine under a sanitizer needs seconds to stop.
+constexpr int kStopTimeoutMs = 30000;
 
 // The stereo frames the player should write for these left samples: each
 // frame's right sample is the left one negated at the sample width, and the
@@ -453,17 +455,17 @@ void TestSoundThread::requestExit_duringLongFile_stopsAtNextBlock()
     QCOMPARE(root->boardCommands(), mixer);
 }
 
-// The 3000 ms pause after switching the amplifier on does not hold up a
-// shutdown; the amplifier is still switched off, and nothing queued plays.
+// The pause after switching the amplifier on (3000 ms on the device) does
+// not hold up a shutdown; the amplifier is still switched off, and nothing queued plays.
 void TestSoundThread::requestExit_duringStartDelay_endsPromptly()
 {
-    SoundThread::setStartDelayMs(3000);
+    SoundThread::setStartDelayMs(kIdleTimeoutMs); // far longer than the stop may take
     SoundThread thread;
     thread.playSound(writeWave("p.wav", WaveWriter::pcm(1, 8000, 16, WaveWriter::constant(1, 10, 2))));
     thread.start();
     QTRY_COMPARE(root->boardCommands().size(), 2); // SoundOn ran
     thread.requestExit();
-    QVERIFY(thread.wait(500));
+    QVERIFY(thread.wait(kStopTimeoutMs));
     QCOMPARE(root->boardCommands().size(), 4);
     QVERIFY(captureNames().isEmpty());
 }
