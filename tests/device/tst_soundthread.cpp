@@ -424,7 +424,7 @@ void TestSoundThread::requestExit_duringLongFile_stopsAtNextBlock()
 
     // Opening for writing succeeds once the player has the pipe open.
     int fd = -1;
-    QTRY_VERIFY_WITH_TIMEOUT((fd = ::open(fifo.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK)) >= 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT((fd = ::open(fifo.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK)) >= 0, kIdleTimeoutMs);
     QCOMPARE(::fcntl(fd, F_SETFL, 0), 0);
     const QByteArray blockBytes = WaveWriter::constant(777, kFrames, 2);
     QByteArray start = WaveWriter::file(kFmtMono16 + WaveWriter::chunk("data", {}, 10 * 1000 * 1000));
@@ -432,7 +432,7 @@ void TestSoundThread::requestExit_duringLongFile_stopsAtNextBlock()
         start += blockBytes;
     QCOMPARE(::write(fd, start.constData(), size_t(start.size())), ssize_t(start.size()));
     int pending = -1;
-    QTRY_VERIFY_WITH_TIMEOUT(::ioctl(fd, FIONREAD, &pending) == 0 && pending == 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(::ioctl(fd, FIONREAD, &pending) == 0 && pending == 0, kIdleTimeoutMs);
 
     thread.requestExit();
     (void)::write(fd, blockBytes.constData(), size_t(blockBytes.size()));
