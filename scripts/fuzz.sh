@@ -24,26 +24,48 @@ build="$(cd "$build" && pwd)"
 source "$here/scripts/sanitizer-env.sh" ""
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"
-status=0
-summary=()
-for t in "${targets[@]}"; do
-    work="$build/fuzz-work/$t"
+# One target per core at a time: each is a single process, and the run
+# takes the same time per target either way.
+fuzz_one() {
+    local t="$1" work="$build/fuzz-work/$1" log="$build/fuzz-work/$1.log"
     mkdir -p "$work"
-    log="$build/fuzz-work/$t.log"
-    echo "== $t: ${seconds}s"
     # A fixed seed: the same corpus and time give (nearly) the same run.
     if "$build/fuzz/$t" -seed=1 -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
         -print_final_stats=1 -artifact_prefix="$artifacts/$t-" \
         "$work" "$here/fuzz/corpus/$t" >"$log" 2>&1; then
+        local runs corpus
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
         corpus=$(find "$work" "$here/fuzz/corpus/$t" -type f | wc -l)
-        summary+=("$t: ${runs:-?} inputs run, corpus $corpus")
+        echo "$t: ${runs:-?} inputs run, corpus $corpus" >"$log.result"
+    else
+        echo "$t: FAILED (see $log)" >"$log.result"
+        return 1
+    fi
+}
+jobs_max=$(nproc)
+running=0
+for t in "${targets[@]}"; do
+    mkdir -p "$build/fuzz-work"
+    rm -f "$build/fuzz-work/$t.log.result"
+    if [ "$running" -ge "$jobs_max" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
+    echo "== $t: ${seconds}s"
+    fuzz_one "$t" &
+    running=$((running + 1))
+done
+wait || true
+status=0
+echo "== fuzzing summary"
+for t in "${targets[@]}"; do
+    result="$build/fuzz-work/$t.log.result"
+    if [ -f "$result" ] && ! grep -q ': FAILED ' "$result"; then
+        cat "$result"
     else
         status=1
-        summary+=("$t: FAILED (see $log)")
-        tail -n 60 "$log"
+        echo "$t: FAILED (see $build/fuzz-work/$t.log)"
+        tail -n 60 "$build/fuzz-work/$t.log" 2>/dev/null || true
     fi
 done
-echo "== fuzzing summary"
-printf '%s\n' "${summary[@]}"
 exit $status

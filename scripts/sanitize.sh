@@ -13,8 +13,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build-asan}"
 shift || true
 bash "$here/scripts/install-deps.sh"
-# A new build folder uses Ninja (an existing one keeps its generator).
-export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
+source "$here/scripts/build-env.sh"
 # -O1 and line tables only: the build costs about what the normal one does and
 # the stacks still name file and line. The benchmarks are left out.
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

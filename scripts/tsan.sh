@@ -13,8 +13,7 @@ args=("$@")
 # the way Qt starts a child.
 [ ${#args[@]} -gt 0 ] || args=(-L integration)
 bash "$here/scripts/install-deps.sh"
-# A new build folder uses Ninja (an existing one keeps its generator).
-export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
+source "$here/scripts/build-env.sh"
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
     -DBRELLIUM_TSAN=ON -DBRELLIUM_BENCH=OFF
