@@ -375,7 +375,8 @@ void TestMorlanProtocolProcess::connector_notAnswering()
         QTRY_COMPARE(peer->connector().receivedOf(ConnectorReader::DeviceNumber).size(), 1);
         QElapsedTimer timer;
         timer.start();
-        QTRY_COMPARE_WITH_TIMEOUT(peer->connector().receivedOf(ConnectorReader::DeviceNumber).size(), 2, 3000);
+        // The bound only waits for the retry; a loaded sanitizer run can take seconds.
+        QTRY_COMPARE_WITH_TIMEOUT(peer->connector().receivedOf(ConnectorReader::DeviceNumber).size(), 2, 15000);
         // About once a second, not at every pass.
         QVERIFY2(timer.elapsed() > 700, qPrintable(QString::number(timer.elapsed())));
     } else {
@@ -386,7 +387,7 @@ void TestMorlanProtocolProcess::connector_notAnswering()
     // Once the reader answers, the next retry finds it.
     peer->setRole(ClubPortPeer::Role::Auto);
     peer->connector().clearFaults();
-    QTRY_VERIFY_WITH_TIMEOUT(process->isConnectorReady(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(process->isConnectorReady(), 15000);
 }
 
 void TestMorlanProtocolProcess::connector_failingPoll_freshConnect_recordsComeAgain_data()
