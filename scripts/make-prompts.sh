@@ -185,7 +185,29 @@ mkdir -p "$out"
 for code in "${codes[@]}"; do rm -f "$out/$code"/*.wav; done
 rm -f "$out"/*.wav
 
-if [ "$have_espeak" = 0 ]; then
+# What the files come from: this script and the synthesiser and tools that
+# spoke them. Written beside them, so that another build folder can take them.
+made_by="$(sha256sum "$0" | cut -d' ' -f1) $have_espeak $have_sox"
+[ "$have_espeak" = 0 ] || made_by+=" $(espeak-ng --version | head -n 1)"
+[ "$have_sox" = 0 ] || made_by+=" $(sox --version | head -n 1)"
+made_by_file="voice-prompts.made-by"
+rm -f "$out/$made_by_file"
+# BRELLIUM_PROMPTS_FROM: the resource folder of another build on this machine
+# (CI builds three). Its files are copied and checked, not spoken again, when
+# the same script and tools made them; otherwise it is not used.
+from="${BRELLIUM_PROMPTS_FROM:-}"
+if [ -n "$from" ] && [ "$(cat "$from/$made_by_file" 2>/dev/null)" = "$made_by" ]; then
+    for code in "${codes[@]}"; do
+        if compgen -G "$from/$code/*.wav" >/dev/null; then
+            mkdir -p "$out/$code"
+            cp "$from/$code"/*.wav "$out/$code/"
+            check_folder "$out/$code"
+        fi
+    done
+    cp "$from"/*.wav "$out/"
+    check_folder "$out"
+    echo "make-prompts: taken from $from"
+elif [ "$have_espeak" = 0 ]; then
     echo "make-prompts: espeak-ng or sox missing, every prompt is a tone" >&2
     make_folder "$out" "" EN
 else
@@ -206,5 +228,6 @@ else
     fi
 fi
 
+printf '%s\n' "$made_by" >"$out/$made_by_file"
 count=$(ls "$out"/*.wav "$out"/*/*.wav 2>/dev/null | wc -l)
 echo "make-prompts: $count prompt files in $out, each checked"
