@@ -25,7 +25,9 @@ source "$here/scripts/sanitizer-env.sh" ""
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"
 # One target per core at a time: each is a single process, and the run
-# takes the same time per target either way.
+# takes the same time per target either way. A target that passes leaves its
+# summary line in <log>.passed; one that fails leaves none.
+mkdir -p "$build/fuzz-work"
 fuzz_one() {
     local t="$1" work="$build/fuzz-work/$1" log="$build/fuzz-work/$1.log"
     mkdir -p "$work"
@@ -36,36 +38,31 @@ fuzz_one() {
         local runs corpus
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
         corpus=$(find "$work" "$here/fuzz/corpus/$t" -type f | wc -l)
-        echo "$t: ${runs:-?} inputs run, corpus $corpus" >"$log.result"
-    else
-        echo "$t: FAILED (see $log)" >"$log.result"
-        return 1
+        echo "$t: ${runs:-?} inputs run, corpus $corpus" >"$log.passed"
     fi
 }
-jobs_max=$(nproc)
 running=0
 for t in "${targets[@]}"; do
-    mkdir -p "$build/fuzz-work"
-    rm -f "$build/fuzz-work/$t.log.result"
-    if [ "$running" -ge "$jobs_max" ]; then
-        wait -n || true
+    rm -f "$build/fuzz-work/$t.log.passed"
+    if [ "$running" -ge "$(nproc)" ]; then
+        wait -n
         running=$((running - 1))
     fi
     echo "== $t: ${seconds}s"
     fuzz_one "$t" &
     running=$((running + 1))
 done
-wait || true
+wait
 status=0
 echo "== fuzzing summary"
 for t in "${targets[@]}"; do
-    result="$build/fuzz-work/$t.log.result"
-    if [ -f "$result" ] && ! grep -q ': FAILED ' "$result"; then
-        cat "$result"
+    log="$build/fuzz-work/$t.log"
+    if [ -f "$log.passed" ]; then
+        cat "$log.passed"
     else
         status=1
-        echo "$t: FAILED (see $build/fuzz-work/$t.log)"
-        tail -n 60 "$build/fuzz-work/$t.log" 2>/dev/null || true
+        echo "$t: FAILED (see $log)"
+        tail -n 60 "$log" 2>/dev/null || true
     fi
 done
 exit $status
