@@ -433,8 +433,19 @@ void MorlanProtocolProcess::pollConnector(RFConnector *rfConnector)
             bo->cacheChannels(channels);
         if (tags.isEmpty())
             continue;
-        bo->notifyTagsScaned(tags);
-        rfConnector->removeRecords();
+        // Removed from the reader only once the clock keeps every one (in
+        // the held-arrivals file, or stored): until then the reader keeps
+        // them and they are fetched again.
+        const bool kept = bo->notifyTagsScaned(tags);
+        if (kept != connectorRecordsKept) {
+            connectorRecordsKept = kept;
+            ServiceFactory::debug(kept ? QStringLiteral("RFConnector: records kept")
+                                       : QStringLiteral("RFConnector: records not kept yet, the reader keeps them"));
+        }
+        if (kept)
+            rfConnector->removeRecords();
+        else
+            rfConnector->fetchAgain();
     }
 }
 

@@ -191,6 +191,9 @@ private:
     WakeUp wakeUp;
     int routerWatchCountdown = 0;
     qint64 lastWatchdogFeed = 0;
+    // The connector's last records were kept by the clock; link thread
+    // only, logged as it changes.
+    bool connectorRecordsKept = true;
     QByteArray routerParams;
     QByteArray authKey;
     quint8 authCode = 0;

@@ -93,6 +93,8 @@ void RFConnector::connect()
     readersVer = 0;
     lastIndex = 0;
     firstSyncDone = false;
+    lastIndexBefore = 0;
+    firstSyncDoneBefore = false;
     deviceNo.clear();
     deviceNo = handler->getDevNo();
     ServiceFactory::debug(QStringLiteral("RFConnector: ") + deviceNo);
@@ -161,6 +163,8 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
 
     if (readersMoved)
         readersVer = info.readersVer;
+    lastIndexBefore = lastIndex;
+    firstSyncDoneBefore = firstSyncDone;
     lastIndex = newLastIndex;
     firstSyncDone = true;
     channels = readers;
@@ -174,6 +178,12 @@ void RFConnector::removeRecords()
         return;
     removeRecords(handler, address, lastIndex);
     ServiceFactory::debug(QStringLiteral("remove records:") + QString::number(lastIndex));
+}
+
+void RFConnector::fetchAgain()
+{
+    lastIndex = lastIndexBefore;
+    firstSyncDone = firstSyncDoneBefore;
 }
 
 bool RFConnector::initPort()

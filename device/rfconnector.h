@@ -52,6 +52,10 @@ public:
     int syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &tags);
     // Asks the reader to remove its records up to the last one fetched.
     void removeRecords();
+    // The records of the last synchronisation were not kept by the clock:
+    // the reader keeps them, and the next synchronisation fetches them
+    // again as they came (a backlog as a backlog), with any new ones.
+    void fetchAgain();
     bool initPort();
 
     static void getStatus(DeviceHandler *handler, unsigned char address, _RFConnectorInfo *info);
@@ -65,6 +69,9 @@ private:
     quint32 readersVer = 0;   // reader-list version held; 0 = none
     quint32 lastIndex = 0;    // highest record index fetched; 0 = none
     bool firstSyncDone = false;
+    // Before the last synchronisation: what fetchAgain goes back to.
+    quint32 lastIndexBefore = 0;
+    bool firstSyncDoneBefore = false;
     DeviceHandler *handler;
     QString deviceNo;
 };

@@ -253,14 +253,21 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
             fetched.append(tag);
         }
     } catch (...) {
-        bo->notifyTagsScaned(fetched);
+        (void)bo->notifyTagsScaned(fetched);
         throw;
     }
-    // Returns once they are on disk with their times (or stored): only then
-    // may the next exchange tell the module that the clock has them, or a
-    // power cut would lose readings the module has dropped.
-    bo->notifyTagsScaned(fetched);
-    if (!exitRequested)
+    // The version tells the module that the clock has the list, and the
+    // module then lets it go: it is taken only once every reading is in the
+    // held-arrivals file or stored, or a power cut would lose readings the
+    // module has dropped. Until then the module keeps them, and the next
+    // poll fetches the list again.
+    const bool kept = bo->notifyTagsScaned(fetched);
+    if (kept != tagsKept) {
+        tagsKept = kept;
+        ServiceFactory::debug(kept ? QStringLiteral("RFIDService: readings kept, tag version taken")
+                                   : QStringLiteral("RFIDService: readings not kept yet, the module keeps its list"));
+    }
+    if (kept && !exitRequested)
         hostInfo.tagVer = answer.tagVer;
 }
 

@@ -83,6 +83,7 @@ private:
     // Polling thread only.
     qint64 lastWatchdog = 0;
     PIGEONHOST_INFO hostInfo;
+    bool tagsKept = true; // the last list handed in was kept: logged as it changes
 
     // Published by the polling thread after each connect and disconnect.
     mutable QMutex mutex;

@@ -15,6 +15,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QVariant>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
@@ -71,12 +72,21 @@ public:
     // notifyTagsScaned does.
     void notifyTagScaned(LFTAG_INFO *tag);
     // Any thread: hands the readings of one poll of a reader to the engine's
-    // thread, in their order, and returns once each that the engine takes is
-    // in the held-arrivals file with its time (one synced write for all) or
-    // stored already: only then may the reader tell its module that the
-    // clock has them. One the file cannot take is held in memory only, and
-    // counted as such. Stale and repeated readings are dropped here.
-    void notifyTagsScaned(const QList<LFTAG_INFO> &tags);
+    // thread, in their order, and writes each that the engine takes to the
+    // held-arrivals file with its time (one synced write for all). Stale and
+    // repeated readings are dropped here. True when the clock keeps every
+    // reading of the list: each is in the file, or the engine is done with
+    // it (stored, or no arrival), as is every earlier reading of the same
+    // rings still waiting. Only then may the reader tell its source that
+    // the clock has them (take the module's tag version, remove the
+    // connector's records). False while one is held in memory only (the
+    // file cannot take it and the database has not stored it yet: a power
+    // cut would lose it) or the engine has stopped: the reader keeps its
+    // list and hands it again at its next poll, and the repeats add
+    // nothing. Readings in memory only are given a moment to be stored
+    // while the engine is storing, so that a clock whose file is unusable
+    // still acknowledges once its database takes them.
+    [[nodiscard]] bool notifyTagsScaned(const QList<LFTAG_INFO> &tags);
     // Exactly eight hex digits: the only rings the engine takes. Anything
     // else (an empty, short or quoted ring) names no pigeon.
     static bool isRingNumber(const QString &ring);
@@ -253,6 +263,19 @@ private:
     // nothing (same ring, and a uid if this one has one). Under
     // readingsMutex.
     bool repeatsWaiting(const LFTAG_INFO &tag) const;
+    // The ids of the readings of this ring still waiting. Under
+    // readingsMutex.
+    QList<quint64> waitingOfRing(const QString &eRing) const;
+    // Whether each of these readings is in the file or done with. Under
+    // readingsMutex; *inMemory tells whether one is held in memory only.
+    bool keptLocked(const QList<quint64> &ids, bool *inMemory) const;
+    // What notifyTagsScaned does; without waitForKeeping it only tells
+    // whether the readings are kept, at once.
+    bool handIn(const QList<LFTAG_INFO> &tags, bool waitForKeeping);
+    // Whether the readings are all kept; with waitForKeeping, outside the
+    // engine's thread, it first waits a bounded time while one is held in
+    // memory only and the engine is storing (not retrying a failed store).
+    bool waitUntilKept(const QList<quint64> &ids, bool waitForKeeping);
     bool takeLiveRing(const QString &eRing);
     void drainReadings();
     void onArrivalRetry();
@@ -315,6 +338,10 @@ private:
     // The readings handed in and not stored yet, in their order: appended
     // by the readers' threads, taken by the service thread.
     mutable QMutex readingsMutex;
+    // Woken, under readingsMutex, as readings finish, as a failed store
+    // starts its retries and as the engine stops: what a reader waiting for
+    // its readings in memory only waits on.
+    QWaitCondition readingsSettled;
     QList<PendingReading> pendingReadings;
     quint64 nextReadingId = 1;
     qint64 lastProgressMs = 0; // monotonic: the last reading finished

@@ -9,8 +9,11 @@
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMutexLocker>
+#include <QSet>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,6 +48,10 @@ const char kNoUid[] = "00000000";
 // an arrival is stored in milliseconds and a burst makes progress all the
 // time, while a database another connection holds makes none.
 constexpr qint64 kHeldAfterMs = 1000;
+// How long a reader waits for its readings held in memory only to be
+// stored while the engine is storing: a poll's worth of arrivals takes far
+// less. Past it the reader keeps its list and hands it again.
+constexpr int kKeptWaitMs = 2000;
 
 qint64 monotonicMs()
 {
@@ -129,34 +136,95 @@ bool PigeonBo::holdingLocked() const
 
 void PigeonBo::notifyTagScaned(LFTAG_INFO *tag)
 {
-    notifyTagsScaned({*tag});
+    // A single reading has no source waiting to be told: nothing to wait for.
+    (void)handIn({*tag}, false);
 }
 
-void PigeonBo::notifyTagsScaned(const QList<LFTAG_INFO> &tags)
+bool PigeonBo::notifyTagsScaned(const QList<LFTAG_INFO> &tags)
+{
+    return handIn(tags, true);
+}
+
+bool PigeonBo::handIn(const QList<LFTAG_INFO> &tags, bool waitForKeeping)
 {
     bool queued = false;
+    bool lost = false;
+    // The waiting readings the reader's acknowledgement depends on: those of
+    // this list, and the earlier ones of the same rings that stand for its
+    // repeats.
+    QList<quint64> watched;
     for (const LFTAG_INFO &tag : tags) {
         // The screens that watch the readers (ring test, ring assignment)
         // see every reading.
         emit tagScaned(tag);
         if (stopped) {
             logDropped(QStringLiteral("notifyTagsScaned"), tag); // the engine has stopped
+            lost = true;
             continue;
         }
-        if (!acceptReading(tag))
-            continue;
+        const bool accepted = acceptReading(tag);
         QMutexLocker lock(&readingsMutex);
-        if (repeatsWaiting(tag))
+        watched += waitingOfRing(tag.eRing);
+        if (!accepted || repeatsWaiting(tag))
             continue;
-        pendingReadings.append(PendingReading{nextReadingId++, tag, kBeingKept, monotonicMs()});
+        pendingReadings.append(PendingReading{nextReadingId, tag, kBeingKept, monotonicMs()});
+        watched.append(nextReadingId++);
         queued = true;
     }
-    if (!queued)
-        return;
-    // The engine's thread stores them while this one writes them to the
-    // file; from the engine's own thread they are stored at once.
-    QMetaObject::invokeMethod(this, qOverload<>(&PigeonBo::onTagScaned), Qt::AutoConnection);
+    if (queued) {
+        // The engine's thread stores them while this one writes them to the
+        // file; from the engine's own thread they are stored at once.
+        QMetaObject::invokeMethod(this, qOverload<>(&PigeonBo::onTagScaned), Qt::AutoConnection);
+    }
+    // Also when nothing new was queued: a reading the file could not take
+    // before is offered to it again, so that a repeat is kept the moment
+    // the file can take it.
     keepWaitingReadings();
+    const bool kept = waitUntilKept(watched, waitForKeeping);
+    // Read after the wait: an engine that stopped meanwhile may have let go
+    // of readings it held in memory only.
+    return kept && !lost && !stopped;
+}
+
+QList<quint64> PigeonBo::waitingOfRing(const QString &eRing) const
+{
+    QList<quint64> ids;
+    for (const PendingReading &pending : pendingReadings) {
+        if (pending.tag.eRing == eRing)
+            ids.append(pending.id);
+    }
+    return ids;
+}
+
+bool PigeonBo::keptLocked(const QList<quint64> &ids, bool *inMemory) const
+{
+    *inMemory = false;
+    if (ids.isEmpty())
+        return true;
+    const QSet<quint64> wanted(ids.cbegin(), ids.cend());
+    for (const PendingReading &pending : pendingReadings) {
+        if (pending.slot < 0 && wanted.contains(pending.id)) {
+            *inMemory = true;
+            return false;
+        }
+    }
+    return true; // each is in the file, or finished and gone from the queue
+}
+
+bool PigeonBo::waitUntilKept(const QList<quint64> &ids, bool waitForKeeping)
+{
+    // The engine's own thread has stored what it could already, and must
+    // not wait for itself.
+    const bool mayWait = waitForKeeping && QThread::currentThread() != thread();
+    const QDeadlineTimer deadline(kKeptWaitMs);
+    QMutexLocker lock(&readingsMutex);
+    bool inMemory = false;
+    while (!keptLocked(ids, &inMemory)) {
+        if (!mayWait || retrying || stopped || deadline.hasExpired())
+            return false;
+        readingsSettled.wait(&readingsMutex, deadline);
+    }
+    return true;
 }
 
 void PigeonBo::onTagScaned()
@@ -265,6 +333,12 @@ void PigeonBo::drainReadings()
             // Nothing is dropped: this reading and every one behind it are
             // kept with their times and tried again until they are stored.
             retrying = true;
+            {
+                // A reader waiting for its readings to be stored waits no
+                // longer: they are not, for a while.
+                QMutexLocker lock(&readingsMutex);
+                readingsSettled.wakeAll();
+            }
             keepWaitingReadings();
             if (!retryTimer) {
                 retryTimer = new QTimer(this);
@@ -282,6 +356,12 @@ void PigeonBo::drainReadings()
 void PigeonBo::keepWaitingReadings()
 {
     QMutexLocker keeping(&keepMutex);
+    {
+        QMutexLocker lock(&readingsMutex);
+        if (std::none_of(pendingReadings.cbegin(), pendingReadings.cend(),
+                         [](const PendingReading &pending) { return pending.slot < 0; }))
+            return; // every waiting reading is in the file
+    }
     // A file that could not be opened, or had no room, is offered the
     // readings again each time: it takes them the moment it can. Before the
     // engine starts (and after it stops) the file is not opened at all.
@@ -337,6 +417,7 @@ void PigeonBo::finishReading(quint64 id)
             }
         }
         lastProgressMs = monotonicMs();
+        readingsSettled.wakeAll();
     }
     if (slot >= 0)
         journal->markDone(slot);
@@ -526,6 +607,7 @@ void PigeonBo::dropPendingReadings()
     {
         QMutexLocker lock(&readingsMutex);
         left.swap(pendingReadings);
+        readingsSettled.wakeAll();
     }
     for (const PendingReading &pending : std::as_const(left)) {
         if (pending.slot < 0)

@@ -257,6 +257,8 @@ private slots:
     void heldFile_slotsUsedAgainKeepTheOrder();
     void heldFile_roomForEveryPigeonOfTheLoft();
     void heldDatabase_readingsOnDiskBeforeTheHandInReturns();
+    void readerToldOnlyOfKeptReadings_data();
+    void readerToldOnlyOfKeptReadings();
     void finishedEngine_ignoresQueuedReadings();
     void readingFromAReceiverInTheEngineThread_waitsItsTurn();
 };
@@ -1033,13 +1035,13 @@ void TestArrival::heldDatabase_readingsOnDiskBeforeTheHandInReturns()
     MessageCapture capture;
     QVERIFY(rig.db.exec(QStringLiteral("BEGIN EXCLUSIVE")));
 
-    bo->notifyTagsScaned({reading(QStringLiteral("A0000003"), kNowMs - 3000),
-                          reading(QStringLiteral("A0000001"), kNowMs - 2000)});
+    QVERIFY(bo->notifyTagsScaned({reading(QStringLiteral("A0000003"), kNowMs - 3000),
+                                  reading(QStringLiteral("A0000001"), kNowMs - 2000)}));
     QCOMPARE(heldInFile(), (QStringList{QStringLiteral("A0000003 %1").arg(kNowMs - 3000),
                                         QStringLiteral("A0000001 %1").arg(kNowMs - 2000)}));
     // The next poll, with a repeat of a waiting ring: one more reading.
-    bo->notifyTagsScaned({reading(QStringLiteral("A0000001"), kNowMs - 1500),
-                          reading(QStringLiteral("D0000001"), kNowMs - 1000)});
+    QVERIFY(bo->notifyTagsScaned({reading(QStringLiteral("A0000001"), kNowMs - 1500),
+                                  reading(QStringLiteral("D0000001"), kNowMs - 1000)}));
     QCOMPARE(heldInFile().size(), 3);
     QTRY_COMPARE_WITH_TIMEOUT(bo->heldArrivals(), 3, kWaitMs);
     QCOMPARE(bo->heldInMemoryOnly(), 0);
@@ -1056,6 +1058,74 @@ void TestArrival::heldDatabase_readingsOnDiskBeforeTheHandInReturns()
     QCOMPARE(rig.logRows(), 3);
     QTRY_COMPARE_WITH_TIMEOUT(heldInFile(), QStringList(), kWaitMs);
     QCOMPARE(bo->heldArrivals(), 0);
+}
+
+void TestArrival::readerToldOnlyOfKeptReadings_data()
+{
+    QTest::addColumn<int>("rings");
+    // What takes the readings first: the held-arrivals file, usable again
+    // while the database is still held, or the database, freed while the
+    // file still cannot be written.
+    QTest::addColumn<bool>("fileFirst");
+    QTest::newRow("1 ring, the file first") << 1 << true;
+    QTest::newRow("1 ring, the database first") << 1 << false;
+    QTest::newRow("10 rings, the file first") << 10 << true;
+    QTest::newRow("50 rings, the database first") << 50 << false;
+}
+
+// The held-arrivals file cannot be written (a folder stands in its place)
+// while another connection holds the database: the readings are held in
+// memory only, so a hand-in answers that the reader must keep them, as
+// often as the reader hands the same list again, which holds nothing
+// twice. The first hand-in after the file or the database took them answers
+// that they are kept; each is stored once, with its first reading's time.
+void TestArrival::readerToldOnlyOfKeptReadings()
+{
+    QFETCH(int, rings);
+    QFETCH(bool, fileFirst);
+    Storage::setConnectOptions(QLatin1String(kShortBusy));
+    Rig rig;
+    QList<LFTAG_INFO> list;
+    QVERIFY(rig.db.exec(QStringLiteral("BEGIN")));
+    for (int p = 0; p < rings; ++p) {
+        const QString ring = QStringLiteral("D1%1").arg(p, 6, 16, QLatin1Char('0')).toUpper();
+        rig.addRecord(QStringLiteral("K-%1").arg(p), ring, QStringLiteral("train"), 0);
+        list << reading(ring, kNowMs - 10000 + p);
+    }
+    QVERIFY(rig.db.exec(QStringLiteral("COMMIT")));
+    const QString held = QLatin1String(ArrivalJournal::kFileName);
+    QVERIFY(QDir().mkdir(held));
+    auto removeFolder = qScopeGuard([&held] { QDir().rmdir(held); });
+    RunningEngine running([](PigeonBo &bo) { bo.setArrivalRetry({50}); });
+    QVERIFY(running.startEngine());
+    PigeonBo *bo = running.engine();
+    QVERIFY(rig.db.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+    QVERIFY(!bo->notifyTagsScaned(list));
+    QTRY_COMPARE_WITH_TIMEOUT(bo->heldInMemoryOnly(), rings, kWaitMs);
+    QVERIFY(!bo->notifyTagsScaned(list)); // the reader's next poll
+    QCOMPARE(bo->heldArrivals(), rings);
+    QCOMPARE(running.arrivalCount(), 0);
+
+    if (fileFirst) {
+        QVERIFY(QDir().rmdir(held));
+        QVERIFY(bo->notifyTagsScaned(list));
+        QCOMPARE(heldInFile().size(), rings);
+        QCOMPARE(bo->heldInMemoryOnly(), 0);
+        QCOMPARE(running.arrivalCount(), 0);
+        QVERIFY(rig.db.exec(QStringLiteral("ROLLBACK")));
+    } else {
+        QVERIFY(rig.db.exec(QStringLiteral("ROLLBACK")));
+        QVERIFY(running.waitForArrivals(rings, kWaitMs));
+        // Stored: the next poll's hand-in is kept, though the file still
+        // takes nothing.
+        QVERIFY(bo->notifyTagsScaned(list));
+    }
+    QVERIFY(running.waitForArrivals(rings, kWaitMs));
+    QCOMPARE(rig.logRows(), rings);
+    for (int p = 0; p < rings; ++p)
+        QCOMPARE(rig.arrival(QStringLiteral("K-%1").arg(p)).ringTime, kNowMs - 10000 + p);
+    QCOMPARE(running.arrivalCount(), rings);
 }
 
 void TestArrival::finishedEngine_ignoresQueuedReadings()
