@@ -94,7 +94,7 @@ void RFConnector::connect()
     lastIndex = 0;
     firstSyncDone = false;
     lastIndexBefore = 0;
-    firstSyncDoneBefore = false;
+    backlogEnd = 0;
     deviceNo.clear();
     deviceNo = handler->getDevNo();
     ServiceFactory::debug(QStringLiteral("RFConnector: ") + deviceNo);
@@ -141,6 +141,7 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
 
     QList<LFTAG_INFO> records;
     quint32 newLastIndex = lastIndex;
+    quint32 newBacklogEnd = backlogEnd;
     if (info.recordCount > 0) {
         result |= kRecordsHeld;
         // In 64 bits: a first index near the top plus the count would wrap.
@@ -148,14 +149,20 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
                                                    std::numeric_limits<quint32>::max());
         // An end below what was held means the reader cleared or renumbered
         // its memory: fetch from its first record, or those would be lost.
-        const quint64 startIndex = endIndex < lastIndex
-            ? info.firstIndex
-            : std::max<quint64>(info.firstIndex, quint64(lastIndex) + 1);
+        const bool renumbered = endIndex < lastIndex;
+        const quint64 startIndex = renumbered ? info.firstIndex
+                                              : std::max<quint64>(info.firstIndex, quint64(lastIndex) + 1);
+        if (renumbered)
+            newBacklogEnd = 0; // the backlog's numbers mean other records now
+        if (!firstSyncDone)
+            newBacklogEnd = quint32(endIndex);
         for (quint64 index = startIndex; index <= endIndex; ++index) {
             LFTAG_INFO tag;
             getRecord(handler, address, quint32(index), &tag);
             tag.time = saturatingAdd(tag.time, clockOffset);
-            tag.stored = firstSyncDone ? 0 : 1;
+            // The reader's backlog at the connection is stored readings,
+            // also when fetched again; what came later is live.
+            tag.stored = index <= newBacklogEnd ? 1 : 0;
             records.append(tag);
         }
         newLastIndex = quint32(endIndex);
@@ -164,8 +171,8 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
     if (readersMoved)
         readersVer = info.readersVer;
     lastIndexBefore = lastIndex;
-    firstSyncDoneBefore = firstSyncDone;
     lastIndex = newLastIndex;
+    backlogEnd = newBacklogEnd;
     firstSyncDone = true;
     channels = readers;
     tags = records;
@@ -183,7 +190,6 @@ void RFConnector::removeRecords()
 void RFConnector::fetchAgain()
 {
     lastIndex = lastIndexBefore;
-    firstSyncDone = firstSyncDoneBefore;
 }
 
 bool RFConnector::initPort()

@@ -71,7 +71,8 @@ private:
     bool firstSyncDone = false;
     // Before the last synchronisation: what fetchAgain goes back to.
     quint32 lastIndexBefore = 0;
-    bool firstSyncDoneBefore = false;
+    // The last record of the backlog the first synchronisation found; 0 = none.
+    quint32 backlogEnd = 0;
     DeviceHandler *handler;
     QString deviceNo;
 };

@@ -71,6 +71,7 @@ private slots:
 
     void firstStatus_takesTheOffset_recordInClubTime();
     void backlog_thenOnlyNewRecords_thenRemoval();
+    void fetchAgain_sameRecordsAsTheyCame_thenRemovalOfAll();
     void noRecords_firstSyncStillDone();
     void readers_readInOrder_onlyWhenTheirVersionMoves();
     void removeRecords_beforeAnyFetch_sendsNothing();
@@ -171,6 +172,44 @@ void TestRFConnector::backlog_thenOnlyNewRecords_thenRemoval()
     QCOMPARE(indexIn(removals[0]), 11u);
     QCOMPARE(peer->connector().recordCount(), 0);
     QCOMPARE(peer->connector().firstIndex(), 12u);
+}
+
+// Records the clock could not keep stay in the reader: the next
+// synchronisations fetch them again, the backlog still as backlog and with
+// the same times, together with the records added meanwhile; once kept,
+// one removal takes them all.
+void TestRFConnector::fetchAgain_sameRecordsAsTheyCame_thenRemovalOfAll()
+{
+    peer->connector().setClockOffset(-1000);
+    peer->connector().renumber(7);
+    for (quint32 n : {7, 8})
+        peer->connector().addRecordAt(5000 + n, ring(n), 0);
+    QList<LFTAG_INFO> first;
+    sync(nullptr, &first);
+    QCOMPARE(ringsOf(first), ringTexts({7, 8}));
+    connector->fetchAgain();
+
+    peer->connector().addRecordAt(5009, ring(9), 0);
+    QList<LFTAG_INFO> again;
+    sync(nullptr, &again);
+    QCOMPARE(ringsOf(again), ringTexts({7, 8, 9}));
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(again[i].stored, 1);
+        QCOMPARE(again[i].time, first[i].time);
+    }
+    QCOMPARE(again[2].stored, 0);
+    QCOMPARE(again[2].time, qint64(6009));
+    connector->fetchAgain();
+    sync(nullptr, &again);
+    QCOMPARE(ringsOf(again), ringTexts({7, 8, 9}));
+    QVERIFY(peer->connector().receivedOf(ConnectorReader::Remove).isEmpty());
+
+    connector->removeRecords();
+    const auto removals = peer->connector().receivedOf(ConnectorReader::Remove);
+    QCOMPARE(removals.size(), 1);
+    QCOMPARE(indexIn(removals[0]), 9u);
+    QCOMPARE(peer->connector().recordCount(), 0);
+    QVERIFY(!(sync() & RFConnector::kRecordsHeld));
 }
 
 void TestRFConnector::noRecords_firstSyncStillDone()
