@@ -18,6 +18,7 @@
 // basketing the basketing screen itself on the main window; the program
 // itself is then started on the same root and must come up normally.
 #include "core/version.h"
+#include "race/arrivaljournal.h"
 #include "storage/storage.h"
 #include "storage/raceinfo.h"
 
@@ -117,6 +118,18 @@ QString ringOf(int pigeon)
 QString assocOf(int pigeon)
 {
     return QStringLiteral("NL-21-%1").arg(pigeon, 4, 10, QLatin1Char('0'));
+}
+
+// One figure of the club peer's state line ("commands": those its
+// connector reader answered; "records": those it keeps in its memory); -1
+// when it did not answer.
+int connectorState(ChildProcess *club, const QString &name)
+{
+    club->write("state");
+    const QString state = club->readLineStarting({QStringLiteral("open=")}, kPeerAnswerMs);
+    const QString key = QLatin1Char(' ') + name + QLatin1Char('=');
+    const qsizetype at = state.indexOf(key);
+    return at < 0 ? -1 : state.mid(at + key.size()).section(QLatin1Char(' '), 0, 0).toInt();
 }
 
 // Ringed pigeons, none basketed, so that each ring is a training arrival.
@@ -345,6 +358,8 @@ private slots:
     void lockedDatabase_noPowerOffEachRingStoredOnce();
     void lockedDatabase_cutOnceTheModuleWasTold_data();
     void lockedDatabase_cutOnceTheModuleWasTold();
+    void readingsInMemoryOnly_readerNeverTold_data();
+    void readingsInMemoryOnly_readerNeverTold();
 
 private:
     // The program started on the root after the cuts: it polls the module
@@ -560,6 +575,117 @@ void TestPowerCut::lockedDatabase_cutOnceTheModuleWasTold()
     }
     QVERIFY2(program.close(kCloseMs), program.output().constData());
     QVERIFY(peer.quit());
+}
+
+void TestPowerCut::readingsInMemoryOnly_readerNeverTold_data()
+{
+    // Where the rings are read: the clock's own module, or the club's
+    // connector reader on the club port ("channelMode" 1).
+    QTest::addColumn<bool>("connector");
+    QTest::newRow("module") << false;
+    QTest::newRow("connector") << true;
+}
+
+// The held-arrivals file cannot be written (a folder stands in its place)
+// and another process holds the database while rings land: the clock holds
+// them in memory only, so it never tells the reader that it has them (the
+// module's tag version is not taken, the connector's records are not
+// removed). The power goes (SIGKILL of the clock only; the reader keeps
+// running); after the restart, the database free and the file still
+// unusable, the reader hands the rings again, each is stored once, and then
+// the reader is told.
+void TestPowerCut::readingsInMemoryOnly_readerNeverTold()
+{
+    QFETCH(bool, connector);
+    TestRoot root(2);
+    root.setGpio(kGpioRf, 0);
+    root.setGpio(kGpioMains, 1);
+    root.activate();
+    Storage::init();
+    SimLoft::setUp();
+    for (int p = 0; p < kRingsPerBurst; ++p)
+        SimLoft::registerPigeon(assocOf(p), ringOf(p));
+    if (connector)
+        Storage::instance()->setParam(QStringLiteral("channelMode"), QStringLiteral("1"));
+    Storage::destroy();
+    QVERIFY(QDir(root.workDir()).mkdir(QLatin1String(ArrivalJournal::kFileName)));
+
+    ModulePeerProcess module(root);
+    ChildProcess club;
+    if (connector)
+        QVERIFY(startClubPortPeer(&club, root, QStringLiteral("brellium-clubpeer")));
+    else
+        QVERIFY(module.start());
+    ProgramProcess program(root);
+    QVERIFY(program.start());
+    const QByteArray readerUp = connector ? QByteArray("RFConnector: ") : QByteArray("startRace:");
+    QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(readerUp), program.output().right(2000).constData(), kStartMs);
+
+    DbReader holder(databaseOf(root));
+    QVERIFY(holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    QList<qint64> presented;
+    int version = 0;
+    for (int p = 0; p < kRingsPerBurst; ++p) {
+        presented << QDateTime::currentMSecsSinceEpoch();
+        if (connector)
+            club.write(QStringLiteral("ring %1").arg(ringOf(p)).toUtf8());
+        const QString answer = connector
+            ? club.readLineStarting({QStringLiteral("record"), QStringLiteral("error")}, kPeerAnswerMs)
+            : module.order(QStringLiteral("tag ") + ringOf(p));
+        QVERIFY2(answer.startsWith(connector ? QLatin1String("record ") : QLatin1String("ok tag version ")),
+                 qPrintable(answer));
+        if (!connector)
+            version = answer.section(QLatin1Char(' '), 3, 3).toInt();
+    }
+    const QByteArray notKept = connector ? QByteArray("RFConnector: records not kept yet")
+                                         : QByteArray("RFIDService: readings not kept yet");
+    QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(notKept), program.output().right(3000).constData(), kLockMs);
+    // The reader, asked again at its next polls, is still not told.
+    if (connector) {
+        // Each poll is a status and a record request per record.
+        const int answered = connectorState(&club, QStringLiteral("commands"));
+        QTRY_VERIFY_WITH_TIMEOUT(connectorState(&club, QStringLiteral("commands")) > answered + 5 * (kRingsPerBurst + 1),
+                                 kLockMs);
+        QCOMPARE(connectorState(&club, QStringLiteral("records")), kRingsPerBurst);
+        QVERIFY(!program.output().contains("remove records:"));
+    } else {
+        QVERIFY(module.waitForPolls(5, kLockMs, &program));
+        QVERIFY(module.stat(QStringLiteral("clockTagVersion")) < version);
+    }
+    QVERIFY2(program.running(), program.output().right(3000).constData());
+    program.cut();
+    if (connector)
+        QCOMPARE(connectorState(&club, QStringLiteral("records")), kRingsPerBurst);
+    else
+        QVERIFY(module.stat(QStringLiteral("clockTagVersion")) < version);
+    QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
+    holder.close();
+
+    QVERIFY(program.start());
+    DbReader db(databaseOf(root));
+    QTRY_VERIFY2_WITH_TIMEOUT(arrivals(db).size() == kRingsPerBurst, program.output().right(3000).constData(), kLockMs);
+    const QMap<QString, Arrival> stored = arrivals(db);
+    QCOMPARE(db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), kRingsPerBurst);
+    db.close();
+    for (int p = 0; p < kRingsPerBurst; ++p) {
+        // The connector's records keep the time the reader gave them; the
+        // module's readings, lost with the power, are read anew.
+        const qint64 time = stored.value(assocOf(p)).timeMs;
+        const qint64 latest = connector ? presented.at(p) + kStampSlackMs : std::numeric_limits<qint64>::max();
+        QVERIFY2(time >= presented.at(p) - kStampSlackMs && time <= latest,
+                 qPrintable(QStringLiteral("%1: %2").arg(ringOf(p)).arg(time)));
+    }
+    // Stored: now the reader is told.
+    if (connector) {
+        QTRY_COMPARE_WITH_TIMEOUT(connectorState(&club, QStringLiteral("records")), 0, kLockMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(module.stat(QStringLiteral("clockTagVersion")) >= version, kLockMs);
+    }
+    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    if (connector)
+        club.write("quit");
+    else
+        QVERIFY(module.quit());
 }
 
 void TestPowerCut::programStartsNormally(const TestRoot &root)
