@@ -145,6 +145,9 @@ void TestMorlanProtocolProcess::init()
     connect(bo.get(), &PigeonBo::tagScaned, relay.get(), &Relay::tagScaned, Qt::QueuedConnection);
     connect(bo.get(), &PigeonBo::channelsChanged, relay.get(), &Relay::channelsChanged, Qt::QueuedConnection);
     ServiceFactory::getInstance()->pigeonBo = bo.get();
+    // Running, it keeps the connector's records (in its held-arrivals file),
+    // so that the link removes them from the reader.
+    bo->start();
     params = std::make_unique<Params>();
 }
 
@@ -156,6 +159,8 @@ void TestMorlanProtocolProcess::cleanup()
     }
     process.reset();
     ServiceFactory::getInstance()->pigeonBo = nullptr;
+    bo->requestExit();
+    QTRY_VERIFY(bo->isFinished());
     relay.reset();
     bo.reset();
     peer.reset();

@@ -238,6 +238,14 @@ void TestFormRingTest::ringAtTheConnector()
 {
     QFETCH(bool, landedWhileOpen);
     window->popSubForm(SubWindow::DeactiveHide);
+    // A running engine keeps the records, so that the link removes them
+    // from the reader.
+    RunningEngine running;
+    QVERIFY(running.startEngine());
+    const auto stopEngine = qScopeGuard([&running] {
+        running.quit();
+        running.wait(kWaitMs);
+    });
     QDir().mkpath(store->root().path(QStringLiteral("/dev")));
     ClubPortPeer peer;
     peer.setPacing(false);
@@ -277,15 +285,17 @@ void TestFormRingTest::ringAtTheConnector()
     // Handed over and removed from the reader's memory.
     QTRY_COMPARE_WITH_TIMEOUT(connector.recordCount(), 0, kWaitMs);
     QCoreApplication::sendPostedEvents(form, QEvent::MetaCall);
+    // The engine takes the ring as the pigeon's arrival and speaks that; the
+    // screen's own prompt is the test prompt.
     if (!landedWhileOpen) {
         checkWaiting();
-        QVERIFY(sound.prompts().isEmpty());
+        QVERIFY(!sound.prompts().contains(QStringLiteral("pigeonTest")));
         return;
     }
     QCOMPARE(text("labelRingNum"), QStringLiteral("0A0B0C0D"));
     QCOMPARE(text("labAssocNum"), QStringLiteral("NL-24-1001"));
     QCOMPARE(text("labelWarning"), kChecked);
-    QCOMPARE(sound.prompts(), QStringList{QStringLiteral("pigeonTest")});
+    QCOMPARE(sound.prompts().count(QStringLiteral("pigeonTest")), 1);
     Screenshot::save(QStringLiteral("tst_formringtest/formringtest-connector"));
 }
 
