@@ -20,13 +20,14 @@ void ParagraphStyle::drawItemText(QPainter *painter, const QRect &rect, int flag
         asked = Qt::LeftToRight;
     else if (flags & Qt::TextForceRightToLeft)
         asked = Qt::RightToLeft;
-    const Qt::LayoutDirection paragraph = ScreenKit::paragraphDirection(text);
-    if (paragraph != asked) {
-        // The side taken in the asked direction, made absolute, so that the
-        // paragraph's direction turns only the order inside the line.
+    // Only a sentence is turned: a text without right-to-left letters keeps
+    // the direction asked, and with it the place of any blanks that pad it.
+    if (asked == Qt::LeftToRight && ScreenKit::paragraphDirection(text) == Qt::RightToLeft) {
+        // The side taken left to right, made absolute, so that the new
+        // direction turns only the order inside the line.
         const Qt::Alignment side = QStyle::visualAlignment(asked, Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
-        flags &= ~(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight | Qt::TextForceRightToLeft);
-        flags |= int(side) | (paragraph == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        flags &= ~(Qt::AlignHorizontal_Mask | Qt::TextForceLeftToRight);
+        flags |= int(side) | Qt::TextForceRightToLeft;
     }
     QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
 }

@@ -3,12 +3,13 @@
 #include <QProxyStyle>
 
 // The application's style: the platform's own, except that in a
-// right-to-left language every text it draws as an item (labels, buttons,
-// choosers, headers, group titles) is laid out as a paragraph of
-// ScreenKit::paragraphDirection instead of the direction its caller chose,
-// which for a label is that of the text's first letter. Where the text
-// stands in its room does not change. Set on the application object before
-// any widget is built; GUI thread only.
+// right-to-left language a text it draws as an item (labels, buttons,
+// choosers, headers, group titles) that holds a right-to-left letter is
+// laid out right to left (ScreenKit::paragraphDirection) even where its
+// caller asked for left to right, as a label does for a text that starts
+// with a Latin word. Where the text stands in its room does not change.
+// Set on the application object before any widget is built; GUI thread
+// only.
 class ParagraphStyle : public QProxyStyle
 {
     Q_OBJECT

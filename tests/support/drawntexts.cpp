@@ -309,7 +309,7 @@ void addCells(const QTableView *table, const QWidget *top, int *group, QList<Dra
             Qt::Alignment align = alignData.isValid() ? Qt::Alignment(alignData.toInt())
                                                       : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
             Qt::LayoutDirection direction = table->layoutDirection();
-            if (rightToLeft && !d.text.isRightToLeft()) {
+            if (rightToLeft && ScreenKit::paragraphDirection(d.text) != Qt::RightToLeft) {
                 direction = Qt::LeftToRight;
                 if (!(align & Qt::AlignAbsolute))
                     align = ScreenKit::mirroredSide(align); // as the screen kit's mirror draws it
@@ -553,7 +553,14 @@ private:
 QList<Run> drawnRuns(const QWidget *w, const QWidget *top)
 {
     RunRecorder recorder(w);
-    const_cast<QWidget *>(w)->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+    {
+        // A painter of a widget on the screen lays out a text that asks for
+        // no direction in the application's; one on a device of its own
+        // would take each text's first letter.
+        QPainter painter(&recorder);
+        painter.setLayoutDirection(QGuiApplication::layoutDirection());
+        const_cast<QWidget *>(w)->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    }
     QList<Run> runs = recorder.runs();
     const QPointF offset = w->mapTo(top, QPoint(0, 0));
     for (Run &run : runs)
@@ -573,25 +580,35 @@ bool holdsRightToLeftLetter(const QString &text)
 
 // Which end of its first line a text starts at, as drawn: the run that
 // holds its first letters stands at the right end of an Arabic sentence
-// and at the left end of a Latin one. A line of one run reads the same in
-// either direction (only its alignment tells, which checkWhole measures).
-enum class Start { Left, Right, Either, Unknown };
+// and at the left end of a Latin one. Blanks are not looked at: a reader
+// sees only letters and signs. A line of one run reads the same in either
+// direction (only its alignment tells, which checkWhole measures); nor does
+// one whose first run stands inside it, which no paragraph direction alone
+// makes.
+enum class Start { Left, Right, Either, Inside, Unknown };
 
 Start startOf(const QString &text, const QList<Run> &runs)
 {
-    if (runs.isEmpty())
+    QList<Run> inked;
+    for (const Run &run : runs) {
+        if (!run.text.trimmed().isEmpty())
+            inked << run;
+    }
+    if (inked.isEmpty())
         return Start::Unknown;
-    qreal top = runs.first().box.top();
-    for (const Run &run : runs)
+    qreal top = inked.first().box.top();
+    for (const Run &run : std::as_const(inked))
         top = std::min(top, run.box.top());
     QList<Run> line;
-    for (const Run &run : runs) {
+    for (const Run &run : std::as_const(inked)) {
         if (run.box.top() < top + 1)
             line << run;
     }
+    const QString letters = text.trimmed();
     const Run *first = nullptr;
     for (const Run &run : std::as_const(line)) {
-        if (!run.text.isEmpty() && text.startsWith(run.text) && (!first || run.text.size() > first->text.size()))
+        const QString own = run.text.trimmed();
+        if (letters.startsWith(own) && (!first || own.size() > first->text.trimmed().size()))
             first = &run;
     }
     if (!first)
@@ -604,7 +621,7 @@ Start startOf(const QString &text, const QList<Run> &runs)
     }
     if (leftmost && rightmost)
         return Start::Either;
-    return leftmost ? Start::Left : rightmost ? Start::Right : Start::Unknown;
+    return leftmost ? Start::Left : rightmost ? Start::Right : Start::Inside;
 }
 
 // In a right-to-left language: a text that holds a right-to-left letter is
