@@ -513,9 +513,9 @@ public:
     QList<Run> runs() const { return engine.runs; }
 
 protected:
-    int metric(PaintDeviceMetric metric) const override
+    int metric(PaintDeviceMetric kind) const override
     {
-        switch (metric) {
+        switch (kind) {
         case PdmWidth:
             return like->width();
         case PdmHeight:
