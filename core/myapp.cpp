@@ -14,6 +14,7 @@
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
 #include "ui/mainwindow.h"
+#include "ui/paragraphstyle.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -33,6 +34,8 @@ constexpr int kNavigationKeys = 21;
 MyApp::MyApp(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // Before any widget: a style set later re-polishes every widget.
+    setStyle(new ParagraphStyle);
 }
 
 MyApp::~MyApp() = default;

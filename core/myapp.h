@@ -6,7 +6,8 @@
 // device clock and the database; notify() offers the six navigation keys to
 // the main window before normal delivery, unless an open drop-down list takes
 // them, and lets the screen stack drop the second tap of a double tap that
-// changed the screen. GUI thread only.
+// changed the screen. It sets the application's style (ParagraphStyle).
+// GUI thread only.
 class MyApp : public QApplication
 {
     Q_OBJECT

@@ -112,6 +112,8 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     // As QLabel: the text is laid out in its own direction, not the
     // widget's, or a time in a right-to-left screen would read
     // "10:00:00 11/12/2026"; its alignment follows the text the same way.
+    // The application's style (ParagraphStyle) then lays out a sentence
+    // with right-to-left letters right to left, as it does a QLabel's.
     const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     const int align = QStyle::visualAlignment(direction, alignment())
         | (direction == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);

@@ -57,9 +57,9 @@ int mirroredX(const QWidget *w, int x)
 }
 
 // A right-to-left view lays out each cell's text right to left, which turns
-// a time "11/12 11:00:00" into "11:00:00 11/12". A cell whose text is not
-// itself right to left is laid out left to right instead, on the cell's
-// mirrored side; the view's own delegate draws it.
+// a time "11/12 11:00:00" into "11:00:00 11/12". A cell whose paragraph is
+// not right to left (a number, a ring, a time) is laid out left to right
+// instead, on the cell's mirrored side; the view's own delegate draws it.
 class OwnDirectionDelegate : public QAbstractItemDelegate
 {
 public:
@@ -74,7 +74,8 @@ public:
         if (!inner)
             return;
         QStyleOptionViewItem own(option);
-        if (own.direction == Qt::RightToLeft && !index.data(Qt::DisplayRole).toString().isRightToLeft()) {
+        if (own.direction == Qt::RightToLeft
+            && ScreenKit::paragraphDirection(index.data(Qt::DisplayRole).toString()) != Qt::RightToLeft) {
             own.direction = Qt::LeftToRight;
             if (!(own.displayAlignment & Qt::AlignAbsolute))
                 own.displayAlignment = ScreenKit::mirroredSide(own.displayAlignment);
@@ -144,6 +145,18 @@ void mirrorForRightToLeft(QWidget *root)
 {
     if (QGuiApplication::isRightToLeft())
         mirrorChildren(root);
+}
+
+Qt::LayoutDirection paragraphDirection(const QString &text)
+{
+    if (QGuiApplication::isRightToLeft()) {
+        for (const char32_t c : text.toUcs4()) {
+            const QChar::Direction letter = QChar::direction(c);
+            if (letter == QChar::DirR || letter == QChar::DirAL)
+                return Qt::RightToLeft;
+        }
+    }
+    return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 void placeAt(QWidget *w, int x, int y)

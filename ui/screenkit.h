@@ -45,6 +45,17 @@ Qt::Alignment mirroredSide(Qt::Alignment align);
 // right-to-left language: for what a screen places after it is built.
 void placeAt(QWidget *w, int x, int y);
 
+// The direction a text is laid out in as a paragraph. In a right-to-left
+// language, right to left whenever the text holds a right-to-left letter,
+// also when it starts with a Latin word ("GSM ...", "APN ..."): its colon
+// or "!" then ends the sentence on the left, where the reader ends, while
+// the Latin words and numbers inside still read left to right. A text
+// without such a letter (a number, a ring, a time, a Latin name), and every
+// text in a left-to-right language, keeps the direction of its first
+// letter: a right-to-left paragraph would turn "11/12 10:00" into
+// "10:00 11/12".
+Qt::LayoutDirection paragraphDirection(const QString &text);
+
 // Makes row the current and only selected row of a table that selects whole
 // rows one at a time, as QTableView::selectRow does, in either direction:
 // Qt 6.4's selectRow selects nothing in a right-to-left table.

@@ -9,9 +9,13 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -19,6 +23,7 @@
 #include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextItem>
 
 #include <algorithm>
 
@@ -304,7 +309,7 @@ void addCells(const QTableView *table, const QWidget *top, int *group, QList<Dra
             Qt::Alignment align = alignData.isValid() ? Qt::Alignment(alignData.toInt())
                                                       : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
             Qt::LayoutDirection direction = table->layoutDirection();
-            if (rightToLeft && !d.text.isRightToLeft()) {
+            if (rightToLeft && ScreenKit::paragraphDirection(d.text) != Qt::RightToLeft) {
                 direction = Qt::LeftToRight;
                 if (!(align & Qt::AlignAbsolute))
                     align = ScreenKit::mirroredSide(align); // as the screen kit's mirror draws it
@@ -462,6 +467,194 @@ void checkNeighbours(const QList<Drawn> &drawn, QStringList *found)
     }
 }
 
+// A piece of text as a widget's painting hands it to the paint engine: the
+// letters of one direction, script and font, and where they stand.
+struct Run
+{
+    QString text;
+    QRectF box; // in top's coordinates, from the line's ascent to its descent
+};
+
+// Keeps the runs of text drawn on it and nothing else.
+class RunEngine : public QPaintEngine
+{
+public:
+    RunEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        const QPointF at = painter()->combinedTransform().map(p);
+        runs.append({item.text(), QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent())});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QList<Run> runs;
+};
+
+// A device of a widget's size and resolution that draws into a RunEngine.
+class RunRecorder : public QPaintDevice
+{
+public:
+    explicit RunRecorder(const QWidget *source)
+        : like(source)
+    {
+    }
+    QPaintEngine *paintEngine() const override { return &engine; }
+    QList<Run> runs() const { return engine.runs; }
+
+protected:
+    int metric(PaintDeviceMetric kind) const override
+    {
+        switch (kind) {
+        case PdmWidth:
+            return like->width();
+        case PdmHeight:
+            return like->height();
+        case PdmWidthMM:
+            return like->widthMM();
+        case PdmHeightMM:
+            return like->heightMM();
+        case PdmNumColors:
+            return like->colorCount();
+        case PdmDepth:
+            return like->depth();
+        case PdmDpiX:
+            return like->logicalDpiX();
+        case PdmDpiY:
+            return like->logicalDpiY();
+        case PdmPhysicalDpiX:
+            return like->physicalDpiX();
+        case PdmPhysicalDpiY:
+            return like->physicalDpiY();
+        case PdmDevicePixelRatio:
+            return int(like->devicePixelRatio());
+        case PdmDevicePixelRatioScaled:
+            return int(like->devicePixelRatio() * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QWidget *like;
+    mutable RunEngine engine;
+};
+
+// The runs w draws itself (not its children), in top's coordinates.
+QList<Run> drawnRuns(const QWidget *w, const QWidget *top)
+{
+    RunRecorder recorder(w);
+    {
+        // A painter of a widget on the screen lays out a text that asks for
+        // no direction in the application's; one on a device of its own
+        // would take each text's first letter.
+        QPainter painter(&recorder);
+        painter.setLayoutDirection(QGuiApplication::layoutDirection());
+        const_cast<QWidget *>(w)->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    }
+    QList<Run> runs = recorder.runs();
+    const QPointF offset = w->mapTo(top, QPoint(0, 0));
+    for (Run &run : runs)
+        run.box.translate(offset);
+    return runs;
+}
+
+bool holdsRightToLeftLetter(const QString &text)
+{
+    for (const uint c : text.toUcs4()) {
+        const QChar::Direction direction = QChar::direction(c);
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
+// Which end of its first line a text starts at, as drawn: the run that
+// holds its first letters stands at the right end of an Arabic sentence
+// and at the left end of a Latin one. Blanks are not looked at: a reader
+// sees only letters and signs. A line of one run reads the same in either
+// direction (only its alignment tells, which checkWhole measures); nor does
+// one whose first run stands inside it, which no paragraph direction alone
+// makes.
+enum class Start { Left, Right, Either, Inside, Unknown };
+
+Start startOf(const QString &text, const QList<Run> &runs)
+{
+    QList<Run> inked;
+    for (const Run &run : runs) {
+        if (!run.text.trimmed().isEmpty())
+            inked << run;
+    }
+    if (inked.isEmpty())
+        return Start::Unknown;
+    qreal top = inked.first().box.top();
+    for (const Run &run : std::as_const(inked))
+        top = std::min(top, run.box.top());
+    QList<Run> line;
+    for (const Run &run : std::as_const(inked)) {
+        if (run.box.top() < top + 1)
+            line << run;
+    }
+    const QString letters = text.trimmed();
+    const Run *first = nullptr;
+    for (const Run &run : std::as_const(line)) {
+        const QString own = run.text.trimmed();
+        if (letters.startsWith(own) && (!first || own.size() > first->text.trimmed().size()))
+            first = &run;
+    }
+    if (!first)
+        return Start::Unknown;
+    bool leftmost = true;
+    bool rightmost = true;
+    for (const Run &run : std::as_const(line)) {
+        leftmost = leftmost && first->box.left() <= run.box.left() + 0.5;
+        rightmost = rightmost && first->box.right() >= run.box.right() - 0.5;
+    }
+    if (leftmost && rightmost)
+        return Start::Either;
+    return leftmost ? Start::Left : rightmost ? Start::Right : Start::Inside;
+}
+
+// In a right-to-left language: a text that holds a right-to-left letter is
+// read as a right-to-left paragraph, starting at the right, whatever its
+// first letter ("GSM" or "APN" in an Arabic sentence); one that holds none
+// (a number, a ring, a time, a Latin name) reads from the left, or its
+// numbers would stand in reverse order.
+void checkDirections(const QList<Drawn> &drawn, const QWidget *top, QStringList *found)
+{
+    QHash<const QWidget *, QList<Run>> painted;
+    for (const Drawn &d : drawn) {
+        const auto *view = qobject_cast<const QAbstractScrollArea *>(d.widget);
+        const QWidget *w = view ? view->viewport() : d.widget;
+        if (!painted.contains(w))
+            painted.insert(w, drawnRuns(w, top));
+        // A cell's runs stand in it; a field's text may scroll past its
+        // edge.
+        QList<Run> runs;
+        for (const Run &run : painted.value(w)) {
+            if (view ? d.clip.contains(run.box.center().toPoint()) : d.clip.intersects(run.box.toAlignedRect()))
+                runs << run;
+        }
+        const bool rightToLeft = holdsRightToLeftLetter(d.text);
+        const Start start = startOf(d.shown, runs);
+        if (start == Start::Unknown && !view)
+            found->append(quotedText(d) + QStringLiteral(" not found as drawn"));
+        else if (start == (rightToLeft ? Start::Left : Start::Right))
+            found->append(quotedText(d)
+                          + (rightToLeft ? QStringLiteral(" laid out left to right: it starts at the left")
+                                         : QStringLiteral(" laid out right to left: it starts at the right")));
+    }
+}
+
 bool isSolid(const QWidget *w)
 {
     return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
@@ -526,6 +719,8 @@ QStringList problems(const QWidget *top, const QSet<QString> &mayElide, const QL
         checkWhole(d, mayElide, &found);
     checkNeighbours(drawn, &found);
     checkUnderWidgets(widgets, drawn, top, &found);
+    if (QGuiApplication::isRightToLeft())
+        checkDirections(drawn, top, &found);
     return found;
 }
 

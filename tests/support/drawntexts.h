@@ -13,8 +13,11 @@ class QWidget;
 // would not read whole: cut or ended in "…", clipped by a panel around it,
 // written over another text or widget, or so close to the text beside it
 // that the two read as one. Only the texts given as names and places may
-// end in "…", and only in a widget that ends them so. For the screen suites;
-// GUI thread only.
+// end in "…", and only in a widget that ends them so. In a right-to-left
+// language it also paints each widget into a recorder of the text runs its
+// paint engine is given, and finds each text that does not start where its
+// reader starts: at the right for a text with right-to-left letters, at the
+// left for one without. For the screen suites; GUI thread only.
 namespace DrawnTexts {
 
 // One line per text found on top as it is drawn now:

@@ -8,6 +8,7 @@
 #include "ui/screenkit.h"
 #include "ui/tapguard.h"
 
+#include "drawntexts.h"
 #include "guifixture.h"
 #include "promptqueue.h"
 
@@ -47,8 +48,9 @@ public:
 
 // What the screens share: the year choosers follow the club clock, the sex
 // words, the failure that is heard before it is read, the label that ends a
-// text too long for it in "…", the guard against a tap's quick second and
-// the table column that holds its widest value whole.
+// text too long for it in "…", the direction of a right-to-left language's
+// sentences, the guard against a tap's quick second and the table column
+// that holds its widest value whole.
 class TestScreenKit : public QObject
 {
     Q_OBJECT
@@ -64,6 +66,8 @@ private slots:
     void elidedLabel();
     void elidedLabel_fittingTextDrawnAsByQLabel_data();
     void elidedLabel_fittingTextDrawnAsByQLabel();
+    void rightToLeftParagraphs_data();
+    void rightToLeftParagraphs();
     void tapGuard_data();
     void tapGuard();
     void valueColumn_data();
@@ -261,6 +265,41 @@ void TestScreenKit::elidedLabel_fittingTextDrawnAsByQLabel()
     };
     const QImage ours = drawn(new ElidedLabel);
     QVERIFY(ours == drawn(new QLabel));
+}
+
+void TestScreenKit::rightToLeftParagraphs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("sentence starting with a Latin word") << QStringLiteral("GSM غير متصل، فشل الرفع!");
+    QTest::newRow("sentence with a number, over lines")
+        << QStringLiteral("APN غير صالح:\n63 حرفًا على الأكثر.");
+    QTest::newRow("sentence starting with an Arabic word") << QStringLiteral("إشعار SMS");
+    QTest::newRow("time") << QStringLiteral("11/12/2026 10:00:00");
+    QTest::newRow("ring number") << QStringLiteral("CHN-2026-01-00000001");
+}
+
+// In a right-to-left language a sentence with Arabic letters reads from the
+// right whatever its first word, in a label, a label that elides and a cell
+// of a mirrored table; a time or a ring number still reads from the left.
+// The drawn texts' check tells where each text starts as drawn.
+void TestScreenKit::rightToLeftParagraphs()
+{
+    QFETCH(QString, text);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QWidget page;
+    page.resize(480, 240);
+    (new QLabel(text, &page))->setGeometry(10, 10, 460, 50);
+    (new ElidedLabel(text, &page))->setGeometry(10, 70, 460, 50);
+    auto *table = new QTableWidget(1, 1, &page);
+    table->setGeometry(10, 130, 460, 100);
+    table->horizontalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setItem(0, 0, new QTableWidgetItem(text));
+    table->resizeRowsToContents();
+    ScreenKit::mirrorForRightToLeft(&page);
+    page.show();
+    const QStringList problems = DrawnTexts::problems(&page, {});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void TestScreenKit::tapGuard_data()

@@ -174,6 +174,7 @@ private:
     void drawPigeonScreens();
     void drawSettingScreens();
     void drawBoxes();
+    void drawLatinFirstBoxes();
     static void selectRow(QWidget *screen, const char *table, int row);
     static void type(QWidget *screen, const char *edit, const QString &text);
 
@@ -442,6 +443,7 @@ void TestTranslatedScreens::everyScreen()
     drawPigeonScreens();
     drawSettingScreens();
     drawBoxes();
+    drawLatinFirstBoxes();
     // The whole list, before the failure's message cuts it short.
     for (const QString &text : std::as_const(found))
         qInfo().noquote() << lang << text;
@@ -600,6 +602,37 @@ void TestTranslatedScreens::drawBoxes()
                                  nullptr);
         for (const QString &problem : DrawnTexts::problems(GuiFixture::box(), mayElide))
             found << name + QStringLiteral(" box: ") + problem;
+        FormMessage::instance()->hide();
+    }
+}
+
+// The messages that some languages start with a Latin word ("GSM", "GPS"),
+// measured in the box as every box is; in a right-to-left language a
+// paragraph that starts so must still read from the right, and each is
+// saved as a picture there.
+void TestTranslatedScreens::drawLatinFirstBoxes()
+{
+    struct Message
+    {
+        const char *name;
+        const char *context;
+        const char *text;
+    };
+    const Message messages[] = {
+        {"messagebox-gsm-offline", "FormRaceDetail", "GSM is offline, upload failed!"},
+        {"messagebox-gsm-offline-home", "FormHomeRaceDetail", "GSM is offline, upload failed!"},
+        {"messagebox-gsm-not-online", "FormSmsTest", "Gsm is not online!"},
+        {"messagebox-gps-missing", "ExceptionResource", "Gps not exists!"},
+        {"messagebox-gsm-timeout", "ExceptionResource", "GSM response timeout!"},
+    };
+    MainWindow *w = gui->window();
+    for (const Message &message : messages) {
+        FormMessage::information(w, QCoreApplication::translate("MainWindow", "Error"),
+                                 QCoreApplication::translate(message.context, message.text), QMessageBox::Ok, nullptr);
+        if (QApplication::isRightToLeft())
+            Screenshot::save(lang + QLatin1Char('/') + QLatin1String(message.name));
+        for (const QString &problem : DrawnTexts::problems(GuiFixture::box(), mayElide))
+            found << QLatin1String(message.name) + QStringLiteral(" box: ") + problem;
         FormMessage::instance()->hide();
     }
 }
