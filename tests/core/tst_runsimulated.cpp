@@ -43,10 +43,10 @@ constexpr int kKeyGapMs = 120;
 // What a person's terminal shows without wrapping.
 constexpr int kTerminalColumns = 80;
 // Every command the console takes, each of which help lists.
-const char *const kConsoleCommands[] = {"ring",    "club-ring", "mains", "close",    "arrivals", "pigeons",
-                                        "pigeon",  "add-pigeons", "race",      "sms",   "cloud",    "printed",  "plug",
-                                        "pc",      "club",      "channels", "channel", "module-clock", "stats",
-                                        "help",    "quit"};
+const char *const kConsoleCommands[] = {"ring",     "club-ring", "mains",       "close",    "arrivals", "pigeons",
+                                        "pigeon",   "add-pigeons", "race",      "sms",      "cloud",    "printed",
+                                        "plug",     "pc",        "club",        "channels", "channel",  "module-clock",
+                                        "stats",    "help",      "quit"};
 // The club printer writes a list as a PDF once it has been quiet this long
 // after a page; the label printer draws at once.
 constexpr int kPaperMs = 20000;
