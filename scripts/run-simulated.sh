@@ -364,6 +364,7 @@ help() {
   arrivals [n]                  the latest arrivals from the database
   pigeons                       the pigeons and their rings
   pigeon <ring> <assocNum>      register a pigeon wearing a ring
+  add-pigeons <n>               n more pigeons, each wearing a ring, at once
   race [code]                   a race flying now, every pigeon basketed
   sms                           the SMS the modem peer received
   cloud                         the calls the cloud endpoint received
@@ -407,8 +408,12 @@ present_ring() {
         esac
     done
     # A ring named by its pigeon is worn; one given by number is looked up.
+    # The race engine drops a ring of no pigeon, but it hands every reading
+    # to the screen that assigns rings at the loft antenna as well, which,
+    # while it scans, offers a free ring for the pigeon it has open. Which
+    # screen the clock shows is not known here, so the note names both.
     if [ "$by_number" = 1 ] && ! simdb wearer "$r" >/dev/null 2>&1; then
-        note=" (no pigeon wears $r: the clock drops it)"
+        note=" (no pigeon wears $r: the clock drops it as an arrival; the ring-assignment screen, while it scans at the loft antenna, offers it to assign)"
     fi
     echo "$(module_order tag "$r" "$uid" $rand)$note"
 }
@@ -519,6 +524,7 @@ while kill -0 "$clock_pid" 2>/dev/null; do
         arrivals) simdb arrivals "${2:-10}" || true ;;
         pigeons) simdb pigeons || true ;;
         pigeon) [ -n "${3:-}" ] && { simdb pigeon "$2" "$3" || true; } || echo "pigeon needs a ring and an association number" ;;
+        add-pigeons) shift; simdb add-pigeons "$@" || true ;;
         race) simdb race ${2:+"$2"} || true ;;
         sms) show_sms ;;
         cloud)

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPort>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -19,6 +20,9 @@
 
 #include "club/morlanmaster.h"
 #include "device/serialcommport.h"
+
+#include <memory>
+#include <utility>
 
 #include <signal.h>
 
@@ -39,10 +43,10 @@ constexpr int kKeyGapMs = 120;
 // What a person's terminal shows without wrapping.
 constexpr int kTerminalColumns = 80;
 // Every command the console takes, each of which help lists.
-const char *const kConsoleCommands[] = {"ring",    "club-ring", "mains", "close",    "arrivals", "pigeons",
-                                        "pigeon",  "race",      "sms",   "cloud",    "printed",  "plug",
-                                        "pc",      "club",      "channels", "channel", "module-clock", "stats",
-                                        "help",    "quit"};
+const char *const kConsoleCommands[] = {"ring",     "club-ring", "mains",       "close",    "arrivals", "pigeons",
+                                        "pigeon",   "add-pigeons", "race",      "sms",      "cloud",    "printed",
+                                        "plug",     "pc",        "club",        "channels", "channel",  "module-clock",
+                                        "stats",    "help",      "quit"};
 // The club printer writes a list as a PDF once it has been quiet this long
 // after a page; the label printer draws at once.
 constexpr int kPaperMs = 20000;
@@ -88,33 +92,93 @@ int logRows(const QString &databaseFile, int type, const QString &info)
     return rows;
 }
 
-// Pigeons added to a loft in one transaction on a connection of the test's
-// own, each wearing its ring with its empty record, as ring assignment leaves
-// them (through the clock's storage each would cost three synced commits).
-bool addPigeons(const QString &databaseFile, const QList<QPair<QString, QString>> &pigeons)
+// Statements run on a connection of the test's own: a loft in a state the
+// clock's storage does not make.
+bool execute(const QString &databaseFile, const QStringList &statements)
 {
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("loft"));
         db.setDatabaseName(databaseFile);
-        if (db.open() && db.transaction()) {
-            QSqlQuery pigeon(db);
-            QSqlQuery record(db);
-            ok = pigeon.prepare(QStringLiteral("insert into Pigeon(AssocNum,EringNum,Uid,Valid,UpdateTime) values(?,?,'',1,0)"))
-                && record.prepare(QStringLiteral("insert into Record(AssocNum,EringNum) values(?,?)"));
-            for (auto it = pigeons.cbegin(); ok && it != pigeons.cend(); ++it) {
-                for (QSqlQuery *q : {&pigeon, &record}) {
-                    q->addBindValue(it->first);
-                    q->addBindValue(it->second);
-                    ok = ok && q->exec();
-                }
-            }
-            ok = ok && db.commit();
+        ok = db.open();
+        for (const QString &statement : statements) {
+            QSqlQuery q(db);
+            ok = ok && q.exec(statement);
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("loft"));
     return ok;
 }
+
+// The pigeons of a table as the console and brellium-simdb show it, in its
+// order: number and ring.
+QList<QPair<QString, QString>> pigeonRows(const QByteArray &table)
+{
+    QList<QPair<QString, QString>> rows;
+    static const QRegularExpression row(QStringLiteral("^(NL-\\S+) +([0-9A-F]{8}) "), QRegularExpression::MultilineOption);
+    for (auto it = row.globalMatch(QString::fromUtf8(table)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        rows.append({match.captured(1), match.captured(2)});
+    }
+    return rows;
+}
+
+// brellium-simdb on a simulated root of its own, with the new loft a run
+// gives it, and no clock.
+class SimDb
+{
+public:
+    explicit SimDb(const QTemporaryDir &box)
+        : root(box.path() + QStringLiteral("/root"))
+    {
+    }
+
+    // The tool needs no more of a root than its working directory.
+    bool setUp() { return QDir().mkpath(workDir()) && run({QStringLiteral("setup")}) == 0; }
+
+    // The exit code; what it wrote goes to out and err.
+    int run(const QStringList &args)
+    {
+        QProcess db;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CLOCK_ROOT"), root);
+        db.setProcessEnvironment(env);
+        db.setWorkingDirectory(workDir());
+        db.start(buildDir() + QStringLiteral("/brellium-simdb"), args);
+        if (!db.waitForFinished(kAnswerMs) || db.exitStatus() != QProcess::NormalExit)
+            return -1;
+        out = db.readAllStandardOutput();
+        err = db.readAllStandardError();
+        return db.exitCode();
+    }
+
+    QList<QPair<QString, QString>> pigeons()
+    {
+        return run({QStringLiteral("pigeons")}) == 0 ? pigeonRows(out) : QList<QPair<QString, QString>>();
+    }
+
+    QString database() const { return workDir() + QStringLiteral("/data_20200505.db3"); }
+
+    // Every file of the working directory with its bytes.
+    QMap<QString, QByteArray> files() const
+    {
+        QMap<QString, QByteArray> found;
+        QDirIterator it(workDir(), QDir::Files | QDir::Hidden);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            found.insert(file.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+        }
+        return found;
+    }
+
+    QByteArray out;
+    QByteArray err;
+
+private:
+    QString workDir() const { return root + QStringLiteral("/app/work"); }
+
+    const QString root;
+};
 
 // One run of the script: a person at its console, in a sandbox whose home,
 // temporary folder and working directory must stay empty.
@@ -334,6 +398,9 @@ class TestRunSimulated : public QObject
 private slots:
     void peers_startAlone_withHelp_data();
     void peers_startAlone_withHelp();
+    void simdb_addPigeons_distinctRings_pastThosePresent();
+    void simdb_addPigeons_badCount_refusedWritingNothing_data();
+    void simdb_addPigeons_badCount_refusedWritingNothing();
     void console_mainsCut_powersOffInsideTheRoot();
     void console_printed_namesPaperAndLabel();
     void secondRun_keepsDatabase_freshStartsOver();
@@ -341,6 +408,10 @@ private slots:
     void corruptDatabase_clockStartsAndCloses();
     void sideBySide_eachClosesItsOwn_bigLoftRingsFound();
     void noDisplay_vncViewerClicksTheMenu();
+
+private:
+    QTemporaryDir refusingBox;
+    std::unique_ptr<SimDb> refusingLoft;
 };
 
 void TestRunSimulated::peers_startAlone_withHelp_data()
@@ -364,6 +435,78 @@ void TestRunSimulated::peers_startAlone_withHelp()
     QCOMPARE(peer.exitStatus(), QProcess::NormalExit);
     QCOMPARE(peer.exitCode(), 0);
     QVERIFY(peer.readAll().contains("Usage:"));
+}
+
+// A big loft in one call: N pigeons, each wearing a ring of its own, numbered
+// on from the loft's own past every number and ring a pigeon or a record
+// already carries, and a second call adds N more beside them. A write that
+// fails part-way leaves the loft as it was.
+void TestRunSimulated::simdb_addPigeons_distinctRings_pastThosePresent()
+{
+    QTemporaryDir box;
+    SimDb db(box);
+    QVERIFY(db.setUp());
+    // The next number and ring of the series already taken: one by a pigeon
+    // registered by hand, one by a record whose pigeon is gone.
+    QCOMPARE(db.run({QStringLiteral("pigeon"), QStringLiteral("0a1b2c42"), QStringLiteral("NL-2026-1005")}), 0);
+    QVERIFY(execute(db.database(), {QStringLiteral("insert into Record(AssocNum,EringNum) values('NL-2026-1006','0A1B2C41')")}));
+    const QList<QPair<QString, QString>> before = db.pigeons();
+    QCOMPARE(before.size(), kDefaultPigeons + 1);
+
+    QList<QPair<QString, QString>> loft = before;
+    for (const int call : {1, 2}) {
+        QCOMPARE(db.run({QStringLiteral("add-pigeons"), QStringLiteral("7")}), 0);
+        QVERIFY2(db.out.startsWith("ok 7 pigeons added, "), db.out.constData());
+        const QList<QPair<QString, QString>> now = db.pigeons();
+        QCOMPARE(now.size(), before.size() + 7 * call);
+        QSet<QString> numbers{QStringLiteral("NL-2026-1006")};
+        QSet<QString> rings{QStringLiteral("0A1B2C41")};
+        for (const auto &pigeon : now) {
+            numbers.insert(pigeon.first);
+            rings.insert(pigeon.second);
+        }
+        QCOMPARE(numbers.size(), now.size() + 1);
+        QCOMPARE(rings.size(), now.size() + 1);
+        // Those present keep their rings.
+        for (const auto &pigeon : std::as_const(loft))
+            QVERIFY2(now.contains(pigeon), qPrintable(pigeon.first));
+        loft = now;
+    }
+
+    // The third pigeon of the next call cannot be written: the first two
+    // are not kept either.
+    QVERIFY(execute(db.database(), {QStringLiteral("create trigger refuse before insert on Pigeon "
+                                                   "when new.AssocNum='NL-2026-1023' begin select raise(abort,'refused'); end")}));
+    QCOMPARE(db.run({QStringLiteral("add-pigeons"), QStringLiteral("5")}), 1);
+    QVERIFY2(db.err.startsWith("error: "), db.err.constData());
+    QCOMPARE(db.pigeons(), loft);
+}
+
+void TestRunSimulated::simdb_addPigeons_badCount_refusedWritingNothing_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("no number") << QStringList{};
+    QTest::newRow("zero") << QStringList{QStringLiteral("0")};
+    QTest::newRow("negative") << QStringList{QStringLiteral("-5")};
+    QTest::newRow("not digits") << QStringList{QStringLiteral("1e3")};
+    QTest::newRow("above the bound") << QStringList{QStringLiteral("20001")};
+    QTest::newRow("a second word") << QStringList{QStringLiteral("5"), QStringLiteral("more")};
+}
+
+void TestRunSimulated::simdb_addPigeons_badCount_refusedWritingNothing()
+{
+    QFETCH(QStringList, args);
+    // One loft for every row: each leaves it as it found it.
+    if (!refusingLoft) {
+        refusingLoft = std::make_unique<SimDb>(refusingBox);
+        QVERIFY(refusingLoft->setUp());
+    }
+    SimDb &db = *refusingLoft;
+    const QMap<QString, QByteArray> before = db.files();
+    QCOMPARE(db.run(QStringList{QStringLiteral("add-pigeons")} + args), 2);
+    QCOMPARE(db.err, QByteArray("add-pigeons needs a number of pigeons from 1 to 20000\n"));
+    QCOMPARE(db.out, QByteArray());
+    QVERIFY(db.files() == before);
 }
 
 void TestRunSimulated::console_mainsCut_powersOffInsideTheRoot()
@@ -398,8 +541,11 @@ void TestRunSimulated::console_mainsCut_powersOffInsideTheRoot()
     // A ring never written at basketing reads 00; tampering presents another number.
     QVERIFY(run.say("ring NL-2026-1001").contains("ok tag version 3 random 00\n"));
     QVERIFY(run.say("ring NL-2026-1001 tamper").contains("random FF"));
-    // A ring that no pigeon wears is presented all the same, and says so.
-    QVERIFY(run.say("ring 0DEADBEE").contains("ok tag version 5 random 00 (no pigeon wears 0DEADBEE: the clock drops it)"));
+    // A ring that no pigeon wears is presented all the same, and the console
+    // says what the clock does with it, whichever screen it shows.
+    QVERIFY(run.say("ring 0DEADBEE").contains("ok tag version 5 random 00 (no pigeon wears 0DEADBEE: the clock drops it as an "
+                                              "arrival; the ring-assignment screen, while it scans at the loft "
+                                              "antenna, offers it to assign)"));
     QVERIFY(run.say("ring no-such-pigeon").contains("no ringed pigeon no-such-pigeon\n"));
     QVERIFY(run.say("ring NL-2026-1001 loudly").contains("Unknown word \"loudly\" after ring"));
     // The cable moves at once, also out of every socket.
@@ -634,15 +780,15 @@ void TestRunSimulated::sideBySide_eachClosesItsOwn_bigLoftRingsFound()
     QCOMPARE(secondPort.captured(2), QStringLiteral(" (%1 is taken)").arg(asked));
     QVERIFY(secondPort.captured(0).size() <= kTerminalColumns);
 
-    QList<QPair<QString, QString>> added;
-    for (int i = 0; i < kBigLoftPigeons - kDefaultPigeons; ++i)
-        added.append({QStringLiteral("NL-2026-%1").arg(2000 + i),
-                      QStringLiteral("%1").arg(0x5A000000 + i, 8, 16, QLatin1Char('0')).toUpper()});
-    QVERIFY(addPigeons(big.root() + QStringLiteral("/app/work/data_20200505.db3"), added));
-    QCOMPARE(big.say("ring").count("\nNL-2026-"), kBigLoftPigeons);
+    // The big loft made from its console, in one command.
+    const QByteArray added = QByteArray::number(kBigLoftPigeons - kDefaultPigeons);
+    const QByteArray made = big.say("add-pigeons " + added);
+    QVERIFY2(made.contains("ok " + added + " pigeons added"), made.constData());
+    const QList<QPair<QString, QString>> loft = pigeonRows(big.say("ring"));
+    QCOMPARE(loft.size(), kBigLoftPigeons);
     // Rings from the top of the table to its end, by number.
-    for (const QString &ring : {QStringLiteral("0A1B2C3D"), added.at(0).second, added.at(120).second,
-                                added.at(300).second, added.last().second}) {
+    for (const int row : {0, kDefaultPigeons, 124, 304, kBigLoftPigeons - 1}) {
+        const QString &ring = loft.at(row).second;
         const QByteArray answer = big.say("ring " + ring.toLatin1());
         QVERIFY2(answer.contains("ok tag") && !answer.contains("no pigeon wears"), answer.constData());
     }

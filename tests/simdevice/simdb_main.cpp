@@ -2,7 +2,7 @@
 // root starts with and shows what the clock stored, through the clock's own
 // storage operations (no SQL of its own). Runs in the root's working
 // directory with CLOCK_ROOT naming the root, like the clock itself:
-//   brellium-simdb setup | pigeon RING ASSOCNUM | ring-of ASSOCNUM |
+//   brellium-simdb setup | pigeon RING ASSOCNUM | add-pigeons N | ring-of ASSOCNUM |
 //                  wearer RING | credentials | pigeons | arrivals [N] | race [CODE]
 
 #include "simloft.h"
@@ -18,6 +18,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -76,6 +77,27 @@ int basketRace(const QString &raceCode)
     return 0;
 }
 
+// add-pigeons N: a number typed in digits only, so that "1e3", "0x20" or
+// "-5" are refused before anything is written.
+int addPigeons(const QStringList &args)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    const int count = args.size() == 2 && digits.match(args.at(1)).hasMatch() ? args.at(1).toInt() : 0;
+    if (count < 1 || count > SimLoft::kMaxAddedPigeons) {
+        std::fprintf(stderr, "add-pigeons needs a number of pigeons from 1 to %d\n", SimLoft::kMaxAddedPigeons);
+        return 2;
+    }
+    const QList<SimLoft::Pigeon> added = SimLoft::addPigeons(count);
+    const SimLoft::Pigeon &first = added.first();
+    const SimLoft::Pigeon &last = added.last();
+    std::printf("ok %d pigeon%s added, %s wearing %s", count, count == 1 ? "" : "s",
+                first.assocNum.toUtf8().constData(), first.ring.toUtf8().constData());
+    if (count > 1)
+        std::printf(" to %s wearing %s", last.assocNum.toUtf8().constData(), last.ring.toUtf8().constData());
+    std::printf("\n");
+    return 0;
+}
+
 int run(const QStringList &args)
 {
     const QString command = args.value(0);
@@ -91,6 +113,8 @@ int run(const QStringList &args)
                     SimLoft::normalRing(args.at(1)).toUtf8().constData());
         return 0;
     }
+    if (command == QLatin1String("add-pigeons"))
+        return addPigeons(args);
     if (command == QLatin1String("ring-of") && args.size() == 2) {
         const QString ring = SimLoft::ringOf(args.at(1));
         if (ring.isEmpty()) {
@@ -144,13 +168,19 @@ int main(int argc, char *argv[])
         "Run in <root>/app/work with CLOCK_ROOT=<root>.\n\n"
         "  setup                 initialise a clock without a loft: loft, owner, upload host, pigeons\n"
         "  pigeon RING ASSOCNUM  register a pigeon wearing RING (8 hex digits)\n"
+        "  add-pigeons N         register N more pigeons (1 to %1), each wearing a ring of its own,\n"
+        "                        numbered on from those present, in one transaction\n"
         "  ring-of ASSOCNUM      the ring a pigeon wears\n"
         "  wearer RING           the pigeon that wears RING\n"
         "  credentials           the loft number and password, as NUMBER:PASSWORD\n"
         "  pigeons               the pigeons and their rings\n"
         "  arrivals [N]          the latest N arrivals, newest first\n"
-        "  race [CODE]           a race flying now (state 3), every pigeon basketed for it"));
+        "  race [CODE]           a race flying now (state 3), every pigeon basketed for it")
+                                          .arg(SimLoft::kMaxAddedPigeons));
     parser.addHelpOption();
+    // What follows the command is its arguments: "add-pigeons -5" is a bad
+    // number, refused by the command, not an unknown option.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."));
     parser.process(app);
 

@@ -8,6 +8,7 @@
 #include "storage/storage.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 const QString SimLoft::kLoftNum = QStringLiteral("NL-2026-0042");
 const QString SimLoft::kPassword = QStringLiteral("loft-secret");
@@ -23,6 +24,12 @@ constexpr int kUploadData = 0x20 | 0x40;
 // The owner is told of race and training arrivals alike.
 constexpr int kNotifyRaceAndTraining = 3;
 constexpr int kAssocWidth = 16;
+// The series the default pigeons start: association numbers NL-2026-1001,
+// 1002, ... and rings 0A1B2C3D, 0A1B2C3E, ...
+const char kAssocPrefix[] = "NL-2026-";
+constexpr int kFirstAssocNo = 1001;
+constexpr quint32 kFirstRing = 0x0A1B2C3D;
+constexpr int kRingDigits = 8;
 constexpr int kRingWidth = 10;
 
 QString cell(const QString &text, int width)
@@ -95,6 +102,72 @@ void SimLoft::registerPigeon(const QString &assocNum, const QString &ring)
     // The assignment screen's way: assign, then log it.
     const QSharedPointer<PigeonInfo> assigned = storage->assignPigeon(assocNum, eRing, QString());
     storage->logAssignmnet(assigned.data());
+}
+
+QList<SimLoft::Pigeon> SimLoft::addPigeons(int count)
+{
+    if (count < 1 || count > kMaxAddedPigeons)
+        throw VexException(0, QStringLiteral("The number of pigeons must be from 1 to %1!").arg(kMaxAddedPigeons),
+                           QString());
+    Storage *storage = Storage::instance();
+    // One commit for the lot (each pigeon on its own would cost synced
+    // commits of its own), and what is taken is read inside it: the running
+    // clock cannot add a pigeon in between.
+    storage->_beginTransaction();
+    try {
+        const QList<Pigeon> added = nextFreePigeons(count);
+        const qint64 nowMs = UTC::clubTime().value();
+        for (const Pigeon &pigeon : added) {
+            PigeonInfo info;
+            info.assocNum = pigeon.assocNum;
+            info.eringNum = pigeon.ring;
+            info.valid = true;
+            info.updateTime = nowMs;
+            storage->_insertPigeon(&info);
+            PigeonRecord record;
+            record.assocNum = pigeon.assocNum;
+            record.eringNum = pigeon.ring;
+            storage->_insertRecord(&record);
+        }
+        storage->_commit();
+        return added;
+    } catch (...) {
+        storage->_rollback();
+        throw;
+    }
+}
+
+QList<SimLoft::Pigeon> SimLoft::nextFreePigeons(int count)
+{
+    Storage *storage = Storage::instance();
+    // Taken: what the pigeons carry, and what records carry whose pigeon is
+    // gone (the clock keeps those). Rings compare in upper case, as the
+    // readers give them; a ring the PC program wrote in lower case is still
+    // the same ring.
+    QSet<QString> numbers;
+    QSet<QString> rings;
+    for (const QSharedPointer<PigeonInfo> &pigeon : storage->queryPigeons(QString())) {
+        numbers.insert(pigeon->assocNum);
+        rings.insert(pigeon->eringNum.toUpper());
+    }
+    for (const QSharedPointer<PigeonRecord> &record : storage->queryRecords(QString(), QString())) {
+        numbers.insert(record->assocNum);
+        rings.insert(record->eringNum.toUpper());
+    }
+    QList<Pigeon> free;
+    int number = kFirstAssocNo;
+    quint32 ring = kFirstRing;
+    while (free.size() < count) {
+        Pigeon pigeon;
+        do
+            pigeon.assocNum = QLatin1String(kAssocPrefix) + QString::number(number++);
+        while (numbers.contains(pigeon.assocNum));
+        do
+            pigeon.ring = QStringLiteral("%1").arg(ring++, kRingDigits, 16, QLatin1Char('0')).toUpper();
+        while (rings.contains(pigeon.ring));
+        free.append(pigeon);
+    }
+    return free;
 }
 
 QString SimLoft::ringOf(const QString &assocNum)

@@ -35,6 +35,14 @@ public:
     // Registers a pigeon and assigns it the ring; throws VexException when
     // the ring is worn by another pigeon or the values are not acceptable.
     static void registerPigeon(const QString &assocNum, const QString &ring);
+    // A big loft in one step: registers `count` more pigeons, each wearing a
+    // ring, as the PC program's pigeon write stores them (the pigeon and its
+    // empty record), all in one transaction. They are numbered on from the
+    // default pigeons, past every number and ring the loft has already.
+    // Throws VexException, with nothing written, for a count outside
+    // 1..kMaxAddedPigeons or a write that fails.
+    static QList<Pigeon> addPigeons(int count);
+    static constexpr int kMaxAddedPigeons = 20000;
     // The ring of a pigeon, or a null text.
     static QString ringOf(const QString &assocNum);
     // Text tables for a person: the pigeons with their rings, and the latest
@@ -45,4 +53,9 @@ public:
     // A ring number as the readers give it: 8 hex digits, upper case; a null
     // text when the input is not one.
     static QString normalRing(const QString &text);
+
+private:
+    // The next `count` numbers and rings of the default pigeons' series that
+    // no pigeon or record of the loft carries.
+    static QList<Pigeon> nextFreePigeons(int count);
 };
