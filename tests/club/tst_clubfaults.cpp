@@ -342,9 +342,18 @@ void TestClubFaults::connectorHangsUp_ringsReachTheEngineOnce()
 {
     PigeonBo engine;
     ServiceFactory::getInstance()->pigeonBo = &engine;
+    // Running, it keeps the records (in its held-arrivals file), so that the
+    // link removes them from the reader.
+    engine.start();
     struct Withdraw {
-        ~Withdraw() { ServiceFactory::getInstance()->pigeonBo = nullptr; }
-    } withdraw;
+        PigeonBo &engine;
+        ~Withdraw()
+        {
+            ServiceFactory::getInstance()->pigeonBo = nullptr;
+            engine.requestExit();
+            QTRY_VERIFY(engine.isFinished());
+        }
+    } withdraw{engine};
     QStringList handedOn;
     QObject receiver;
     connect(&engine, &PigeonBo::tagScaned, &receiver, [&handedOn](LFTAG_INFO tag) { handedOn << tag.eRing; },
