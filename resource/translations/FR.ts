@@ -1777,7 +1777,7 @@ at most %1 characters.</source>
     </message>
     <message>
         <source>Unmark</source>
-        <translation>Désenloger</translation>
+        <translation>Annuler l&apos;enlogement</translation>
     </message>
     <message>
         <source>Unassign</source>
@@ -2246,6 +2246,15 @@ Heure club&#xa0;:%2</translation>
     <message>
         <source>Save OK!</source>
         <translation>Enregistré&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>Enregistré&#xa0;!
+La nouvelle langue s&apos;affichera
+au prochain démarrage du constateur.</translation>
     </message>
 </context>
 <context>
