@@ -1777,7 +1777,7 @@ at most %1 characters.</source>
     </message>
     <message>
         <source>Unmark</source>
-        <translation>Annuler l&apos;enlogement</translation>
+        <translation>Désenloger</translation>
     </message>
     <message>
         <source>Unassign</source>

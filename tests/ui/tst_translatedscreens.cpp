@@ -640,7 +640,7 @@ void TestTranslatedScreens::drawRaceActions()
 namespace {
 
 // A box as a screen puts it up; with picture, also saved for a person to
-// look at.
+// look at (a few only: each picture costs more than all the measuring).
 struct ShownBox
 {
     const char *name;
@@ -681,11 +681,11 @@ void TestTranslatedScreens::drawHeldAndRaceBoxes()
                             "clock is switched off.")
              .arg(kPigeons)
              .arg(kPigeons),
-         ok, true},
+         ok, false},
         {"messagebox-clock-off", title(detail, "Warning"),
          text(detail, "Please confirm arrival process for this race!\nRace Code:")
              + QCoreApplication::translate(detail, "%1\n").arg(ScreenKit::widestRaceCode()),
-         ask, true},
+         ask, false},
         {"messagebox-stop", title(detail, "Warning"), text(detail, " Please confirm you want to stop this race!\n"), ask,
          false},
         {"messagebox-stop-times", title(detail, "Warning"),
