@@ -617,7 +617,8 @@ void TestTranslatedScreens::drawBoxes()
 void TestTranslatedScreens::drawRaceActions()
 {
     MainWindow *w = gui->window();
-    RaceInfo stored = LoftSeed::race(ScreenKit::widestRaceCode(), LoftSeed::kRaceRunning, kNowMs - 2 * kHourMs, kRaceName);
+    RaceInfo stored =
+        LoftSeed::race(ScreenKit::widestRaceCode(), LoftSeed::kRaceRunning, kNowMs - 2 * kHourMs, kRaceName);
     stored.liberName = kPlace;
     stored.liberCode = kLiberCode;
     stored.clubCode = kClubCode;
@@ -686,14 +687,14 @@ void TestTranslatedScreens::drawHeldAndRaceBoxes()
          text(detail, "Please confirm arrival process for this race!\nRace Code:")
              + QCoreApplication::translate(detail, "%1\n").arg(ScreenKit::widestRaceCode()),
          ask, false},
-        {"messagebox-stop", title(detail, "Warning"), text(detail, " Please confirm you want to stop this race!\n"), ask,
-         false},
+        {"messagebox-stop", title(detail, "Warning"), text(detail, " Please confirm you want to stop this race!\n"),
+         ask, false},
         {"messagebox-stop-times", title(detail, "Warning"),
          text(detail, " Please confirm you want to stop this race!\n")
              + text(detail, "LoftTime:%1\nClubTime:%2").arg(time, time),
          ask, false},
-        {"messagebox-delete-race", title(detail, "Warning"), text(detail, " Please confirm you want to delete this race!"),
-         ask, false},
+        {"messagebox-delete-race", title(detail, "Warning"),
+         text(detail, " Please confirm you want to delete this race!"), ask, false},
         {"messagebox-printing", title(detail, "Race Pigeons"), text(detail, "Printing..."), progress, false},
         {"messagebox-printed", title(detail, "Success"), text(detail, "Print OK!"), ok, false},
         {"messagebox-offline", title(detail, "Error"), text(detail, "GSM is offline, upload failed!"), ok, false},
@@ -701,8 +702,8 @@ void TestTranslatedScreens::drawHeldAndRaceBoxes()
         {"messagebox-uploaded", title(detail, "Success"), text(detail, "Upload OK!"), ok, false},
         {"messagebox-unknow", title(detail, "Error"), text(detail, "Unknow Exception!"), ok, false},
         {"messagebox-unknown", title(detail, "Error"), text(detail, "Unknown Exception!"), ok, false},
-        {"messagebox-home-delete-race", title(home, "Warning"), text(home, " Please confirm you want to delete this race!"),
-         ask, false},
+        {"messagebox-home-delete-race", title(home, "Warning"),
+         text(home, " Please confirm you want to delete this race!"), ask, false},
         {"messagebox-close-and-send", title(home, "Warning"),
          text(home, " Please confirm you want to stop and upload this race!"), ask, true},
         {"messagebox-home-offline", title(home, "Error"), text(home, "GSM is offline, upload failed!"), ok, false},
