@@ -71,11 +71,13 @@ FormHome::FormHome(QWidget *parent)
     table->setHorizontalHeaderLabels({tr("Lib Code"), tr("Lib Site"), tr("Marked"), tr("Arrived")});
     table->horizontalHeader()->setVisible(true);
     // The head bar's picture lies under the header: the header itself is
-    // see-through, and its texts start where the cells' texts do.
+    // see-through, and its texts start where the cells' texts do. The same
+    // room at the other end keeps the last text (the first, right to left)
+    // off the bar's rounded end.
     table->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView{background:transparent;border:none;}"
                        "QHeaderView::section{background:transparent;border:none;color:white;font-weight:bold;"
-                       "padding-left:3px;}"));
+                       "padding-left:3px;padding-right:3px;}"));
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->verticalHeader()->setVisible(false);
     // The code and the two counts are as wide as their widest values (or

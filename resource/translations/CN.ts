@@ -53,7 +53,7 @@
     <message>
         <source>Click %1</source>
         <extracomment>Touch test: shown after the fancier has tapped target %1, to tell that the tap was registered (as &quot;Touched: %1&quot;). Feedback after the tap, not an instruction to tap.</extracomment>
-        <translation>点击 %1</translation>
+        <translation>已点击 %1</translation>
     </message>
 </context>
 <context>
@@ -2246,6 +2246,15 @@ ClubTime:%2</source>
     <message>
         <source>Save OK!</source>
         <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>保存成功！
+时钟重新启动后，
+界面将切换为新语言。</translation>
     </message>
 </context>
 <context>

@@ -693,7 +693,7 @@ nejvýše %1 znaků.</translation>
     </message>
     <message>
         <source>0001  使能Close&amp;&amp;Upload按钮</source>
-        <translation>0001  Povolit tlačítko Konec&amp;&amp;Odesl.</translation>
+        <translation>0001  Povolit tlačítko Konec&amp;&amp;odesl.</translation>
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
@@ -903,7 +903,7 @@ nejvýše %1 znaků.</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
-        <translation>Konec&amp;&amp;Odesl.</translation>
+        <translation>Konec&amp;&amp;odesl.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2246,6 +2246,15 @@ ClubTime:%2</source>
     <message>
         <source>Save OK!</source>
         <translation>Uloženo!</translation>
+    </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>Uloženo!
+Nový jazyk se zobrazí
+po příštím spuštění hodin.</translation>
     </message>
 </context>
 <context>

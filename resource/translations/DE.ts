@@ -694,7 +694,7 @@ höchstens %1 Zeichen.</translation>
     </message>
     <message>
         <source>0001  使能Close&amp;&amp;Upload按钮</source>
-        <translation>0001  Taste Ende&amp;&amp;Senden</translation>
+        <translation>0001  Taste Ende&amp;&amp;Upload</translation>
     </message>
     <message>
         <source>0002  使能串口打印功能</source>
@@ -905,7 +905,7 @@ Neustart</translation>
     </message>
     <message>
         <source>Close&amp;&amp;UL</source>
-        <translation>Ende&amp;&amp;Senden</translation>
+        <translation>Ende&amp;&amp;Upload</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1553,7 +1553,7 @@ Neustart</translation>
     <message>
         <source>Back</source>
         <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon has arrived home (its arrival is not uploaded yet). A &quot;*&quot; may stand in front of it (arrival SMS sent).</extracomment>
-        <translation>Zurück</translation>
+        <translation>Heim</translation>
     </message>
     <message>
         <source>Train</source>
@@ -1954,7 +1954,7 @@ Neustart</translation>
     <message>
         <source>Arrive</source>
         <extracomment>Race detail at the club, button: the clock-off after the race. The club system strikes this clock: its time is read and kept as the race&apos;s strike time (printed as STRIKE SET on the race list). Not a pigeon&apos;s arrival and not the start of the arrivals (the pigeons&apos; arrivals are listed on the same screen): use the fanciers&apos; word for the clock-off (striking or opening the clock at the club).</extracomment>
-        <translation>Abschlagen</translation>
+        <translation>Abschlag</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2249,6 +2249,15 @@ Vereinszeit:%2</translation>
         <source>Save OK!</source>
         <translation>Gespeichert!</translation>
     </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>Gespeichert!
+Die neue Sprache erscheint nach
+dem nächsten Start der Uhr.</translation>
+    </message>
 </context>
 <context>
     <name>FormTest</name>
@@ -2372,7 +2381,7 @@ Vereinszeit:%2</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Neustart</translation>
+        <translation>Von vorn</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -2850,7 +2859,7 @@ Gerät schaltet ab ...</translation>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>Ankünfte nicht speicherbar: %1 zurückgehalten.
+        <translation>Ankünfte nicht speicherbar: %1 aufbewahrt.
 Sie bleiben mit ihren Zeiten erhalten und
 werden gespeichert, sobald die Datenbank
 beschreibbar ist.</translation>
@@ -2891,7 +2900,7 @@ beschreibbar ist.</translation>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>Ankünfte nicht speicherbar: %1 zurückgehalten,
+        <translation>Ankünfte nicht speicherbar: %1 aufbewahrt,
 %2 davon nur im Speicher: sie gehen
 verloren, wenn die Uhr ausgeschaltet wird.</translation>
     </message>

@@ -979,7 +979,8 @@ at most %1 characters.</translation>
     </message>
     <message>
         <source> Please confirm you want to stop and upload this race!</source>
-        <translation> Please confirm you want to stop and upload this race!</translation>
+        <translation> Please confirm you want to stop
+and upload this race!</translation>
     </message>
     <message>
         <source>Race Pigeons</source>
@@ -2246,6 +2247,15 @@ ClubTime:%2</translation>
     <message>
         <source>Save OK!</source>
         <translation>Save OK!</translation>
+    </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>Save OK!
+The screens change to the new language
+when the clock starts again.</translation>
     </message>
 </context>
 <context>

@@ -1561,7 +1561,7 @@ at most %1 characters.</source>
     <message>
         <source>Stop</source>
         <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon was basketed, but its race has been stopped without its arrival. A &quot;*&quot; may stand in front of it.</extracomment>
-        <translation>Parado</translation>
+        <translation>Cerrado</translation>
     </message>
     <message>
         <source>Race</source>
@@ -2246,6 +2246,15 @@ Hora club:%2</translation>
     <message>
         <source>Save OK!</source>
         <translation>¡Guardado!</translation>
+    </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>¡Guardado!
+El nuevo idioma se mostrará
+al volver a arrancar el reloj.</translation>
     </message>
 </context>
 <context>

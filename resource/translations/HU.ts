@@ -284,11 +284,11 @@
     </message>
     <message>
         <source>read HitagS page error!</source>
-        <translation>HitagS-lap olvasási hiba!</translation>
+        <translation>HitagS-lapolvasási hiba!</translation>
     </message>
     <message>
         <source>write HitagS page error!</source>
-        <translation>HitagS-lap írási hiba!</translation>
+        <translation>HitagS-lapírási hiba!</translation>
     </message>
     <message>
         <source>error morlan cmd received!</source>
@@ -2247,6 +2247,15 @@ Egyesület ideje:%2</translation>
         <source>Save OK!</source>
         <translation>Mentve!</translation>
     </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>Mentve!
+Az új nyelv az óra következő
+indításakor jelenik meg.</translation>
+    </message>
 </context>
 <context>
     <name>FormTest</name>
@@ -2765,7 +2774,7 @@ Egyesület ideje:%2</translation>
     <message>
         <source>Modify Params</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): the clock&apos;s communication settings (upload, SMS, server) were changed.</extracomment>
-        <translation>Beállítások</translation>
+        <translation>Beáll. módosítva</translation>
     </message>
     <message>
         <source>SMS Notify</source>
@@ -2780,12 +2789,12 @@ Egyesület ideje:%2</translation>
     <message>
         <source>Mark Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): the basketing of a race was sent to the server.</extracomment>
-        <translation>Kos. feltöltés</translation>
+        <translation>Kos. feltöltése</translation>
     </message>
     <message>
         <source>Close Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): a race was closed and its clock-off times sent to the server.</extracomment>
-        <translation>Zárás feltöltés</translation>
+        <translation>Zárás feltöltése</translation>
     </message>
     <message>
         <source>Assignment</source>

@@ -827,7 +827,7 @@ al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>Marked</source>
-        <translation>Ingabb.</translation>
+        <translation>Ingabbiati</translation>
     </message>
     <message>
         <source>Arrived</source>
@@ -1422,7 +1422,7 @@ al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>Marked</source>
-        <translation>Ingabb.</translation>
+        <translation>Ingabbiati</translation>
     </message>
     <message>
         <source>Race is close!</source>
@@ -2246,6 +2246,15 @@ Ora società:%2</translation>
     <message>
         <source>Save OK!</source>
         <translation>Salvato!</translation>
+    </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>Salvato!
+La nuova lingua apparirà
+al prossimo avvio dell&apos;orologio.</translation>
     </message>
 </context>
 <context>

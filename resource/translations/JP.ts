@@ -2247,6 +2247,15 @@ ClubTime:%2</source>
         <source>Save OK!</source>
         <translation>保存しました！</translation>
     </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>保存しました！
+新しい言語は、時計を次に
+起動したときに表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>FormTest</name>

@@ -1563,7 +1563,7 @@ herstarten</translation>
     <message>
         <source>Stop</source>
         <extracomment>Member list, status column (narrow: about 60 px, keep it as short as the English): the pigeon was basketed, but its race has been stopped without its arrival. A &quot;*&quot; may stand in front of it.</extracomment>
-        <translation>Afgesl.</translation>
+        <translation>Gestopt</translation>
     </message>
     <message>
         <source>Race</source>
@@ -2248,6 +2248,15 @@ Clubtijd:%2</translation>
     <message>
         <source>Save OK!</source>
         <translation>Opgeslagen!</translation>
+    </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>Opgeslagen!
+De nieuwe taal verschijnt zodra
+de klok opnieuw is opgestart.</translation>
     </message>
 </context>
 <context>

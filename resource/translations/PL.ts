@@ -2247,6 +2247,15 @@ Czas oddziału:%2</translation>
         <source>Save OK!</source>
         <translation>Zapisano!</translation>
     </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>Zapisano!
+Nowy język pojawi się po
+ponownym uruchomieniu zegara.</translation>
+    </message>
 </context>
 <context>
     <name>FormTest</name>
@@ -2730,7 +2739,7 @@ Czas oddziału:%2</translation>
     <message>
         <source>Internet Upload</source>
         <extracomment>Event-log type (a list column of about 140 px, keep it short): a pigeon&apos;s arrival sent to the server over the mobile data link.</extracomment>
-        <translation>Wysyłka internet</translation>
+        <translation>Wysyłka online</translation>
     </message>
     <message>
         <source>SMS Upload</source>

@@ -2248,6 +2248,15 @@ Hora clube:%2</translation>
         <source>Save OK!</source>
         <translation>Guardado!</translation>
     </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>Guardado!
+O novo idioma aparece no
+próximo arranque do relógio.</translation>
+    </message>
 </context>
 <context>
     <name>FormTest</name>
@@ -2849,7 +2858,7 @@ O aparelho vai desligar-se ...</translation>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>Não é possível guardar as chegadas: %1 retidas.
+        <translation>Não é possível guardar chegadas: %1 retidas.
 Ficam conservadas com as suas horas e são
 guardadas quando a base de dados o permitir.</translation>
     </message>
@@ -2889,7 +2898,7 @@ guardadas quando a base de dados o permitir.</translation>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>Não é possível guardar as chegadas: %1 retidas,
+        <translation>Não é possível guardar chegadas: %1 retidas,
 %2 só em memória: perdem-se
 se o relógio for desligado.</translation>
     </message>

@@ -979,7 +979,7 @@ cel mult %1 de caractere.</translation>
     </message>
     <message>
         <source> Please confirm you want to stop and upload this race!</source>
-        <translation> Confirmați închiderea și trimiterea acestui concurs!</translation>
+        <translation> Confirmați închiderea și trimiterea concursului!</translation>
     </message>
     <message>
         <source>Race Pigeons</source>
@@ -2247,6 +2247,15 @@ Ora club:%2</translation>
         <source>Save OK!</source>
         <translation>Salvat!</translation>
     </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>Salvat!
+Noua limbă apare la
+următoarea pornire a ceasului.</translation>
+    </message>
 </context>
 <context>
     <name>FormTest</name>
@@ -3033,7 +3042,7 @@ Duceți ceasul la service.</translation>
     <message>
         <source>Not OK</source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Race list, last column: the ring&apos;s secret numbers of basketing and arrival differ, or the pigeon is not home (a status, not an error message). At most 7 characters.</extracomment>
-        <translation>Eronat</translation>
+        <translation>Nu e OK</translation>
     </message>
     <message>
         <source>CLUB: </source>

@@ -1671,7 +1671,7 @@ at most %1 characters.</source>
     </message>
     <message>
         <source>race:</source>
-        <translation>Сорев.</translation>
+        <translation>Сорев.:</translation>
     </message>
     <message>
         <source>↑</source>
@@ -2246,6 +2246,15 @@ ClubTime:%2</source>
     <message>
         <source>Save OK!</source>
         <translation>Сохранено!</translation>
+    </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>Сохранено!
+Новый язык появится после
+следующего запуска часов.</translation>
     </message>
 </context>
 <context>
@@ -3058,7 +3067,7 @@ Have the clock serviced.</source>
     <message>
         <source>LOFT No: </source>
         <extracomment>Printed list, club printer: ISO 8859-1 letters only (others print as &quot;?&quot;). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.</extracomment>
-        <translation>GOLUB.N: </translation>
+        <translation>GOLUBN.: </translation>
     </message>
     <message>
         <source>TELEPHONE: </source>

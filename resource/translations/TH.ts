@@ -662,7 +662,7 @@ and signs, without double quotes.</source>
         <extracomment>Printable ASCII only: letters without accents or other scripts. Keep the line breaks.</extracomment>
         <translation>APN ไม่ถูกต้อง:
 ใช้ได้เฉพาะอักษรภาษาอังกฤษ ตัวเลข
-และเครื่องหมาย ห้ามมีเครื่องหมายคำพูด</translation>
+และเครื่องหมาย ห้ามมีเครื่องหมายอัญประกาศคู่ (&quot;)</translation>
     </message>
     <message>
         <source>Invalid APN:
@@ -2246,6 +2246,15 @@ ClubTime:%2</source>
     <message>
         <source>Save OK!</source>
         <translation>บันทึกแล้ว!</translation>
+    </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>บันทึกแล้ว!
+ภาษาใหม่จะแสดงเมื่อ
+เปิดนาฬิกาครั้งถัดไป</translation>
     </message>
 </context>
 <context>

@@ -2247,6 +2247,15 @@ ClubTime:%2</source>
         <source>Save OK!</source>
         <translation>儲存成功！</translation>
     </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>儲存成功！
+時鐘重新啟動後，
+畫面將切換為新語言。</translation>
+    </message>
 </context>
 <context>
     <name>FormTest</name>

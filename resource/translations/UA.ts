@@ -2247,6 +2247,15 @@ ClubTime:%2</source>
         <source>Save OK!</source>
         <translation>Збережено!</translation>
     </message>
+    <message>
+        <source>Save OK!
+The screens change to the new language
+when the clock starts again.</source>
+        <extracomment>After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.</extracomment>
+        <translation>Збережено!
+Нова мова з&apos;явиться після
+наступного запуску годинника.</translation>
+    </message>
 </context>
 <context>
     <name>FormTest</name>
@@ -2848,7 +2857,7 @@ Device is shutting down ...</source>
         <source>Arrivals cannot be stored: %1 held.
 They are kept with their times and
 stored once the database can be written.</source>
-        <translation>Прильоти не вдається зберегти: очікують %1.
+        <translation>Прильоти не зберігаються: очікують %1.
 Вони збережені разом із часом і будуть
 записані, щойно база даних стане доступна.</translation>
     </message>
@@ -2888,7 +2897,7 @@ stored once the database can be written.</source>
         <source>Arrivals cannot be stored: %1 held,
 %2 of them in memory only: they are
 lost if the clock is switched off.</source>
-        <translation>Прильоти не вдається зберегти: очікують %1,
+        <translation>Прильоти не зберігаються: очікують %1,
 з них %2 лише в пам&apos;яті: вони
 зникнуть, якщо вимкнути годинник.</translation>
     </message>

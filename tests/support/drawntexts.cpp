@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextItem>
@@ -29,8 +30,12 @@
 
 namespace {
 
-// Room a button's frame and padding take from its text.
+// The unit of room a check box's frame and padding take beside its mark.
 constexpr int kButtonFramePx = 4;
+// A push button's picture has a rounded rim: a text that reaches it reads as
+// running off the button ("Abschlagen" edge to edge). Kept at each side, as
+// far as the cells' texts keep from the cell's edge.
+constexpr int kButtonRimPx = 3;
 // A line edit keeps this much between its frame and its text.
 constexpr int kEditMarginPx = 2;
 // Two texts on one line closer than this read as one ("1 SAINT-QUENTIN").
@@ -44,6 +49,10 @@ constexpr int kPanelEdgePx = 10;
 // What a single line may stand above or below its widget before a glyph is
 // clipped: the line height includes the font's own air.
 constexpr int kLineSlackPx = 2;
+// A header's texts keep from its ends as far as the cells' texts keep from
+// the cell's edge: the strip drawn under a header rounds off there, and a
+// letter at the very end is clipped by it.
+constexpr int kHeaderEndPx = 3;
 
 struct Drawn
 {
@@ -170,7 +179,7 @@ void addButton(const QAbstractButton *button, const QWidget *top, QList<Drawn> *
     QRect room = button->contentsRect();
     Qt::Alignment align = Qt::AlignCenter;
     if (qobject_cast<const QPushButton *>(button)) {
-        room.adjust(kButtonFramePx / 2, 0, -kButtonFramePx / 2, 0);
+        room.adjust(kButtonRimPx, 0, -kButtonRimPx, 0);
     } else {
         // The check mark and its gap stand before the text.
         const int mark = button->iconSize().width() + kButtonFramePx * 4;
@@ -234,6 +243,75 @@ void addCombo(const QComboBox *combo, const QWidget *top, QList<Drawn> *out)
     out->append(d);
 }
 
+struct HeaderText
+{
+    int section = 0;
+    QString text;
+    QRect extent; // the text itself, in the header's coordinates
+};
+
+// Where a section's text is drawn: in the label part the style leaves of the
+// section (the style sheet's padding taken off), aligned as drawn. Its width
+// is what the text adds to the section's size as the style measures it (in
+// the font the style sheets give the sections, which no widget reports):
+// the size of the text twice over less the size of it once.
+QRect headerTextExtent(const QHeaderView *header, int section, const QString &text, Qt::Alignment align,
+                       const QRect &sectionRect)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.rect = sectionRect;
+    option.section = section;
+    option.orientation = Qt::Horizontal;
+    option.textAlignment = align;
+    // Headers are sized for a bold face, as the header view sizes them.
+    QFont bold = header->font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    const auto widthOf = [header, &option](const QString &shown) {
+        option.text = shown;
+        return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    };
+    const int width = widthOf(text + text) - widthOf(text);
+    option.text = text;
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    const QSize size(width, label.height());
+    return QStyle::alignedRect(header->layoutDirection(), align, size, label);
+}
+
+// A header's texts read one by one: none at the very end of the header, and
+// two neighbours never so close that they read as one heading ("Ora di
+// lancio Ingabb.").
+void checkHeaderTexts(const QHeaderView *header, QList<HeaderText> texts, int shown, QStringList *found)
+{
+    const QString table = nameOf(header->parentWidget());
+    std::sort(texts.begin(), texts.end(),
+              [](const HeaderText &a, const HeaderText &b) { return a.extent.left() < b.extent.left(); });
+    for (int i = 0; i < texts.size(); ++i) {
+        const HeaderText &t = texts.at(i);
+        if (t.extent.left() < kHeaderEndPx || t.extent.right() >= shown - kHeaderEndPx)
+            found->append(QStringLiteral("%1 header %2 \"%3\" at the header's end: %4 to %5 of %6 px")
+                              .arg(table)
+                              .arg(t.section)
+                              .arg(t.text)
+                              .arg(t.extent.left())
+                              .arg(t.extent.right())
+                              .arg(shown));
+        if (i == 0)
+            continue;
+        const HeaderText &before = texts.at(i - 1);
+        const int gap = t.extent.left() - before.extent.right() - 1;
+        if (gap < kMinGapPx)
+            found->append(QStringLiteral("%1 header %2 \"%3\" runs into header %4 \"%5\": %6 px apart")
+                              .arg(table)
+                              .arg(before.section)
+                              .arg(before.text)
+                              .arg(t.section)
+                              .arg(t.text)
+                              .arg(gap));
+    }
+}
+
 // The header's sections, as wide as the style asks for their texts (the
 // section's font and padding of the style sheet), placed by the header's
 // alignment in their section and in the part of it the table shows.
@@ -244,6 +322,7 @@ void checkHeader(const QHeaderView *header, const QWidget *top, QStringList *fou
         return;
     // A vertical scroll bar stands over the header's end.
     const int shown = table->viewport()->width();
+    QList<HeaderText> texts;
     for (int i = 0; i < header->count(); ++i) {
         const QString text = header->model()->headerData(i, header->orientation()).toString();
         if (header->isSectionHidden(i) || header->sectionSize(i) <= 0 || text.isEmpty())
@@ -263,7 +342,10 @@ void checkHeader(const QHeaderView *header, const QWidget *top, QStringList *fou
                               .arg(section.width())
                               .arg(section.left())
                               .arg(shown));
+        else
+            texts << HeaderText{i, text, headerTextExtent(header, i, text, align, section)};
     }
+    checkHeaderTexts(header, texts, shown, found);
 }
 
 // The cells of the rows in view and of the last row (a list's longest

@@ -256,10 +256,12 @@ void TestFormSystem::language_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("choose"); // empty: leave as shown
     QTest::addColumn<QString>("saved");
-    QTest::newRow("stored code") << "DE" << "Deutsch" << "" << "DE";
-    QTest::newRow("unknown code") << "XX" << "English" << "" << "EN";
-    QTest::newRow("Russian, as stored") << "RU" << QString::fromUtf8(u8"pycc\u043a\u0438\u0439") << "" << "RU";
-    QTest::newRow("a new one") << "EN" << "English" << QString::fromUtf8(u8"日本の") << "JP";
+    // The box names the wait when the saved language is not the one shown.
+    QTest::addColumn<bool>("waitsForStart");
+    QTest::newRow("stored code") << "DE" << "Deutsch" << "" << "DE" << true;
+    QTest::newRow("unknown code") << "XX" << "English" << "" << "EN" << false;
+    QTest::newRow("Russian, as stored") << "RU" << QString::fromUtf8(u8"pycc\u043a\u0438\u0439") << "" << "RU" << true;
+    QTest::newRow("a new one") << "EN" << "English" << QString::fromUtf8(u8"日本の") << "JP" << true;
 }
 
 void TestFormSystem::language()
@@ -268,8 +270,10 @@ void TestFormSystem::language()
     QFETCH(QString, shown);
     QFETCH(QString, choose);
     QFETCH(QString, saved);
+    QFETCH(bool, waitsForStart);
     storeLoft(28800, stored);
     const QString langBefore = ServiceFactory::lang();
+    QCOMPARE(langBefore, QStringLiteral("EN"));
     push();
     auto *languages = find<QComboBox>("cmbLanguage");
     QCOMPARE(languages->count(), 19);
@@ -278,6 +282,9 @@ void TestFormSystem::language()
         languages->setCurrentIndex(languages->findText(choose));
     driver->click("btnSave");
     QCOMPARE(storedLoft().language, saved);
+    QCOMPARE(GuiFixture::boxText(), waitsForStart ? QStringLiteral("Save OK!\nThe screens change to the new language\n"
+                                                                   "when the clock starts again.")
+                                                  : QStringLiteral("Save OK!"));
     // A new language waits for the next start.
     QCOMPARE(ServiceFactory::lang(), langBefore);
     QCOMPARE(find<QLabel>("label_6")->text(), QStringLiteral("Language:"));

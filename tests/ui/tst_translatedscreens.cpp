@@ -4,6 +4,7 @@
 #include "core/servicefactory.h"
 #include "core/utc.h"
 #include "club/morlanprotolprocess.h"
+#include "device/hardware_control.h"
 #include "device/lfmodule.h"
 #include "gsm/attext.h"
 #include "race/pigeonbo.h"
@@ -175,6 +176,9 @@ private:
     void drawSettingScreens();
     void drawBoxes();
     void drawLatinFirstBoxes();
+    void drawRaceActions();
+    void drawHeldAndRaceBoxes();
+    QString catalogued(const char *context, const char *source);
     static void selectRow(QWidget *screen, const char *table, int row);
     static void type(QWidget *screen, const char *edit, const QString &text);
 
@@ -444,6 +448,8 @@ void TestTranslatedScreens::everyScreen()
     drawSettingScreens();
     drawBoxes();
     drawLatinFirstBoxes();
+    drawRaceActions();
+    drawHeldAndRaceBoxes();
     // The whole list, before the failure's message cuts it short.
     for (const QString &text : std::as_const(found))
         qInfo().noquote() << lang << text;
@@ -635,6 +641,138 @@ void TestTranslatedScreens::drawLatinFirstBoxes()
             found << QLatin1String(message.name) + QStringLiteral(" box: ") + problem;
         FormMessage::instance()->hide();
     }
+}
+
+// The race screens' action buttons, which show only with an authorised club
+// link (the race detail) or with the close-and-send button enabled (the home
+// race detail), on a race of their own: basketed through the club and still
+// running, so that the race detail offers the clock-off and the close.
+void TestTranslatedScreens::drawRaceActions()
+{
+    MainWindow *w = gui->window();
+    RaceInfo stored =
+        LoftSeed::race(ScreenKit::widestRaceCode(), LoftSeed::kRaceRunning, kNowMs - 2 * kHourMs, kRaceName);
+    stored.liberName = kPlace;
+    stored.liberCode = kLiberCode;
+    stored.clubCode = kClubCode;
+    stored.printCount = 99;
+    stored.markReaderTime = kNowMs - 30 * kHourMs;
+    stored.markDeviceTime = stored.markReaderTime;
+    Storage::instance()->saveRace(&stored);
+    const QSharedPointer<RaceInfo> race = Storage::instance()->findRaceById(stored.raceCode);
+    QVERIFY(race);
+    link->authed = true;
+    draw(QStringLiteral("formracedetail-actions"), [w, race] { w->formRaceDetail->doRaceActions(race, nullptr); });
+    link->authed = false;
+    constexpr unsigned int kCloseAndSendFlag = 0x0001;
+    HardwareControl::init(kCloseAndSendFlag);
+    draw(QStringLiteral("formhomeracedetail-actions"),
+         [w, race] { w->formHomeRaceDetail->showRaceDetail(race, nullptr); });
+    HardwareControl::init(0);
+}
+
+namespace {
+
+// A box as a screen puts it up; with picture, also saved for a person to
+// look at (a few only: each picture costs more than all the measuring).
+struct ShownBox
+{
+    const char *name;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    bool picture;
+};
+
+} // namespace
+
+// The boxes no screen above brings up: the window's error while arrivals
+// are held (of both kinds, as many held as the race has pigeons), every
+// question and answer of the race screens (the race list asks nothing of
+// its own), and the system screen's answer to a new language. Each text as
+// its screen composes it, with the widest race code and time.
+void TestTranslatedScreens::drawHeldAndRaceBoxes()
+{
+    const auto text = [this](const char *context, const char *source) { return catalogued(context, source); };
+    const auto title = [](const char *context, const char *source) {
+        return QCoreApplication::translate(context, source);
+    };
+    const QMessageBox::StandardButtons ok = QMessageBox::Ok;
+    const QMessageBox::StandardButtons ask = QMessageBox::Ok | QMessageBox::Cancel;
+    const QMessageBox::StandardButtons progress = QMessageBox::NoButton;
+    const QString time = ScreenKit::widestTime("dd/MM/yyyy hh:mm:ss");
+    const char detail[] = "FormRaceDetail";
+    const char home[] = "FormHomeRaceDetail";
+    const char add[] = "FormAddRace";
+    const QList<ShownBox> boxes = {
+        {"messagebox-held", title("MainWindow", "Error"),
+         text("MainWindow", "Arrivals cannot be stored: %1 held.\nThey are kept with their times and\nstored once the "
+                            "database can be written.")
+             .arg(kPigeons),
+         ok, true},
+        {"messagebox-held-in-memory", title("MainWindow", "Error"),
+         text("MainWindow", "Arrivals cannot be stored: %1 held,\n%2 of them in memory only: they are\nlost if the "
+                            "clock is switched off.")
+             .arg(kPigeons)
+             .arg(kPigeons),
+         ok, false},
+        {"messagebox-clock-off", title(detail, "Warning"),
+         text(detail, "Please confirm arrival process for this race!\nRace Code:")
+             + QCoreApplication::translate(detail, "%1\n").arg(ScreenKit::widestRaceCode()),
+         ask, false},
+        {"messagebox-stop", title(detail, "Warning"), text(detail, " Please confirm you want to stop this race!\n"),
+         ask, false},
+        {"messagebox-stop-times", title(detail, "Warning"),
+         text(detail, " Please confirm you want to stop this race!\n")
+             + text(detail, "LoftTime:%1\nClubTime:%2").arg(time, time),
+         ask, false},
+        {"messagebox-delete-race", title(detail, "Warning"),
+         text(detail, " Please confirm you want to delete this race!"), ask, false},
+        {"messagebox-printing", title(detail, "Race Pigeons"), text(detail, "Printing..."), progress, false},
+        {"messagebox-printed", title(detail, "Success"), text(detail, "Print OK!"), ok, false},
+        {"messagebox-offline", title(detail, "Error"), text(detail, "GSM is offline, upload failed!"), ok, false},
+        {"messagebox-uploading", title(detail, "Race Pigeons"), text(detail, "Uploading ..."), progress, false},
+        {"messagebox-uploaded", title(detail, "Success"), text(detail, "Upload OK!"), ok, false},
+        {"messagebox-unknow", title(detail, "Error"), text(detail, "Unknow Exception!"), ok, false},
+        {"messagebox-unknown", title(detail, "Error"), text(detail, "Unknown Exception!"), ok, false},
+        {"messagebox-home-delete-race", title(home, "Warning"),
+         text(home, " Please confirm you want to delete this race!"), ask, false},
+        {"messagebox-close-and-send", title(home, "Warning"),
+         text(home, " Please confirm you want to stop and upload this race!"), ask, true},
+        {"messagebox-home-offline", title(home, "Error"), text(home, "GSM is offline, upload failed!"), ok, false},
+        {"messagebox-home-uploading", title(home, "Race Pigeons"), text(home, "Uploading ..."), progress, false},
+        {"messagebox-home-uploaded", title(home, "Success"), text(home, "Upload OK!"), ok, false},
+        {"messagebox-home-unknown", title(home, "Error"), text(home, "Unknown Exception!"), ok, false},
+        {"messagebox-add-assoc", title(add, "Warning"), text(add, "Please input assoc code!"), ok, false},
+        {"messagebox-add-liber", title(add, "Warning"), text(add, "Please input liber code!"), ok, false},
+        {"messagebox-add-site", title(add, "Warning"), text(add, "Please input liber site!"), ok, false},
+        {"messagebox-add-club", title(add, "Warning"), text(add, "Please input club code!"), ok, false},
+        {"messagebox-add-time", title(add, "Warning"), text(add, "Race liber time error!"), ok, false},
+        {"messagebox-add-exists", title(add, "Warning"), text(add, "Race already exists!"), ok, false},
+        {"messagebox-language-saved", title("FormSystem", "System"),
+         text("FormSystem", "Save OK!\nThe screens change to the new language\nwhen the clock starts again."), ok,
+         true},
+    };
+    MainWindow *w = gui->window();
+    for (const ShownBox &box : boxes) {
+        FormMessage::information(w, box.title, box.text, box.buttons, nullptr);
+        if (box.picture)
+            Screenshot::save(lang + QLatin1Char('/') + QLatin1String(box.name));
+        for (const QString &problem : DrawnTexts::problems(GuiFixture::box(), mayElide))
+            found << QLatin1String(box.name) + QStringLiteral(" box: ") + problem;
+        FormMessage::instance()->hide();
+    }
+}
+
+// A text of the catalogue. One the catalogue does not translate (in any
+// language but English) is a source the code no longer shows: its English
+// would be measured in every language unseen.
+QString TestTranslatedScreens::catalogued(const char *context, const char *source)
+{
+    const QString text = QCoreApplication::translate(context, source);
+    if (lang != QLatin1String("EN") && text == QString::fromUtf8(source))
+        found << QStringLiteral("%1 \"%2\" not in the catalogue").arg(QLatin1String(context), text);
+    return text;
 }
 
 BRELLIUM_GUI_TEST_MAIN(TestTranslatedScreens)

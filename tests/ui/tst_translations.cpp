@@ -255,7 +255,7 @@ void TestTranslations::wordsOfStateAndService_inTheLanguage_data()
     QTest::addColumn<QString>("configTitle");
     QTest::addColumn<QString>("touch");
     QTest::newRow("EN") << "Power on" << "Back" << "Warning" << "System Initialization" << "Touch";
-    QTest::newRow("DE") << "Eingeschaltet" << "Zurück" << "Warnung" << "Systemeinstellung" << "Tippen";
+    QTest::newRow("DE") << "Eingeschaltet" << "Heim" << "Warnung" << "Systemeinstellung" << "Tippen";
 }
 
 // Words that stood in English (or, on the service screens, in Chinese)

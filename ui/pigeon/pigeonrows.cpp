@@ -17,6 +17,10 @@
 
 namespace {
 const char kHeaderStyle[] = "QHeaderView::section{background:transparent;border:none;color:white;}";
+// A style sheet's padding is not mirrored right to left: there the room the
+// screens give the header's texts at their start (4 px on the left) goes to
+// the right, so that the first text keeps off the head strip's end.
+const char kRightToLeftPadding[] = "QHeaderView::section{padding-left:0px;padding-right:4px;}";
 constexpr int kColumns = 3;
 } // namespace
 
@@ -25,7 +29,10 @@ namespace PigeonRows {
 void setUpTable(QTableWidget *table, const QStringList &headers, const QWidget *headStrip)
 {
     table->setHorizontalHeaderLabels(headers);
-    table->horizontalHeader()->setStyleSheet(QLatin1String(kHeaderStyle));
+    QString style = QLatin1String(kHeaderStyle);
+    if (table->layoutDirection() == Qt::RightToLeft)
+        style += QLatin1String(kRightToLeftPadding);
+    table->horizontalHeader()->setStyleSheet(style);
     table->horizontalHeader()->setFixedHeight(headStrip->height());
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ScreenKit::fitValueColumn(table, 0, ScreenKit::widestCount());

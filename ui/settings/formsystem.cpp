@@ -261,7 +261,14 @@ void FormSystem::save()
     loft.language = ui->cmbLanguage->currentData().toString();
     LoftAccess::saveLoft(loft);
     ServiceFactory::setParamInt32(QStringLiteral("standard"), ui->cmbLanguage_2->currentIndex());
-    FormMessage::information(this, tr("System"), tr("Save OK!"), QMessageBox::Ok, nullptr);
+    // The screens took their texts at start: another language than the one
+    // they show waits for the next start, and the fancier is told so.
+    QString saved = tr("Save OK!");
+    if (loft.language != ServiceFactory::lang()) {
+        //: After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.
+        saved = tr("Save OK!\nThe screens change to the new language\nwhen the clock starts again.");
+    }
+    FormMessage::information(this, tr("System"), saved, QMessageBox::Ok, nullptr);
 }
 
 void FormSystem::printBar()
