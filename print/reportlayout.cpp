@@ -35,15 +35,15 @@ const char *const kRecordTimeFormat = QT_TRANSLATE_NOOP("CommonResource", "dd/MM
 
 //: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the club's name; label and name share a field of 29 characters.
 const char *const kClub = QT_TRANSLATE_NOOP("ReportPrinter", "CLUB: ");
-//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of this clock's 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12.
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of this clock's 8-character number; label, number and a blank before the next label share a field of 21 characters, so the label may take at most 12. With the label of the printing time after it, the two labels take at most 20 characters: the line has 77 columns.
 const char *const kClockNo = QT_TRANSLATE_NOOP("ReportPrinter", "CLOCK No: ");
-//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the time the list was printed; the rest of the line.
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the time the list was printed, which follows it (up to 19 characters) at the end of the line. With the label of the clock's number before it, the two labels take at most 20 characters: the line has 77 columns.
 const char *const kPrinted = QT_TRANSLATE_NOOP("ReportPrinter", "PRINTED: ");
 //: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the fancier's (member's) name; label and name share a field of 29 characters.
 const char *const kMember = QT_TRANSLATE_NOOP("ReportPrinter", "MEMBER: ");
 //: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the loft number (up to 12 characters, such as NL-2026-0042); label and number share a field of 21 characters, so the label may take at most 9.
 const char *const kLoftNo = QT_TRANSLATE_NOOP("ReportPrinter", "LOFT No: ");
-//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the fancier's telephone number; the rest of the line.
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the fancier's telephone number, which follows it (up to 16 characters) at the end of the line: label and number share the last 27 of its 77 columns, so the label may take at most 11.
 const char *const kTelephone = QT_TRANSLATE_NOOP("ReportPrinter", "TELEPHONE: ");
 //: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Head of the printed lists: label of the fancier's address; the rest of the line.
 const char *const kAddress = QT_TRANSLATE_NOOP("ReportPrinter", "ADDRESS: ");
@@ -85,7 +85,7 @@ const char kNoSex[] = "    ";
 const char *const kTotalHens = QT_TRANSLATE_NOOP("ReportPrinter", "Total hens: ");
 //: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of cocks; label, number (up to 5 digits) and a blank before the next label share a field of 20 characters, so the label may take at most 14.
 const char *const kTotalCocks = QT_TRANSLATE_NOOP("ReportPrinter", "Total cocks: ");
-//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of yearlings (birds of last year); label and number (up to 5 digits) share a field of 20 characters, so the label may take at most 15.
+//: Printed list, club printer: ISO 8859-1 letters only (others print as "?"). Totals line of the printed lists: label of the number of yearlings (birds of last year), the line's last field; label and number (up to 5 digits) share the 17 characters that the line's 77 columns leave it, so the label may take at most 12.
 const char *const kYearlings = QT_TRANSLATE_NOOP("ReportPrinter", "Yearlings: ");
 constexpr int kTotalChars = 20;
 constexpr int kTotalsPerLine = 4;
@@ -175,15 +175,44 @@ void ReportLayout::printBoxTitle(ReportPrinter &report, const QString &title)
 
 void ReportLayout::printLabelledLine(ReportPrinter &report, const LabelledLine &line, const QStringList &values)
 {
-    QString lineEnd;
+    const QStringList pieces = linePieces(line, values);
+    const bool endsLine = !line.isEmpty() && line.last().chars == kToLineEnd;
+    const qsizetype fieldPieces = endsLine ? pieces.size() - 1 : pieces.size();
+    for (qsizetype i = 0; i < fieldPieces; ++i)
+        ReportPrinter::doPrintData(pieces.at(i));
+    report.doPrintLine(endsLine ? pieces.last() : QString());
+}
+
+QStringList ReportLayout::linePieces(const LabelledLine &line, const QStringList &values)
+{
+    QStringList pieces;
+    // The blanks each piece can give to a line end that runs past the frame.
+    QList<int> spareChars;
+    int column = 0;
     for (int i = 0; i < line.size(); ++i) {
-        const QString field = text(line.at(i).label) + values.value(i);
-        if (line.at(i).chars == kToLineEnd)
-            lineEnd = field;
-        else
-            ReportPrinter::doPrintData(field, line.at(i).chars);
+        const LabelledField &field = line.at(i);
+        const QString fieldText = (field.label ? text(field.label) : QString()) + values.value(i);
+        if (field.chars == kToLineEnd) {
+            pieces << fieldText;
+            spareChars << 0;
+            column += int(fieldText.size());
+            continue;
+        }
+        const int shownChars = qBound(0, kLineChars - column, field.chars);
+        const QString shown = fieldText.left(shownChars);
+        pieces << shown.leftJustified(field.chars, QLatin1Char(' '));
+        // A column without a label holds a record's columns: no room to give.
+        spareChars << (field.label ? qMax(0, field.chars - int(shown.size()) - 1) : 0);
+        column += field.chars;
     }
-    report.doPrintLine(lineEnd);
+    const bool endsLine = !line.isEmpty() && line.last().chars == kToLineEnd;
+    int excess = endsLine ? column - kLineChars : 0;
+    for (int i = int(pieces.size()) - 1; i >= 0 && excess > 0; --i) {
+        const int taken = qMin(excess, spareChars.at(i));
+        pieces[i].chop(taken);
+        excess -= taken;
+    }
+    return pieces;
 }
 
 void ReportLayout::printMarkTimes(ReportPrinter &report, const RaceInfo &race)

@@ -18,18 +18,21 @@ class ReportPrinter;
 class ReportLayout
 {
 public:
-    // Fixed width of the lists: rules, titles and column headers.
+    // The frame of the lists: rules, titles and column headers are this
+    // wide, and no printed character of any line stands past it.
     static constexpr int kLineChars = 77;
-    // The club printer's line: no printed line may run past it (the totals
-    // line's four fields of 20 fill it).
+    // The club printer's line: only the blanks that pad a line's last field
+    // run on past the frame, up to it (the totals line's four fields of 20
+    // fill it).
     static constexpr int kPaperChars = 80;
     // Lines that printDeclaration takes at the foot of a page.
     static constexpr int kDeclarationLines = 5;
 
     // A label and the field it opens: the label, translated in the context
     // "ReportPrinter", and its value go out as one field of `chars`, cut or
-    // padded; a field of kToLineEnd ends its line and is never cut. Without
-    // a label it stands for columns of a record line that hold no label.
+    // padded (see linePieces); a field of kToLineEnd is the last of its line
+    // and is never cut. Without a label it stands for columns of a record
+    // line that hold no label.
     struct LabelledField
     {
         const char *label = nullptr;
@@ -59,8 +62,16 @@ public:
     // Box rule, the title, box rule, an empty line.
     static void printBoxTitle(ReportPrinter &report, const QString &title);
     // Each field of the line with its value (the value at the field's index),
-    // then CR LF.
+    // then CR LF: the pieces of linePieces.
     static void printLabelledLine(ReportPrinter &report, const LabelledLine &line, const QStringList &values);
+    // The line's pieces as they are printed, one a field. A field is its
+    // label and value cut or padded to its width, but what would stand past
+    // the frame is cut there too (a name too long: a value fits by its
+    // label's room), so the field keeps its width with blanks at the end. A
+    // line end that would run past the frame takes the room from the blanks
+    // that pad the labelled fields before it, the nearest first, each field
+    // keeping one blank after its text; a time or a number is never cut.
+    static QStringList linePieces(const LabelledLine &line, const QStringList &values);
     // Time set by the club system and the member's clock at basketing.
     static void printMarkTimes(ReportPrinter &report, const RaceInfo &race);
     // Time of the strike by the club system and by the member's clock.

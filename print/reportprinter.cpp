@@ -47,6 +47,12 @@ ReportPrinter::PauseFunction &pauseFunction()
     return pause;
 }
 
+ReportPrinter::PieceFunction &pieceFunction()
+{
+    static ReportPrinter::PieceFunction print;
+    return print;
+}
+
 // Counts a running printAll, also when it leaves by an exception.
 class PrintingScope
 {
@@ -112,6 +118,10 @@ void ReportPrinter::printPage()
 
 void ReportPrinter::doPrintData(const QString &text)
 {
+    if (const PieceFunction &print = pieceFunction()) {
+        print(text);
+        return;
+    }
     MorlanProtocolProcess *link = ServiceFactory::getInstance()->protocolProcess;
     if (!link) {
         // No service thread: nothing could ever answer the print.
@@ -160,6 +170,11 @@ bool ReportPrinter::isPrinting()
 void ReportPrinter::setPauseFunction(PauseFunction pause)
 {
     pauseFunction() = std::move(pause);
+}
+
+void ReportPrinter::setPieceFunction(PieceFunction print)
+{
+    pieceFunction() = std::move(print);
 }
 
 int ReportPrinter::linePauseMs(int printSpeed, bool emptyLine)

@@ -27,7 +27,8 @@ public:
     void printAll();
 
     // One piece: one print command (a piece longer than a request frame can
-    // carry goes as consecutive commands).
+    // carry goes as consecutive commands), or to the piece function when one
+    // is set.
     static void doPrintData(const QString &text);
     // One field: cut or padded with blanks to width characters, one piece.
     static void doPrintData(const QString &text, int width);
@@ -49,6 +50,12 @@ public:
     // an empty function restores the default.
     using PauseFunction = std::function<void(int ms)>;
     static void setPauseFunction(PauseFunction pause);
+    // Where the pieces go instead of the club link: tests put a recorder
+    // here to read a list in many languages without waiting on the link for
+    // every piece. Set it in the GUI thread while nothing prints; an empty
+    // function restores the link.
+    using PieceFunction = std::function<void(const QString &piece)>;
+    static void setPieceFunction(PieceFunction print);
     // The pause after a line at a "cmbPrintSpeed" value.
     static int linePauseMs(int printSpeed, bool emptyLine);
 

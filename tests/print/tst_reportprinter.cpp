@@ -523,11 +523,13 @@ void TestReportPrinter::translation_catalogueAndWithout()
     report.printAll();
     const QList<QStringList> printed = pages();
     QCOMPARE(printed.size(), 2);
-    QCOMPARE(printed[0].at(4), field("VEREIN: Ostend Club", 29) + field("CLOCK No: C0FFEE01", 21)
+    // The full time takes a blank of the clock number's field, so that the
+    // line ends within the 77 columns.
+    QCOMPARE(printed[0].at(4), field("VEREIN: Ostend Club", 29) + field("CLOCK No: C0FFEE01", 20)
                                    + QStringLiteral("PRINTED: 2026-03-14 17.28.58"));
     QCOMPARE(printed[0].at(8), field("TIME SET:       2026-03-14 16.26.53", 39)
                                    + field("MEMBER'S CLOCK: 1970-01-01 08.00.00", 39));
-    QCOMPARE(printed[1].at(4), field("CLUB: Ostend Club", 29) + field("CLOCK No: C0FFEE01", 21)
+    QCOMPARE(printed[1].at(4), field("CLUB: Ostend Club", 29) + field("CLOCK No: C0FFEE01", 20)
                                    + QStringLiteral("PRINTED: 14/03/2026 17:28:58"));
     QCOMPARE(printed[1].at(8), field("TIME SET:       14/03/2026 16:26:53", 39)
                                    + field("MEMBER'S CLOCK: 01/01/1970 08:00:00", 39));

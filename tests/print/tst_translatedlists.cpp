@@ -2,6 +2,7 @@
 #include "print/racemarkreport.h"
 #include "print/racepigeonsreport.h"
 #include "print/reportlayout.h"
+#include "print/reportprinter.h"
 #include "storage/pigeoninfo.h"
 #include "storage/pigeonrecord.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 
@@ -100,6 +102,43 @@ QList<int> bars(const QString &line)
     return at;
 }
 
+// What takes a printed line out of the lists' frame, as the printer counts
+// it: one byte of ISO 8859-1 a column (the line as the printer got it, a
+// character a byte). Its last printed character must stand within the
+// frame; only the blanks that pad its last field may run on, and never past
+// the paper. Empty when the line keeps inside.
+QString frameFault(const QString &line)
+{
+    qsizetype end = line.size();
+    while (end > 0 && line.at(end - 1) == QLatin1Char(' '))
+        --end;
+    if (end > ReportLayout::kLineChars)
+        return QStringLiteral("prints to column %1 of the %2-column frame").arg(end).arg(ReportLayout::kLineChars);
+    if (line.size() > ReportLayout::kPaperChars)
+        return QStringLiteral("runs to column %1 of the %2-column paper")
+            .arg(line.size())
+            .arg(ReportLayout::kPaperChars);
+    return {};
+}
+
+// Names and places longer than their fields, so that the lists must cut
+// them, and where they cut them shows.
+LoftInfo longNamedLoft()
+{
+    LoftInfo info = loft();
+    info.clubName = QStringLiteral("Koninklijke Postduivenvereniging De Zwaluw Oostende");
+    info.ownerName = QStringLiteral("Jürgen-Maximilian Müller-Lüdenscheidt");
+    return info;
+}
+
+RaceInfo longNamedRace(int valid)
+{
+    RaceInfo info = race();
+    info.liberName = QStringLiteral("Saint-Vincent-de-Tyrosse (Landes), France");
+    info.valid = valid;
+    return info;
+}
+
 bool isRule(const QString &line)
 {
     static const QRegularExpression rule(QStringLiteral("^[-_+]+$"));
@@ -163,9 +202,10 @@ QStringList listLanguages()
 
 // The longest value that each labelled field of the lists carries, by the
 // label's English text, in the language installed: what a translated label
-// must leave room for. A name or place has no longest value: the lists cut
-// a long one, in English as in any language, so only its label must fit.
-// `known` tells whether the label is one of them.
+// must leave room for. A name, place or address has no longest value: the
+// lists cut a long name or place, in English as in any language, and a long
+// address runs on, so only its label must fit. `known` tells whether the
+// label is one of them.
 QString longestValue(const QString &label, bool *known)
 {
     const QString &count = kLongestCount;
@@ -190,33 +230,49 @@ QString longestValue(const QString &label, bool *known)
     return values.value(label);
 }
 
-// What keeps a label of the line from leaving its value whole: the label
-// and the longest value must fit the field (a field that ends its line, the
-// paper), and where the English list leaves a blank between that value and
+// Names and places that the lists cut to their field: a long one fills it
+// and leaves no blank to spare.
+bool isCutName(const QString &label)
+{
+    return label == QLatin1String("CLUB: ") || label == QLatin1String("MEMBER: ")
+        || label == QLatin1String("LIBER SITE: ");
+}
+
+// What keeps a label of the line from leaving its value whole, on the line
+// as the lists print it (ReportLayout::linePieces) with the longest value of
+// each field and names that fill theirs: each label with its longest value
+// must stand whole inside its field and the frame (a line end: inside the
+// frame), and where the English list leaves a blank between that value and
 // the next field, the translation must leave one too, so that the value
 // never runs into the next label.
 QStringList labelProblems(const ReportLayout::LabelledLine &line)
 {
     QStringList problems;
+    QStringList values;
+    for (const ReportLayout::LabelledField &field : line) {
+        const QString english = QString::fromLatin1(field.label);
+        bool known = !field.label;
+        const QString value = field.label ? longestValue(english, &known) : QString();
+        if (!known)
+            problems << QStringLiteral("\"%1\": no longest value known for this field").arg(english);
+        values << (isCutName(english) ? QString(ReportLayout::kPaperChars, QLatin1Char('N')) : value);
+    }
+    const QStringList pieces = ReportLayout::linePieces(line, values);
     int column = 0;
     for (int i = 0; i < line.size(); ++i) {
         const ReportLayout::LabelledField &field = line.at(i);
-        if (!field.label) {
-            column += field.chars;
+        const int pieceChars = int(pieces.at(i).size());
+        const int inFrame = ReportLayout::kLineChars - column;
+        column += pieceChars;
+        if (!field.label)
             continue;
-        }
         const QString english = QString::fromLatin1(field.label);
         const QString label = ReportLayout::text(field.label);
-        bool known = false;
-        const QString value = longestValue(english, &known);
-        const int room = field.chars == ReportLayout::kToLineEnd ? ReportLayout::kPaperChars - column : field.chars;
-        column += field.chars;
-        if (!known) {
-            problems << QStringLiteral("\"%1\": no longest value known for this field").arg(english);
-            continue;
-        }
+        const QString value = isCutName(english) ? QString() : values.at(i);
+        const bool endsLine = field.chars == ReportLayout::kToLineEnd;
+        const int room = endsLine ? inFrame : qMin(pieceChars, inFrame);
         const bool followed = i + 1 < line.size();
-        const int blank = followed && english.size() + value.size() < room ? 1 : 0;
+        const int blank = followed && english.size() + value.size() < field.chars ? 1 : 0;
         if (label.size() + value.size() + blank > room)
             problems << QStringLiteral("\"%1\" with \"%2\" takes %3 of %4 columns%5 (\"%6\" in English)")
                             .arg(label, value)
@@ -233,11 +289,13 @@ QStringList labelProblems(const ReportLayout::LabelledLine &line)
 // The printed lists in the fancier's language, with the catalogues the
 // build compiles: sent through the club router peer, each list keeps the
 // page of the English list (its lines, the width of every ruled or
-// columned line, the "|" columns, no line wider than the paper), reaches
+// columned line, the "|" columns, every line inside the frame), reaches
 // the printer in ISO 8859-1 (accented letters as their own bytes, never a
 // '?'), cuts none of the fancier's data, and is kept as a PDF under
 // test-output/<LANG>/ for a person to look at. In every language, each
-// label leaves the longest value of its field whole.
+// label leaves the longest value of its field whole, and every line of
+// every list keeps inside the frame of 77 columns; a labelled line fits the
+// frame by the layout's rules.
 class TestTranslatedLists : public QObject
 {
     Q_OBJECT
@@ -248,6 +306,10 @@ private slots:
     void lists_keepTheEnglishPage();
     void labels_leaveTheLongestValuesWhole_data();
     void labels_leaveTheLongestValuesWhole();
+    void lines_stayInTheFrame_data();
+    void lines_stayInTheFrame();
+    void linePieces_valuesWholeInsideTheFrame_data();
+    void linePieces_valuesWholeInsideTheFrame();
 
 private:
     QList<Pages> printLists(QString *problem);
@@ -269,6 +331,14 @@ void TestTranslatedLists::initTestCase()
     QString problem;
     english = printLists(&problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (const Pages &pages : std::as_const(english)) {
+        for (const QStringList &page : pages) {
+            for (const QString &line : page) {
+                const QString fault = frameFault(line);
+                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("\"%1\" %2").arg(line, fault)));
+            }
+        }
+    }
     englishData = dataCounts(textOf(english));
     QVERIFY(!englishData.contains(0));
 }
@@ -372,9 +442,9 @@ void TestTranslatedLists::lists_keepTheEnglishPage()
                 // length ("deleted!", "Not OK").
                 const bool fixedWidth = isRule(was) || (was.contains(QLatin1Char('|')) && !was.at(0).isDigit());
                 if (bars(line) != bars(was) || (fixedWidth && line.size() != was.size())
-                    || line.size() > ReportLayout::kPaperChars)
-                    wrong << QStringLiteral("%1 page %2 line %3: \"%4\" for \"%5\"")
-                                 .arg(kListNames.at(i)).arg(p + 1).arg(k + 1).arg(line, was);
+                    || !frameFault(line).isEmpty())
+                    wrong << QStringLiteral("%1 page %2 line %3: \"%4\" for \"%5\" %6")
+                                 .arg(kListNames.at(i)).arg(p + 1).arg(k + 1).arg(line, was, frameFault(line));
             }
         }
     }
@@ -422,6 +492,133 @@ void TestTranslatedLists::labels_leaveTheLongestValuesWhole()
     for (const QString &problem : problems)
         report << QStringLiteral("%1: %2 (%3)").arg(code, problem, shownOn.value(problem).join(QStringLiteral(", ")));
     QVERIFY2(report.isEmpty(), qPrintable(QLatin1Char('\n') + report.join(QLatin1Char('\n'))));
+}
+
+void TestTranslatedLists::lines_stayInTheFrame_data()
+{
+    QTest::addColumn<QString>("code"); // empty: the source texts, no catalogue
+    QTest::newRow("source") << QString();
+    for (const QString &code : languages())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// Every line of every list in every language, with the longest values and
+// names too long for their fields, measured as the printer counts it. The
+// pieces are read in place of the link (the link's own way to the printer,
+// ISO 8859-1, is the same toLatin1), so that all the languages take little
+// time; lists_keepTheEnglishPage measures what the peer received.
+void TestTranslatedLists::lines_stayInTheFrame()
+{
+    QFETCH(QString, code);
+    QTranslator catalogue;
+    if (!code.isEmpty()) {
+        QVERIFY(catalogue.load(QStringLiteral(BRELLIUM_RESOURCE_DIR "/%1/%1.qm").arg(code)));
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    }
+    QByteArray printed;
+    ReportPrinter::setPieceFunction([&printed](const QString &piece) { printed += piece.toLatin1(); });
+    const auto restore = qScopeGuard([&catalogue] {
+        ReportPrinter::setPieceFunction({});
+        QCoreApplication::removeTranslator(&catalogue);
+    });
+
+    QList<QPair<QString, QByteArray>> lists;
+    const auto print = [&](const QString &name, ReportPrinter &report) {
+        printed.clear();
+        report.printAll();
+        lists << qMakePair(name, printed);
+    };
+    {
+        RaceMarkReport marked;
+        marked.loadReport(ReportFixture::clockNo(), longNamedLoft(), longNamedRace(3), kArrived + kNotArrived);
+        print(QStringLiteral("race marked list"), marked);
+    }
+    for (const int valid : {3, 4}) {
+        RacePigeonsReport list;
+        list.loadReport(ReportFixture::clockNo(), longNamedLoft(), longNamedRace(valid), kArrived, kNotArrived);
+        print(QStringLiteral("race list (state %1)").arg(valid), list);
+    }
+    {
+        PigeonsAssignmentReport assignment;
+        assignment.loadReport(ReportFixture::clockNo(), longNamedLoft(), kBirds);
+        print(QStringLiteral("assignment list"), assignment);
+    }
+
+    // Each line at fault once, with where it shows.
+    QStringList wrong;
+    QHash<QString, QStringList> shownAt;
+    for (const auto &[name, bytes] : lists) {
+        QString problem;
+        const Pages pages = ReportFixture::pagesOf(QString::fromLatin1(bytes), &problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
+        QVERIFY(!pages.isEmpty());
+        for (int p = 0; p < pages.size(); ++p) {
+            for (int k = 0; k < pages.at(p).size(); ++k) {
+                const QString &line = pages.at(p).at(k);
+                const QString fault = frameFault(line);
+                if (fault.isEmpty())
+                    continue;
+                const QString at = QStringLiteral("\"%1\" %2").arg(line, fault);
+                if (!shownAt.contains(at))
+                    wrong << at;
+                shownAt[at] << QStringLiteral("%1 page %2 line %3").arg(name).arg(p + 1).arg(k + 1);
+            }
+        }
+    }
+    QStringList report;
+    for (const QString &at : std::as_const(wrong))
+        report << at + QStringLiteral(" (") + shownAt.value(at).join(QStringLiteral(", ")) + QLatin1Char(')');
+    QVERIFY2(report.isEmpty(), qPrintable(QLatin1Char('\n') + report.join(QLatin1Char('\n'))));
+}
+
+void TestTranslatedLists::linePieces_valuesWholeInsideTheFrame_data()
+{
+    // A line of labelled fields (width 0: the line end; label "": columns of
+    // a record line), its values, and the pieces it prints.
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("pieces");
+    const QStringList head{"A: ", "B: ", "C: "};
+    const QList<int> headWidths{29, 21, ReportLayout::kToLineEnd};
+    const QString time = QStringLiteral("14/03/2026 17:28:58");
+    const auto field = &ReportFixture::field;
+    QTest::newRow("inside the frame: every field its width")
+        << head << headWidths << QStringList{"a", "b", time}
+        << QStringList{field("A: a", 29), field("B: b", 21), "C: " + time};
+    QTest::newRow("past it: the nearest field gives blanks")
+        << head << headWidths << QStringList{"a", "b", time + "12345678901"}
+        << QStringList{field("A: a", 29), field("B: b", 15), "C: " + time + "12345678901"};
+    QTest::newRow("then the one before it, each keeping a blank")
+        << head << headWidths << QStringList{"a", "0123456789ABCDEF", time + "12345678901"}
+        << QStringList{field("A: a", 24), field("B: 0123456789ABCDEF", 20), "C: " + time + "12345678901"};
+    const QString name(40, QLatin1Char('N'));
+    const QString named = QStringLiteral("A: ") + name;
+    QTest::newRow("no blanks to give: the line end runs on whole")
+        << head << headWidths << QStringList{name, name, time + "12345678901"}
+        << QStringList{field(named, 29), field(QStringLiteral("B: ") + name, 21), "C: " + time + "12345678901"};
+    QTest::newRow("a field across the frame is cut there, keeping its width")
+        << QStringList{"A: ", "B: "} << QList<int>{39, 39} << QStringList{"a", name}
+        << QStringList{field("A: a", 39), field(QStringLiteral("B: ") + name, 38) + " "};
+    QTest::newRow("columns without a label give no blanks")
+        << QStringList{"", "WORDWORD"} << QList<int>{70, ReportLayout::kToLineEnd} << QStringList{"", ""}
+        << QStringList{QString(70, QLatin1Char(' ')), "WORDWORD"};
+}
+
+// How a labelled line fits the frame, with labels no catalogue holds.
+void TestTranslatedLists::linePieces_valuesWholeInsideTheFrame()
+{
+    QFETCH(QStringList, labels);
+    QFETCH(QList<int>, widths);
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, pieces);
+    QList<QByteArray> kept; // the labels' bytes, alive while the line is used
+    ReportLayout::LabelledLine line;
+    for (int i = 0; i < labels.size(); ++i) {
+        kept << labels.at(i).toLatin1();
+        line << ReportLayout::LabelledField{labels.at(i).isEmpty() ? nullptr : kept.last().constData(), widths.at(i)};
+    }
+    QCOMPARE(ReportLayout::linePieces(line, values), pieces);
 }
 
 QTEST_MAIN(TestTranslatedLists)

@@ -108,7 +108,10 @@ QStringList ReportFixture::boxTitleLines(const QString &title)
 
 QStringList ReportFixture::loftLines(const QString &printed)
 {
-    return {field("CLUB: Ostend Club", 29) + field("CLOCK No: C0FFEE01", 21) + "PRINTED: " + printed,
+    // The clock number's field is 21 wide, but gives the race lists' full
+    // time the blank it needs to end within the frame of 77 columns.
+    const int clockChars = printed.size() == 19 ? 20 : 21;
+    return {field("CLUB: Ostend Club", 29) + field("CLOCK No: C0FFEE01", clockChars) + "PRINTED: " + printed,
             field("MEMBER: Jan Peeters", 29) + field("LOFT No: BE-4411", 21) + "TELEPHONE: +32 59 123456",
             "ADDRESS: Kerkstraat 12 - Oostende - 8400"};
 }
