@@ -260,9 +260,9 @@ private:
     bool holdingLocked() const;
     bool acceptReading(const LFTAG_INFO &tag);
     // Whether a reading still waiting to be stored makes this one add
-    // nothing (same ring, and a uid if this one has one). Under
-    // readingsMutex.
-    bool repeatsWaiting(const LFTAG_INFO &tag) const;
+    // nothing (same ring, and a uid if this one has one); with inMemoryOnly,
+    // only one the file could not take counts. Under readingsMutex.
+    bool repeatsWaiting(const LFTAG_INFO &tag, bool inMemoryOnly = false) const;
     // The ids of the readings of this ring still waiting. Under
     // readingsMutex.
     QList<quint64> waitingOfRing(const QString &eRing) const;

@@ -155,8 +155,16 @@ bool PigeonBo::handIn(const QList<LFTAG_INFO> &tags, bool waitForKeeping)
     QList<quint64> watched;
     for (const LFTAG_INFO &tag : tags) {
         // The screens that watch the readers (ring test, ring assignment)
-        // see every reading.
-        emit tagScaned(tag);
+        // see every reading, but for the repeats of one held in memory only:
+        // its reader, not told, hands it again at every poll, and a screen
+        // would show it (and sound) ten times a second.
+        bool shownBefore = false;
+        {
+            QMutexLocker lock(&readingsMutex);
+            shownBefore = repeatsWaiting(tag, true);
+        }
+        if (!shownBefore)
+            emit tagScaned(tag);
         if (stopped) {
             logDropped(QStringLiteral("notifyTagsScaned"), tag); // the engine has stopped
             lost = true;
@@ -274,11 +282,12 @@ bool PigeonBo::acceptReading(const LFTAG_INFO &tag)
 // in the file a second time, and the count of held readings stays true.
 // Only a uid that no waiting reading of the ring brings adds something (the
 // uid's time), and waits too.
-bool PigeonBo::repeatsWaiting(const LFTAG_INFO &tag) const
+bool PigeonBo::repeatsWaiting(const LFTAG_INFO &tag, bool inMemoryOnly) const
 {
     const bool withUid = hasUid(tag.uid);
     return std::any_of(pendingReadings.cbegin(), pendingReadings.cend(), [&](const PendingReading &pending) {
-        return pending.tag.eRing == tag.eRing && (!withUid || hasUid(pending.tag.uid));
+        return pending.tag.eRing == tag.eRing && (!withUid || hasUid(pending.tag.uid))
+            && (!inMemoryOnly || pending.slot == kNotKept);
     });
 }
 

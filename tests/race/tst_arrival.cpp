@@ -1076,9 +1076,10 @@ void TestArrival::readerToldOnlyOfKeptReadings_data()
 // The held-arrivals file cannot be written (a folder stands in its place)
 // while another connection holds the database: the readings are held in
 // memory only, so a hand-in answers that the reader must keep them, as
-// often as the reader hands the same list again, which holds nothing
-// twice. The first hand-in after the file or the database took them answers
-// that they are kept; each is stored once, with its first reading's time.
+// often as the reader hands the same list again, which holds and shows
+// nothing twice. The first hand-in after the file or the database took
+// them answers that they are kept; each is stored once, with its first
+// reading's time.
 void TestArrival::readerToldOnlyOfKeptReadings()
 {
     QFETCH(int, rings);
@@ -1106,6 +1107,9 @@ void TestArrival::readerToldOnlyOfKeptReadings()
     QVERIFY(!bo->notifyTagsScaned(list)); // the reader's next poll
     QCOMPARE(bo->heldArrivals(), rings);
     QCOMPARE(running.arrivalCount(), 0);
+    // The screens watching the readers were shown each ring once, not at
+    // every poll.
+    QCOMPARE(running.readingsHanded(), rings);
 
     if (fileFirst) {
         QVERIFY(QDir().rmdir(held));
