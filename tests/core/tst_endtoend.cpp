@@ -239,11 +239,18 @@ void TestEndToEnd::basketAtTheClub()
 
     // The club system's clock shows the time of the day the test runs, so
     // that basketing and the arrival fall on one day.
-    peers->club.write("router-clock "
-                      + QDateTime::fromMSecsSinceEpoch(UTC::now().value(), Qt::UTC).toString(Qt::ISODate).toLatin1());
+    // Each order waits for the peer's answer: a ring still on the reader
+    // when the clock reads would be the last pigeon's, marked already.
+    const auto order = [this](const QByteArray &line) {
+        peers->club.write(line);
+        return peers->club.readLineStarting({QStringLiteral("ok"), QStringLiteral("error")}, kAnswerMs);
+    };
+    QCOMPARE(order("router-clock "
+                   + QDateTime::fromMSecsSinceEpoch(UTC::now().value(), Qt::UTC).toString(Qt::ISODate).toLatin1()),
+             QStringLiteral("ok"));
     ClubStation station;
     QVERIFY(station.open());
-    peers->club.write("router-ring " + kNewRing.toLatin1());
+    QCOMPARE(order("router-ring " + kNewRing.toLatin1()), QStringLiteral("ok"));
     QCOMPARE(station.assignRing(kNewPigeon), kNewRing);
     QCOMPARE(SimLoft::ringOf(kNewPigeon), kNewRing);
 
@@ -252,7 +259,7 @@ void TestEndToEnd::basketAtTheClub()
     for (const QString &assocNum : {kNewPigeon, SimLoft::defaultPigeons().at(0).assocNum,
                                     SimLoft::defaultPigeons().at(1).assocNum, SimLoft::defaultPigeons().at(2).assocNum}) {
         const QString ring = SimLoft::ringOf(assocNum);
-        peers->club.write("router-ring " + ring.toLatin1());
+        QCOMPARE(order("router-ring " + ring.toLatin1()), QStringLiteral("ok"));
         QCOMPARE(station.markPigeon(kRaceCode), ring);
         basketed << assocNum;
         // The router wrote the number it gave into the ring.
@@ -263,7 +270,7 @@ void TestEndToEnd::basketAtTheClub()
                                           kAnswerMs));
         QCOMPARE(rings.randomOf(ring), marked);
     }
-    peers->club.write("router-ring none");
+    QCOMPARE(order("router-ring none"), QStringLiteral("ok"));
     station.closeBasketing(kRaceCode);
     station.close();
 
