@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
@@ -259,13 +260,19 @@ private:
     // of held readings show. Under readingsMutex.
     bool holdingLocked() const;
     bool acceptReading(const LFTAG_INFO &tag);
+    // The readings waiting to be stored, by ring.
+    struct WaitingReading {
+        quint64 id = 0;
+        bool withUid = false;
+        bool inMemoryOnly = false; // the file could not take it
+    };
+    using WaitingByRing = QHash<QString, QList<WaitingReading>>;
+    // Under readingsMutex.
+    WaitingByRing waitingByRing() const;
     // Whether a reading still waiting to be stored makes this one add
     // nothing (same ring, and a uid if this one has one); with inMemoryOnly,
-    // only one the file could not take counts. Under readingsMutex.
-    bool repeatsWaiting(const LFTAG_INFO &tag, bool inMemoryOnly = false) const;
-    // The ids of the readings of this ring still waiting. Under
-    // readingsMutex.
-    QList<quint64> waitingOfRing(const QString &eRing) const;
+    // only one the file could not take counts.
+    static bool repeatsWaiting(const WaitingByRing &waiting, const LFTAG_INFO &tag, bool inMemoryOnly);
     // Whether each of these readings is in the file or done with. Under
     // readingsMutex; *inMemory tells whether one is held in memory only.
     bool keptLocked(const QList<quint64> &ids, bool *inMemory) const;

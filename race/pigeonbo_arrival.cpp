@@ -147,37 +147,54 @@ bool PigeonBo::notifyTagsScaned(const QList<LFTAG_INFO> &tags)
 
 bool PigeonBo::handIn(const QList<LFTAG_INFO> &tags, bool waitForKeeping)
 {
-    bool queued = false;
+    // A reader hands in a few readings at a time, but after a failed poll
+    // (or while the clock keeps nothing) the whole list of a busy day while
+    // thousands wait: every look at the waiting readings goes through one
+    // index by ring, made once a pass.
+    WaitingByRing waiting;
+    {
+        QMutexLocker lock(&readingsMutex);
+        waiting = waitingByRing();
+    }
     bool lost = false;
-    // The waiting readings the reader's acknowledgement depends on: those of
-    // this list, and the earlier ones of the same rings that stand for its
-    // repeats.
-    QList<quint64> watched;
+    QList<bool> accepted;
+    accepted.reserve(tags.size());
     for (const LFTAG_INFO &tag : tags) {
         // The screens that watch the readers (ring test, ring assignment)
         // see every reading, but for the repeats of one held in memory only:
         // its reader, not told, hands it again at every poll, and a screen
         // would show it (and sound) ten times a second.
-        bool shownBefore = false;
-        {
-            QMutexLocker lock(&readingsMutex);
-            shownBefore = repeatsWaiting(tag, true);
-        }
-        if (!shownBefore)
+        if (!repeatsWaiting(waiting, tag, true))
             emit tagScaned(tag);
         if (stopped) {
             logDropped(QStringLiteral("notifyTagsScaned"), tag); // the engine has stopped
             lost = true;
+            accepted.append(false);
             continue;
         }
-        const bool accepted = acceptReading(tag);
+        accepted.append(acceptReading(tag));
+    }
+
+    // The waiting readings the reader's acknowledgement depends on: those of
+    // this list, and the earlier ones of the same rings that stand for its
+    // repeats.
+    QList<quint64> watched;
+    bool queued = false;
+    {
         QMutexLocker lock(&readingsMutex);
-        watched += waitingOfRing(tag.eRing);
-        if (!accepted || repeatsWaiting(tag))
-            continue;
-        pendingReadings.append(PendingReading{nextReadingId, tag, kBeingKept, monotonicMs()});
-        watched.append(nextReadingId++);
-        queued = true;
+        waiting = waitingByRing();
+        for (qsizetype i = 0; i < tags.size(); ++i) {
+            const LFTAG_INFO &tag = tags.at(i);
+            QList<WaitingReading> &ofRing = waiting[tag.eRing];
+            for (const WaitingReading &w : std::as_const(ofRing))
+                watched.append(w.id);
+            if (!accepted.at(i) || repeatsWaiting(waiting, tag, false))
+                continue;
+            pendingReadings.append(PendingReading{nextReadingId, tag, kBeingKept, monotonicMs()});
+            ofRing.append(WaitingReading{nextReadingId, hasUid(tag.uid), false});
+            watched.append(nextReadingId++);
+            queued = true;
+        }
     }
     if (queued) {
         // The engine's thread stores them while this one writes them to the
@@ -194,14 +211,12 @@ bool PigeonBo::handIn(const QList<LFTAG_INFO> &tags, bool waitForKeeping)
     return kept && !lost && !stopped;
 }
 
-QList<quint64> PigeonBo::waitingOfRing(const QString &eRing) const
+PigeonBo::WaitingByRing PigeonBo::waitingByRing() const
 {
-    QList<quint64> ids;
-    for (const PendingReading &pending : pendingReadings) {
-        if (pending.tag.eRing == eRing)
-            ids.append(pending.id);
-    }
-    return ids;
+    WaitingByRing byRing;
+    for (const PendingReading &pending : pendingReadings)
+        byRing[pending.tag.eRing].append(WaitingReading{pending.id, hasUid(pending.tag.uid), pending.slot == kNotKept});
+    return byRing;
 }
 
 bool PigeonBo::keptLocked(const QList<quint64> &ids, bool *inMemory) const
@@ -282,12 +297,14 @@ bool PigeonBo::acceptReading(const LFTAG_INFO &tag)
 // in the file a second time, and the count of held readings stays true.
 // Only a uid that no waiting reading of the ring brings adds something (the
 // uid's time), and waits too.
-bool PigeonBo::repeatsWaiting(const LFTAG_INFO &tag, bool inMemoryOnly) const
+bool PigeonBo::repeatsWaiting(const WaitingByRing &waiting, const LFTAG_INFO &tag, bool inMemoryOnly)
 {
+    const auto found = waiting.constFind(tag.eRing);
+    if (found == waiting.cend())
+        return false;
     const bool withUid = hasUid(tag.uid);
-    return std::any_of(pendingReadings.cbegin(), pendingReadings.cend(), [&](const PendingReading &pending) {
-        return pending.tag.eRing == tag.eRing && (!withUid || hasUid(pending.tag.uid))
-            && (!inMemoryOnly || pending.slot == kNotKept);
+    return std::any_of(found->cbegin(), found->cend(), [&](const WaitingReading &w) {
+        return (!withUid || w.withUid) && (!inMemoryOnly || w.inMemoryOnly);
     });
 }
 
