@@ -209,6 +209,8 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
 
     // The burst: each ring presented, with the host time around it.
     QList<QPair<qint64, qint64>> presented;
+    // When every ring was seen held: each was read (and stamped) by then.
+    qint64 allHeldMs = 0;
     for (int i = 0; i < rings; ++i) {
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
         QVERIFY2(peer.order(QStringLiteral("tag ") + ringOf(i)).startsWith(QLatin1String("ok")), qPrintable(ringOf(i)));
@@ -228,6 +230,7 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
         // of the clock's fetches is read meanwhile: a full pipe would stop it.
         QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(all), program.output().right(3000).constData(),
                                   kStoreMs + rings * kStoreEachMs);
+        allHeldMs = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(!program.output().contains("in memory only"));
     }
 
@@ -270,7 +273,11 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
         QCOMPARE(row.at(0).toString(), ringOf(i)); // the order presented
         QCOMPARE(row.at(2).toInt(), i + 1);
         const qint64 time = row.at(1).toLongLong();
-        QVERIFY2(time >= presented.at(i).first && time <= presented.at(i).second + kStampSlackMs,
+        // A big burst is read behind its presentation, on a loaded host by
+        // seconds; either way a ring held keeps the time it was read, before
+        // all were seen held, not the time it is stored.
+        const qint64 latest = qMax(presented.at(i).second + kStampSlackMs, allHeldMs);
+        QVERIFY2(time >= presented.at(i).first && time <= latest,
                  qPrintable(QStringLiteral("%1: %2 not in %3..%4")
                                 .arg(ringOf(i))
                                 .arg(time)
