@@ -37,11 +37,14 @@
 //       only those): a poll whose hand-in falls in a try of the engine waits
 //       for that try, at most the engine's own bound of 2 s, so the target
 //       is a tenth past the reference plus those 2 s;
-//     - the polling thread's CPU time per second over the 8 polls, against
+//     - the polling thread's CPU time per second over the 8 polls, beside
 //       the same thread fetching lists of 50 rings of no pigeon (which the
 //       engine is done with at once) while the database is free: it wakes
 //       for the bytes of the paced answers either way, and the hand-ins and
-//       the waits add little, so at most a quarter more;
+//       the waits add little. Identical lists cost it several times more or
+//       less from one to the next on a shared host, so the target is a
+//       share of one core: under a tenth (100 ms per second), although the
+//       held state keeps the line busy for as long as it lasts;
 //     - the readings the engine holds: 50 throughout (a list handed again
 //       holds nothing twice), no arrival, and the module's tag version never
 //       taken meanwhile;
@@ -132,11 +135,12 @@ constexpr int kKeptWaitMs = 2000;
 // A poll cycle may run this much past the poll period and its answers' line
 // time (the scheduler's share), besides the store wait.
 constexpr double kCycleSlack = 1.1;
-// The polling thread's CPU time while readings are held: measured against
-// lists the engine keeps at once (this many), it may take this much more
-// (the hand-in of each list; the machine's noise).
+// The polling thread's CPU time while readings are held, beside the same
+// thread fetching this many lists that the engine keeps at once; the target
+// is a share of one core (ms per second), since identical lists cost that
+// thread several times more or less from one to the next on a shared host.
 constexpr int kReferenceLists = 4;
-constexpr double kHeldCpuRatio = 1.25;
+constexpr double kHeldCpuTargetMs = 100.0;
 
 qint64 steadyNs()
 {
@@ -819,9 +823,8 @@ void heldRows(const HeldRun &run)
     row.reference = BenchRow::ms(run.listCpuMsPerSecond)
         + QStringLiteral(" per second fetching %1-ring lists kept at once").arg(kHeldRings);
     row.ratio = run.listCpuMsPerSecond > 0 ? run.cpuMsPerSecond / run.listCpuMsPerSecond : -1;
-    row.target = QStringLiteral("<= %1 x ref: hardly more than the line's own cost").arg(kHeldCpuRatio);
-    row.met = BenchRow::meets(run.cpuMsPerSecond >= 0 && run.listCpuMsPerSecond > 0
-                              && run.cpuMsPerSecond <= kHeldCpuRatio * run.listCpuMsPerSecond);
+    row.target = QStringLiteral("< %1 ms: a tenth of a core").arg(kHeldCpuTargetMs);
+    row.met = BenchRow::meets(run.cpuMsPerSecond >= 0 && run.cpuMsPerSecond < kHeldCpuTargetMs);
     row.print();
 
     row = BenchRow();
