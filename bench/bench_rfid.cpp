@@ -1,16 +1,16 @@
-#include "core/platform.h"
-#include "core/servicefactory.h"
+#include "device/hardware_control.h"
 #include "device/rfidservice.h"
 #include "race/pigeonbo.h"
 
 #include "benchrow.h"
 #include "innermodulepeer.h"
+#include "runningengine.h"
+#include "storagefixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -33,8 +33,16 @@
 //     it, so a small fraction of one 10 ms poll;
 // (5) how long an exit takes in the middle of that list, and during the
 //     back-off after a silent module: one poll or one wait slice.
+// The race engine runs in a thread of its own on an empty database of a
+// temporary root, mains present: it keeps every list handed to it (no pigeon
+// wears these rings, so it is done with each reading at once), and the
+// service takes the module's tag version after each list as it does in
+// service. An engine that does not run keeps nothing, and the service would
+// fetch the same list again at every poll.
 namespace {
 constexpr int kBaud = 9600;
+constexpr int kGpioMains = 51;
+constexpr int kGpioRf = 40;
 constexpr int kBitsPerByte = 10;
 constexpr int kWaitLimitMs = 120000;
 constexpr int kIdlePolls = 30;
@@ -155,30 +163,37 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
-    QTemporaryDir root;
-    qputenv("CLOCK_ROOT", root.path().toLocal8Bit());
-    Platform::reloadRoot();
+    StorageFixture db; // the root, with the database in its working directory
+    HardwareControl::init(0);
+    db.root().setGpio(kGpioMains, 1);
+    db.root().setGpio(kGpioRf, 0);
 
     Bench bench;
     bench.clock.start();
-    bench.peer.linkUnder(root.path(), QStringLiteral("/dev/ttyS3"));
+    bench.peer.linkUnder(db.root().root(), QStringLiteral("/dev/ttyS3"));
     RingFault paced;
     paced.baud = kBaud;
     bench.peer.setFault(paced);
     bench.peer.start();
 
-    PigeonBo engine; // not started: only its hand-over signal is used
-    ServiceFactory::getInstance()->pigeonBo = &engine;
-    QObject::connect(
-        &engine, &PigeonBo::tagScaned, &engine,
-        [&bench](const LFTAG_INFO &) {
-            bench.lastHandedNs = bench.clock.nsecsElapsed();
-            QMutexLocker lock(&bench.threadMutex);
-            bench.pollThread = pthread_self();
-            bench.havePollThread = true;
-            ++bench.handed;
-        },
-        Qt::DirectConnection);
+    // tagScaned leaves the engine in the thread that hands the list in: the
+    // polling thread.
+    RunningEngine engine([&bench](PigeonBo &bo) {
+        QObject::connect(
+            &bo, &PigeonBo::tagScaned, &bo,
+            [&bench](const LFTAG_INFO &) {
+                bench.lastHandedNs = bench.clock.nsecsElapsed();
+                QMutexLocker lock(&bench.threadMutex);
+                bench.pollThread = pthread_self();
+                bench.havePollThread = true;
+                ++bench.handed;
+            },
+            Qt::DirectConnection);
+    });
+    if (!engine.startEngine()) {
+        std::fprintf(stderr, "the race engine did not start\n");
+        return 1;
+    }
 
     RFIDService rfid(QStringLiteral("/dev/ttyS3"), 0x311);
     rfid.setTiming({0, 500});
@@ -300,7 +315,5 @@ int main(int argc, char **argv)
     std::printf("exit during a %d ms back-off: %.1f ms\n", kLongBackoffMs, backoffExitMs);
     printRow(QStringLiteral("ring reader: exit during the back-off after a silent module"), backoffExitMs,
              kExitTargetMs, failed && backoffStopped);
-
-    ServiceFactory::getInstance()->pigeonBo = nullptr;
     return 0;
 }
