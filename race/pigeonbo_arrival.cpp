@@ -243,7 +243,8 @@ bool PigeonBo::waitUntilKept(const QList<quint64> &ids, bool waitForKeeping)
     QMutexLocker lock(&readingsMutex);
     bool inMemory = false;
     while (!keptLocked(ids, &inMemory)) {
-        if (!mayWait || retrying || stopped || deadline.hasExpired())
+        // An engine that is not running stores nothing: no use waiting.
+        if (!mayWait || retrying || stopped || !running || deadline.hasExpired())
             return false;
         readingsSettled.wait(&readingsMutex, deadline);
     }
