@@ -263,6 +263,21 @@ void checkMarkLog(const DbReader &db, const QMap<QString, Mark> &stored)
         QVERIFY2(logged.contains(it.key()), qPrintable(QStringLiteral("stored, not logged: ") + it.key()));
 }
 
+// The other process lets the database go and the clock is started again
+// after a cut: it stores every ring, each once with its log entry; what it
+// stored.
+void releaseAndRestart(DbReader *holder, ProgramProcess *program, const TestRoot &root, int rings,
+                       QMap<QString, Arrival> *stored)
+{
+    QVERIFY(holder->exec(QStringLiteral("ROLLBACK")));
+    holder->close();
+    QVERIFY(program->start());
+    DbReader db(databaseOf(root));
+    QTRY_VERIFY2_WITH_TIMEOUT(arrivals(db).size() == rings, program->output().right(3000).constData(), kLockMs);
+    *stored = arrivals(db);
+    QCOMPARE(db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), rings);
+}
+
 // The partner plugged into the clock's club port (the club router, or the PC
 // program), as a process of its own. It answers at once, so the trials stay
 // short.
@@ -555,15 +570,10 @@ void TestPowerCut::lockedDatabase_cutOnceTheModuleWasTold()
     program.cut();
     if (moduleForgets)
         QVERIFY(peer.order(QStringLiteral("reboot")).startsWith(QLatin1String("ok")));
-    QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
-    holder.close();
-
-    QVERIFY(program.start());
-    DbReader db(databaseOf(root));
-    QTRY_VERIFY2_WITH_TIMEOUT(arrivals(db).size() == rings, program.output().right(3000).constData(), kLockMs);
-    const QMap<QString, Arrival> stored = arrivals(db);
-    QCOMPARE(db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), rings);
-    db.close();
+    QMap<QString, Arrival> stored;
+    releaseAndRestart(&holder, &program, root, rings, &stored);
+    if (QTest::currentTestFailed())
+        return;
     for (int p = 0; p < rings; ++p) {
         const Arrival arrival = stored.value(assocOf(p));
         QCOMPARE(arrival.order, p + 1);
@@ -658,15 +668,10 @@ void TestPowerCut::readingsInMemoryOnly_readerNeverTold()
         QCOMPARE(connectorState(&club, QStringLiteral("records")), kRingsPerBurst);
     else
         QVERIFY(module.stat(QStringLiteral("clockTagVersion")) < version);
-    QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
-    holder.close();
-
-    QVERIFY(program.start());
-    DbReader db(databaseOf(root));
-    QTRY_VERIFY2_WITH_TIMEOUT(arrivals(db).size() == kRingsPerBurst, program.output().right(3000).constData(), kLockMs);
-    const QMap<QString, Arrival> stored = arrivals(db);
-    QCOMPARE(db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), kRingsPerBurst);
-    db.close();
+    QMap<QString, Arrival> stored;
+    releaseAndRestart(&holder, &program, root, kRingsPerBurst, &stored);
+    if (QTest::currentTestFailed())
+        return;
     for (int p = 0; p < kRingsPerBurst; ++p) {
         // The connector's records keep the time the reader gave them; the
         // module's readings, lost with the power, are read anew.
