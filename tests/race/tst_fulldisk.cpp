@@ -211,9 +211,12 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     QList<QPair<qint64, qint64>> presented;
     // When every ring was seen held: each was read (and stamped) by then.
     qint64 allHeldMs = 0;
+    int version = 0; // the module's tag version once the last ring is in its list
     for (int i = 0; i < rings; ++i) {
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
-        QVERIFY2(peer.order(QStringLiteral("tag ") + ringOf(i)).startsWith(QLatin1String("ok")), qPrintable(ringOf(i)));
+        const QString answer = peer.order(QStringLiteral("tag ") + ringOf(i));
+        QVERIFY2(answer.startsWith(QLatin1String("ok tag version ")), qPrintable(ringOf(i) + QLatin1String(": ") + answer));
+        version = answer.section(QLatin1Char(' '), 3, 3).toInt();
         presented.append(qMakePair(before, QDateTime::currentMSecsSinceEpoch()));
         // The peer and the program write a line of record now and then: read
         // as they come, or a full pipe would stop them in mid-burst.
@@ -232,6 +235,11 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
                                   kStoreMs + rings * kStoreEachMs);
         allHeldMs = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(!program.output().contains("in memory only"));
+        // The count shows a reading as soon as it is handed in, while it is
+        // still being written to the file; the module is told only once
+        // every one is there, and only then may the power go.
+        QTRY_VERIFY2_WITH_TIMEOUT(peer.stat(QStringLiteral("clockTagVersion")) >= version,
+                                  program.output().right(3000).constData(), kStoreMs);
     }
 
     if (restart != Restart::None) {
