@@ -13,7 +13,10 @@ rm -rf "$reports"
 mkdir -p "$reports"
 source "$here/scripts/sanitizer-env.sh" "$reports"
 status=0
-(cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout "$timeout" "$@") || status=$?
+# Two suites more than cores, as in the normal run: even slowed by a
+# sanitizer, a suite spends much of its time waiting on a peer, a timer or
+# the program it started, and on 2 cores this takes a third off the suites.
+(cd "$build" && ctest --output-on-failure -j"$(($(nproc) + 2))" --timeout "$timeout" "$@") || status=$?
 if compgen -G "$reports/*" >/dev/null; then
     echo "== sanitizer reports:"
     for f in "$reports"/*; do
