@@ -618,6 +618,11 @@ void MainWindow::doUdpCmd(const QString &cmd)
 {
     if (!isCloseCommand(cmd))
         return;
+    // A sender that repeats the command until the program is gone (the
+    // simulated device's console does, once a second) must not log a second
+    // power-off for the one shutdown already under way.
+    if (isExitRequested())
+        return;
     // The close goes ahead when the entry cannot be written (a full disk):
     // the program must still stop in order.
     try {

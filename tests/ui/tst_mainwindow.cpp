@@ -758,6 +758,7 @@ void TestMainWindow::closeDatagram_data()
     for (int i = 0; i < 40; ++i)
         burst << QByteArray("noise ") + QByteArray::number(i);
     QTest::newRow("command") << QList<QByteArray>{command} << true;
+    QTest::newRow("command twice") << QList<QByteArray>{command, command} << true;
     QTest::newRow("capitals") << QList<QByteArray>{"BRELLIUM:Close"} << true;
     QTest::newRow("newline-ended") << QList<QByteArray>{command + '\n'} << false;
     QTest::newRow("leading blank") << QList<QByteArray>{" " + command} << false;
