@@ -2,45 +2,46 @@
 // held-arrivals file unusable (a folder in its place) and the database held
 // by a second connection (BEGIN EXCLUSIVE), 50 rings presented at once. The
 // reader takes the module's tag version only once the clock keeps every
-// reading, so until then each poll fetches the whole list again and hands it
-// in once more. Once the engine's first try has failed (after the database's
-// busy wait; its pause between tries is the one of service), 8 polls are
-// watched:
-// - module commands per poll: one exchange and 50 getTag, in every poll;
+// reading; until then it keeps the readings it fetched, with their first
+// times, and a poll fetches only what is new. Once the engine's first try
+// has failed, 8 polls are watched:
+// - module commands per poll: one exchange, and no getTag while nothing
+//   lands;
 // - bytes and line time per poll at 9600 baud (commands and answers),
-//   against the 100 ms poll period: the line hardly rests;
+//   against the 100 ms poll period;
 // - the poll cycle (exchange to exchange), worst of the 8, against the poll
-//   period plus the line time of the list's answers (the peer paces only
-//   those): a poll whose hand-in falls in a try of the engine waits for that
-//   try, at most the engine's own bound of 2 s, so the target is a tenth
-//   past the reference plus those 2 s;
+//   period plus the line time of the exchange's answer (the peer paces only
+//   its answers): a hand-in never waits for the engine to store;
 // - the polling thread's CPU time per second over the 8 polls, beside the
 //   same thread fetching lists of 50 rings of no pigeon (which the engine is
-//   done with at once) while the database is free: it wakes for the bytes of
-//   the paced answers either way, and the hand-ins and the waits add little.
-//   Identical lists cost it several times more or less from one to the next
-//   on a shared host, so the target is a share of one core: under a tenth
-//   (100 ms per second), although the held state keeps the line busy for as
-//   long as it lasts;
+//   done with at once) while the database is free; the target is a share of
+//   one core (under a tenth), since identical lists cost that thread several
+//   times more or less from one to the next on a shared host;
 // - the readings the engine holds: 50 throughout (a list handed again holds
-//   nothing twice), no arrival, and the module's tag version never taken
-//   meanwhile;
+//   nothing twice), no arrival, and the module's tag version never taken;
+// - a pigeon landing meanwhile: the delay from its landing to the time it is
+//   stamped with, with 50 and with 200 readings held, against the same with
+//   nothing held, in one run (each landing set at another point of the poll
+//   cycle); within 1.2 times of it;
 // then the database is freed: the time until the version is taken, within
-// the engine's pause between tries and one poll cycle (freed in that pause,
-// the readings are stored at the next try and the list fetched then is
-// kept), with every ring stored exactly once, orders 1 to 50.
+// the engine's pause between tries and one poll cycle, with every ring
+// stored exactly once, orders 1 to the last.
 
 #include "heldreadings.h"
 
 #include "arrivalrig.h"
 #include "benchrow.h"
 
+#include "race/arrivalbounds.h"
 #include "race/arrivaljournal.h"
 #include "race/pigeonbo.h"
 
 #include "ringwire.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QMutex>
 #include <QThread>
 
 #include <algorithm>
@@ -55,28 +56,25 @@ namespace ArrivalBench {
 
 namespace {
 // Readings held in memory only: the rings presented, the polls watched, how
-// often the watcher samples, and the engine's own timing as in service: its
-// pause between tries of a failed store, and how long a hand-in waits for
-// readings in memory only while the engine tries to store them (its bound).
+// often the watcher samples, and the engine's pause between tries of a
+// failed store as in service.
 constexpr int kHeldRings = 50;
+constexpr int kMoreHeldRings = 200;
 constexpr int kHeldPolls = 8;
 constexpr int kSampleMs = 2;
-constexpr int kArrivalRetryMs = PigeonBo::ArrivalRetry{}.delayMs;
-constexpr int kKeptWaitMs = 2000;
+constexpr int kArrivalRetryMs = ArrivalBounds::kRetryDelayMs;
+// Landings, one at a time, each at another point of the poll cycle.
+constexpr int kLandings = 10;
+constexpr double kLandingTarget = 1.2;
 // A poll cycle may run this much past the poll period and its answers' line
-// time (the scheduler's share), besides the store wait.
+// time (the scheduler's share).
 constexpr double kCycleSlack = 1.1;
 // The polling thread's CPU time while readings are held, beside the same
 // thread fetching this many lists that the engine keeps at once; the target
-// is a share of one core (ms per second), since identical lists cost that
-// thread several times more or less from one to the next on a shared host.
+// is a share of one core (ms per second).
 constexpr int kReferenceLists = 4;
 constexpr double kHeldCpuTargetMs = 100.0;
 
-// Readings held in memory only: the held-arrivals file blocked by a folder
-// and the database held by a second connection while kHeldRings rings land
-// at once. Until the engine has them stored, each poll fetches the module's
-// whole list again and hands it in once more.
 struct HeldPoll
 {
     int exchanges = 0;
@@ -110,6 +108,27 @@ struct HeldRun
     double storedMs = -1;
     double takenMs = -1;
     bool storedOnce = false;
+    // Landing to stamp of single rings: nothing held, 50 held, 200 held.
+    std::vector<double> landingMs[3];
+    int presented = 0; // rings of the loft presented in all
+};
+
+// The stamp of each reading as the engine first showed it, by ring.
+struct Stamps
+{
+    QMutex mutex;
+    QHash<QString, qint64> byRing;
+    void note(const LFTAG_INFO &tag)
+    {
+        QMutexLocker lock(&mutex);
+        if (!byRing.contains(tag.eRing))
+            byRing.insert(tag.eRing, tag.time);
+    }
+    qint64 of(const QString &ring)
+    {
+        QMutexLocker lock(&mutex);
+        return byRing.value(ring, -1);
+    }
 };
 
 // The answer's size on the line for a command of the module.
@@ -184,6 +203,7 @@ double cpuMs(clockid_t clock)
 void watchHeldPolls(Rig &rig, PigeonBo *bo, clockid_t cpuClock, HeldRun *run)
 {
     const int first = rig.exchanges();
+    const int arrivalsBefore = rig.engine.arrivalCount();
     // When exchange first + k was seen, and the polling thread's CPU time then.
     std::vector<qint64> seenNs;
     std::vector<double> seenCpuMs;
@@ -215,8 +235,18 @@ void watchHeldPolls(Rig &rig, PigeonBo *bo, clockid_t cpuClock, HeldRun *run)
     if (seenNs.size() > 1)
         run->cpuMsPerSecond = (seenCpuMs.back() - seenCpuMs.front()) * 1000.0 / ms(seenNs.back() - seenNs.front());
     run->polls = splitPolls(rig.peer.frames(), first, int(run->cyclesMs.size()));
-    run->arrivals = rig.engine.arrivalCount();
+    run->arrivals = rig.engine.arrivalCount() - arrivalsBefore;
 }
+
+double meanOf(const std::vector<double> &values)
+{
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    return values.empty() ? -1 : sum / double(values.size());
+}
+
+const char *const kLandingNames[3] = {"nothing held", "50 held", "200 held"};
 
 void printHeldRun(const HeldRun &run)
 {
@@ -229,12 +259,18 @@ void printHeldRun(const HeldRun &run)
                     lineMs(p.bytes), lineMs(p.answerBytes));
     }
     std::printf("  polling thread %.2f ms CPU per second (%.2f while it fetches lists kept at once); engine held "
-                "%d..%d readings, %d arrivals, %d readings handed (%.1f per poll); module's version %s\n"
-                "  database freed: %d stored after %.0f ms, version taken after %.0f ms; stored once: %s\n",
+                "%d..%d readings, %d arrivals, %d readings handed (%.1f per poll); module's version %s\n",
                 run.cpuMsPerSecond, run.listCpuMsPerSecond, run.heldMin, run.heldMax, run.arrivals, run.handed,
                 double(run.handed) / std::max<size_t>(1, run.polls.size()),
-                run.versionKept ? "kept by the module" : "TAKEN", kHeldRings, run.storedMs, run.takenMs,
-                run.storedOnce ? "yes" : "NO");
+                run.versionKept ? "kept by the module" : "TAKEN");
+    for (int c = 0; c < 3; ++c) {
+        std::printf("  landing to stamp, %s:", kLandingNames[c]);
+        for (double d : run.landingMs[c])
+            std::printf(" %.0f", d);
+        std::printf(" ms; mean %.1f ms\n", meanOf(run.landingMs[c]));
+    }
+    std::printf("  database freed: %d stored after %.0f ms, version taken after %.0f ms; stored once: %s\n",
+                run.presented, run.storedMs, run.takenMs, run.storedOnce ? "yes" : "NO");
 }
 
 void heldRows(const HeldRun &run)
@@ -248,7 +284,7 @@ void heldRows(const HeldRun &run)
         commands += p.exchanges + p.getTags + p.others;
         bytes += p.bytes;
         answerBytes += p.answerBytes;
-        exact = exact && p.exchanges == 1 && p.getTags == kHeldRings && p.others == 0;
+        exact = exact && p.exchanges == 1 && p.getTags == 0 && p.others == 0;
     }
     const double perPoll = double(commands) / std::max(1, polls);
     const double bytesPerPoll = double(bytes) / std::max(1, polls);
@@ -257,15 +293,13 @@ void heldRows(const HeldRun &run)
     // their line time.
     const double cycleRefMs = kPollMs + lineMs(int(double(answerBytes) / std::max(1, polls) + 0.5));
     const double cycleMax = percentile(run.cyclesMs, 1.0);
-    const int waited = int(std::count_if(run.cyclesMs.cbegin(), run.cyclesMs.cend(),
-                                         [cycleRefMs](double c) { return c > cycleRefMs + kKeptWaitMs / 2; }));
 
     const QString held = QStringLiteral("readings held in memory only (%1 rings, %2 polls)").arg(kHeldRings).arg(polls);
     BenchRow row;
     row.figure = held + QStringLiteral(": module commands per poll");
     row.value = QString::number(perPoll, 'f', 1);
-    row.reference = QStringLiteral("one exchange + %1 getTag = %2").arg(kHeldRings).arg(kHeldRings + 1);
-    row.ratio = perPoll / (kHeldRings + 1);
+    row.reference = QStringLiteral("one exchange, no getTag while nothing lands");
+    row.ratio = perPoll;
     row.target = QStringLiteral("exactly that in every poll");
     row.met = BenchRow::meets(exact);
     row.print();
@@ -278,16 +312,12 @@ void heldRows(const HeldRun &run)
     row.print();
 
     row = BenchRow();
-    row.figure = held
-        + QStringLiteral(": poll cycle, worst (p50 %1; %2 of %3 waited for a store)")
-              .arg(BenchRow::ms(percentile(run.cyclesMs, 0.5)))
-              .arg(waited)
-              .arg(polls);
+    row.figure = held + QStringLiteral(": poll cycle, worst (p50 %1)").arg(BenchRow::ms(percentile(run.cyclesMs, 0.5)));
     row.value = BenchRow::ms(cycleMax);
-    row.reference = BenchRow::ms(cycleRefMs) + QStringLiteral(" = poll period + line time of the list's answers");
+    row.reference = BenchRow::ms(cycleRefMs) + QStringLiteral(" = poll period + line time of the exchange's answer");
     row.ratio = cycleMax / cycleRefMs;
-    row.target = QStringLiteral("<= %1 x ref + %2 ms store wait").arg(kCycleSlack).arg(kKeptWaitMs);
-    row.met = BenchRow::meets(polls == kHeldPolls && cycleMax <= kCycleSlack * cycleRefMs + kKeptWaitMs);
+    row.target = QStringLiteral("<= %1 x ref: no hand-in waits for a store").arg(kCycleSlack);
+    row.met = BenchRow::meets(polls == kHeldPolls && cycleMax <= kCycleSlack * cycleRefMs);
     row.print();
 
     row = BenchRow();
@@ -313,15 +343,34 @@ void heldRows(const HeldRun &run)
                               && run.versionKept);
     row.print();
 
+    // A pigeon that lands while readings are held is stamped as soon as with
+    // none held: the next poll fetches it alone.
+    const double reference = meanOf(run.landingMs[0]);
+    for (int c = 1; c < 3; ++c) {
+        const double mean = meanOf(run.landingMs[c]);
+        row = BenchRow();
+        row.figure = QStringLiteral("held readings: a landing to its time at %1 baud, %2 (mean of %3)")
+                         .arg(kBaud)
+                         .arg(QLatin1String(kLandingNames[c]))
+                         .arg(run.landingMs[c].size());
+        row.value = BenchRow::ms(mean);
+        row.reference = BenchRow::ms(reference) + QStringLiteral(" with nothing held, same run");
+        row.ratio = reference > 0 && mean >= 0 ? mean / reference : -1;
+        row.target = QStringLiteral("<= %1 x ref").arg(kLandingTarget);
+        row.met = BenchRow::meets(int(run.landingMs[c].size()) == kLandings && row.ratio >= 0
+                                  && row.ratio <= kLandingTarget);
+        row.print();
+    }
+
     // Freed during the engine's pause between tries, the readings are stored
-    // at its next try, and the list the reader is fetching then is handed in
-    // at its end: kept, the version goes with the next exchange.
-    const double takenRefMs = kArrivalRetryMs + cycleRefMs;
+    // at its next try, and the list is handed in kept at the next poll: the
+    // version goes with the exchange after it.
+    const double takenRefMs = kArrivalRetryMs + 2 * cycleRefMs;
     row = BenchRow();
-    row.figure =
-        QStringLiteral("held readings: database freed to the module's version taken, %1 rings").arg(kHeldRings);
+    row.figure = QStringLiteral("held readings: database freed to the module's version taken, %1 rings")
+                     .arg(run.presented);
     row.value = BenchRow::ms(run.takenMs);
-    row.reference = BenchRow::ms(takenRefMs) + QStringLiteral(" = retry pause + poll cycle");
+    row.reference = BenchRow::ms(takenRefMs) + QStringLiteral(" = retry pause + two poll cycles");
     row.ratio = run.takenMs >= 0 ? run.takenMs / takenRefMs : -1;
     row.target = QStringLiteral("<= ref, each ring stored once");
     row.met = BenchRow::meets(run.takenMs >= 0 && run.takenMs <= takenRefMs && run.storedOnce);
@@ -356,21 +405,47 @@ double keptListCpu(Rig &rig, clockid_t cpuClock)
     return totalMs > 0 ? totalCpuMs * 1000.0 / totalMs : -1;
 }
 
+// Rings of the loft not presented before, count of them, as landings at once.
+QList<InnerModulePeer::Reading> nextReadings(HeldRun *run, int count)
+{
+    QList<InnerModulePeer::Reading> readings;
+    for (int i = 0; i < count; ++i, ++run->presented)
+        readings << InnerModulePeer::Reading{ringOf(run->presented),
+                                             QStringLiteral("C0DE%1").arg(run->presented, 4, 16, QLatin1Char('0')),
+                                             quint16(run->presented), QString()};
+    return readings;
+}
+
+// Single pigeons landing one after another, each at another point of the
+// poll cycle (the n-th a tenth of the period later after an exchange than
+// the one before): from the landing to the time the reading is stamped with.
+bool land(Rig &rig, Stamps *stamps, HeldRun *run, std::vector<double> *delaysMs)
+{
+    for (int k = 0; k < kLandings; ++k) {
+        const int exchanges = rig.exchanges();
+        if (!waitUntil([&rig, exchanges] { return rig.exchanges() > exchanges; }, kArrivalWaitMs))
+            return false;
+        QThread::msleep(k * kPollMs / kLandings);
+        const QString ring = ringOf(run->presented);
+        const QList<InnerModulePeer::Reading> one = nextReadings(run, 1);
+        const qint64 landed = QDateTime::currentMSecsSinceEpoch();
+        rig.peer.presentTagsAtOnce(one);
+        if (!waitUntil([stamps, &ring] { return stamps->of(ring) >= 0; }, kArrivalWaitMs))
+            return false;
+        delaysMs->push_back(double(stamps->of(ring) - landed));
+    }
+    return true;
+}
+
 // Holds the database, presents the rings and waits until the engine's first
-// try has failed and it holds them all in memory only. *listVersion: the
-// module's tag version with them.
-bool holdReadings(Rig &rig, PigeonBo *bo, quint32 *listVersion, HeldRun *run)
+// try has failed and it holds them all in memory only.
+bool holdReadings(Rig &rig, PigeonBo *bo, HeldRun *run)
 {
     if (!rig.db.exec(QStringLiteral("BEGIN EXCLUSIVE")))
         return false;
     failedStores = 0;
-    QList<InnerModulePeer::Reading> readings;
-    for (int i = 0; i < kHeldRings; ++i)
-        readings << InnerModulePeer::Reading{ringOf(i), QStringLiteral("C0DE%1").arg(i, 4, 16, QLatin1Char('0')),
-                                             quint16(i), QString()};
     const qint64 presented = steadyNs();
-    rig.peer.presentTagsAtOnce(readings);
-    *listVersion = rig.peer.tagVersion();
+    rig.peer.presentTagsAtOnce(nextReadings(run, kHeldRings));
     // The first try ends after the database's whole busy wait.
     if (!waitUntil([bo] { return failedStores > 0 && bo->heldInMemoryOnly() == kHeldRings; }, kArrivalWaitMs))
         return false;
@@ -380,19 +455,40 @@ bool holdReadings(Rig &rig, PigeonBo *bo, quint32 *listVersion, HeldRun *run)
 
 // Frees the database: the arrivals stored, the version taken, and two polls
 // more in which the module hands nothing again and nothing is stored twice.
-void freeDatabase(Rig &rig, PigeonBo *bo, quint32 listVersion, HeldRun *run)
+void freeDatabase(Rig &rig, PigeonBo *bo, HeldRun *run)
 {
+    const quint32 listVersion = rig.peer.tagVersion();
     const qint64 released = steadyNs();
     rig.db.exec(QStringLiteral("ROLLBACK"));
-    const bool stored = rig.engine.waitForArrivals(kHeldRings, kArrivalWaitMs);
+    const bool stored = rig.engine.waitForArrivals(run->presented, kArrivalWaitMs);
     if (stored)
         run->storedMs = ms(rig.engine.arrivals().last().steadyNs - released);
     if (waitUntil([&rig, listVersion] { return versionHeld(rig) >= listVersion; }, kArrivalWaitMs))
         run->takenMs = ms(steadyNs() - released);
     const int after = rig.exchanges();
     waitUntil([&rig, after] { return rig.exchanges() >= after + 2; }, kArrivalWaitMs);
-    run->storedOnce = stored && rig.engine.arrivalCount() == kHeldRings && bo->heldArrivals() == 0
-        && storedOnceInOrder(rig, kHeldRings);
+    run->storedOnce = stored && rig.engine.arrivalCount() == run->presented && bo->heldArrivals() == 0
+        && storedOnceInOrder(rig, run->presented);
+}
+
+// The run after the rig started: landings with nothing held, 50 readings
+// held and their polls watched, landings, 200 held, landings, the database
+// freed. False where the engine did not hold what it should.
+bool heldRun(Rig &rig, PigeonBo *bo, clockid_t cpuClock, Stamps *stamps, HeldRun *run)
+{
+    if (!land(rig, stamps, run, &run->landingMs[0]))
+        return false;
+    if (!holdReadings(rig, bo, run))
+        return false;
+    watchHeldPolls(rig, bo, cpuClock, run);
+    run->versionKept = versionHeld(rig) < rig.peer.tagVersion();
+    if (!land(rig, stamps, run, &run->landingMs[1]))
+        return false;
+    const int more = kMoreHeldRings - bo->heldInMemoryOnly();
+    rig.peer.presentTagsAtOnce(nextReadings(run, more));
+    if (!waitUntil([bo] { return bo->heldInMemoryOnly() == kMoreHeldRings; }, kArrivalWaitMs))
+        return false;
+    return land(rig, stamps, run, &run->landingMs[2]);
 }
 
 } // namespace
@@ -401,14 +497,16 @@ void heldInMemory()
 {
     std::atomic<bool> threadSeen{false};
     pthread_t pollThread{};
+    Stamps stamps;
     RigOptions options;
     options.heldFileBlocked = true;
     // tagScaned leaves the engine in the thread that hands the readings in:
-    // the polling thread.
-    options.engineSetup = [&threadSeen, &pollThread](PigeonBo &bo) {
+    // the polling thread. It carries each reading's stamp.
+    options.engineSetup = [&threadSeen, &pollThread, &stamps](PigeonBo &bo) {
         QObject::connect(
             &bo, &PigeonBo::tagScaned, &bo,
-            [&threadSeen, &pollThread] {
+            [&threadSeen, &pollThread, &stamps](const LFTAG_INFO &tag) {
+                stamps.note(tag);
                 if (!threadSeen) {
                     pollThread = pthread_self();
                     threadSeen = true;
@@ -430,15 +528,13 @@ void heldInMemory()
     }
     HeldRun run;
     run.listCpuMsPerSecond = keptListCpu(rig, cpuClock);
-    quint32 listVersion = 0;
-    if (!holdReadings(rig, bo, &listVersion, &run)) {
-        std::printf("held readings: the engine did not hold the %d readings in memory only\n", kHeldRings);
+    if (!heldRun(rig, bo, cpuClock, &stamps, &run)) {
+        std::printf("held readings: the engine did not hold the readings in memory only, or a landing was not "
+                    "read\n");
         rig.db.exec(QStringLiteral("ROLLBACK"));
         return;
     }
-    watchHeldPolls(rig, bo, cpuClock, &run);
-    run.versionKept = versionHeld(rig) < listVersion;
-    freeDatabase(rig, bo, listVersion, &run);
+    freeDatabase(rig, bo, &run);
     printHeldRun(run);
     heldRows(run);
 }

@@ -141,6 +141,8 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
 
     QList<LFTAG_INFO> records;
     quint32 newLastIndex = lastIndex;
+    // Where this fetch began: what fetchAgain goes back to.
+    quint32 newIndexBefore = lastIndex;
     quint32 newBacklogEnd = backlogEnd;
     if (info.recordCount > 0) {
         result |= kRecordsHeld;
@@ -152,8 +154,13 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
         const bool renumbered = endIndex < lastIndex;
         const quint64 startIndex = renumbered ? info.firstIndex
                                               : std::max<quint64>(info.firstIndex, quint64(lastIndex) + 1);
-        if (renumbered)
+        if (renumbered) {
             newBacklogEnd = 0; // the backlog's numbers mean other records now
+            // The old, higher index means nothing in the new numbering: a
+            // fetch again goes back to the reader's first record, or the
+            // records below the old index would be removed unread.
+            newIndexBefore = 0;
+        }
         if (!firstSyncDone)
             newBacklogEnd = quint32(endIndex);
         for (quint64 index = startIndex; index <= endIndex; ++index) {
@@ -170,7 +177,7 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
 
     if (readersMoved)
         readersVer = info.readersVer;
-    lastIndexBefore = lastIndex;
+    lastIndexBefore = newIndexBefore;
     lastIndex = newLastIndex;
     backlogEnd = newBacklogEnd;
     firstSyncDone = true;

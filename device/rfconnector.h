@@ -69,7 +69,8 @@ private:
     quint32 readersVer = 0;   // reader-list version held; 0 = none
     quint32 lastIndex = 0;    // highest record index fetched; 0 = none
     bool firstSyncDone = false;
-    // Before the last synchronisation: what fetchAgain goes back to.
+    // Before the first record of the last synchronisation's fetch: what
+    // fetchAgain goes back to (0 when the reader had renumbered).
     quint32 lastIndexBefore = 0;
     // The last record of the backlog the first synchronisation found; 0 = none.
     quint32 backlogEnd = 0;

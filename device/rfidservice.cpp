@@ -147,6 +147,9 @@ void RFIDService::run()
 
 void RFIDService::doLoop(LFInnerModule &module)
 {
+    // A new connection lists afresh: what the engine still holds of the
+    // list keeps its first times there.
+    fetched = FetchedList();
     module.connect();
     publish(module);
     const int mode = raceMode;
@@ -172,8 +175,27 @@ void RFIDService::doTick(LFInnerModule &module)
     module.exchangeInfo(&hostInfo, &answer);
     if ((hostInfo.flags & kChannelListBit) && answer.channelVer != hostInfo.channelVer)
         readChannels(module, answer);
-    if (hostInfo.flags != 0 && answer.tagVer != hostInfo.tagVer)
-        readTags(module, answer);
+    if (hostInfo.flags != 0) {
+        // Checked at every poll: a module that restarts and reads as many
+        // rings as before could end at the same version and count.
+        checkFetchedList(module, answer);
+        if (answer.tagVer != hostInfo.tagVer)
+            readTags(module, answer);
+    }
+}
+
+void RFIDService::checkFetchedList(const LFInnerModule &module, const RFMODULE_INFO &answer)
+{
+    // While the version is held back the module's list only grows: what
+    // was fetched stays at its place. A shorter list, an older version or
+    // another module means a module that started afresh: its list is
+    // fetched whole.
+    const QString id = module.getModuleId();
+    if (!fetched.tags.isEmpty()
+        && (answer.tagCount < quint32(fetched.tags.size()) || answer.tagVer < fetched.version || id != fetched.moduleId))
+        fetched = FetchedList();
+    fetched.moduleId = id;
+    fetched.version = answer.tagVer;
 }
 
 void RFIDService::serveModuleMode(LFInnerModule &module)
@@ -242,33 +264,35 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
     PigeonBo *bo = engine();
     if (!bo)
         return; // nobody keeps them: the module keeps its list meanwhile
-    // The readings fetched are handed in even when the list is not read
+    // Only the readings past those fetched already are fetched. The
+    // readings fetched are handed in even when the list is not read
     // whole (a failure, an exit): the engine keeps what it has, and the
     // version stays, so the module hands the list again.
-    QList<LFTAG_INFO> fetched;
     try {
-        for (quint32 i = 0; i < answer.tagCount && !exitRequested; ++i) {
+        for (quint32 i = quint32(fetched.tags.size()); i < answer.tagCount && !exitRequested; ++i) {
             LFTAG_INFO tag;
             module.getTag(i, &tag);
-            fetched.append(tag);
+            fetched.tags.append(tag);
         }
     } catch (...) {
-        (void)bo->notifyTagsScaned(fetched);
+        (void)bo->notifyTagsScaned(fetched.tags);
         throw;
     }
     // The version tells the module that the clock has the list, and the
     // module then lets it go: it is taken only once every reading is in the
     // held-arrivals file or stored, or a power cut would lose readings the
-    // module has dropped. Until then the module keeps them, and the next
-    // poll fetches the list again.
-    const bool kept = bo->notifyTagsScaned(fetched);
+    // module has dropped. Until then the module keeps them, and each poll
+    // hands the list in again with what it brought new.
+    const bool kept = bo->notifyTagsScaned(fetched.tags);
     if (kept != tagsKept) {
         tagsKept = kept;
         ServiceFactory::debug(kept ? QStringLiteral("RFIDService: readings kept, tag version taken")
                                    : QStringLiteral("RFIDService: readings not kept yet, the module keeps its list"));
     }
-    if (kept && !exitRequested)
+    if (kept && !exitRequested) {
         hostInfo.tagVer = answer.tagVer;
+        fetched = FetchedList();
+    }
 }
 
 void RFIDService::flushWatchdog()

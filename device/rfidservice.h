@@ -3,6 +3,7 @@
 #include "core/wakeup.h"
 #include "device/lfmodule.h"
 
+#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -64,6 +65,8 @@ private:
     void serveModuleMode(LFInnerModule &module);
     void serveTimeFlags(LFInnerModule &module);
     void readChannels(LFInnerModule &module, const RFMODULE_INFO &answer);
+    // Forgets the readings fetched when the module's list started afresh.
+    void checkFetchedList(const LFInnerModule &module, const RFMODULE_INFO &answer);
     void readTags(LFInnerModule &module, const RFMODULE_INFO &answer);
     void flushWatchdog();
     void publish(const LFInnerModule &module);
@@ -84,6 +87,17 @@ private:
     qint64 lastWatchdog = 0;
     PIGEONHOST_INFO hostInfo;
     bool tagsKept = true; // the last list handed in was kept: logged as it changes
+    // The readings of the module's list fetched while the clock has not
+    // taken its version yet (the engine keeps some in memory only), each
+    // with the time of its first fetch, and the list they came from.
+    // Fetching them again would cost line time that stamps the next
+    // landing late, and give them later times.
+    struct FetchedList {
+        QList<LFTAG_INFO> tags;
+        QString moduleId;
+        quint32 version = 0; // the newest version seen while they were fetched
+    };
+    FetchedList fetched;
 
     // Published by the polling thread after each connect and disconnect.
     mutable QMutex mutex;

@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -108,10 +109,18 @@ bool ArrivalJournal::open(QList<QPair<int, LFTAG_INFO>> *held)
     fd = ::open(kFileName, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     struct stat status {};
     if (fd < 0 || ::fstat(fd, &status) != 0) {
-        ServiceFactory::debug(QStringLiteral("ArrivalJournal: cannot open ") + QLatin1String(kFileName));
+        const int openErrno = errno;
+        // Tried again at every hand-in while it fails: said once.
+        if (!openRefused)
+            ServiceFactory::debug(QStringLiteral("ArrivalJournal: cannot open ") + QLatin1String(kFileName) + QStringLiteral(": ")
+                                  + QString::fromLocal8Bit(strerror(openErrno)));
+        openRefused = true;
         closeLocked();
         return false;
     }
+    if (openRefused)
+        ServiceFactory::debug(QStringLiteral("ArrivalJournal: opened ") + QLatin1String(kFileName));
+    openRefused = false;
     // A file of an earlier run keeps its slots, however many it grew to; a
     // torn slot at its end is not one.
     slotCount = int(qMin<qint64>(status.st_size / kSlotBytes, std::numeric_limits<int>::max() / kSlotBytes));

@@ -86,4 +86,5 @@ private:
     int cursor = 0;              // where the search for a free slot starts
     qint64 nextSequence = 0;
     bool roomRefused = false;    // logged once until room is found again
+    bool openRefused = false;    // logged once until the file opens again
 };

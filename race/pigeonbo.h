@@ -2,7 +2,9 @@
 
 #include "device/lfmodule.h"
 #include "gsm/gsmservicecallback.h"
+#include "race/arrivalbounds.h"
 #include "race/arrivalordercount.h"
+#include "race/donereadings.h"
 #include "storage/loftinfo.h"
 #include "storage/pigeonrecord.h"
 
@@ -16,7 +18,6 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QVariant>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
@@ -69,24 +70,25 @@ public:
     using PositionSource = std::function<LocationInfo()>;
     void setPositionSource(const PositionSource &source);
 
-    // Any thread: hands one reading (a copy) to the engine's thread, as
-    // notifyTagsScaned does.
-    void notifyTagScaned(LFTAG_INFO *tag);
+    // Any thread: hands one reading (a copy) in, as notifyTagsScaned does,
+    // with the same answer.
+    bool notifyTagScaned(LFTAG_INFO *tag);
     // Any thread: hands the readings of one poll of a reader to the engine's
     // thread, in their order, and writes each that the engine takes to the
     // held-arrivals file with its time (one synced write for all). Stale and
-    // repeated readings are dropped here. True when the clock keeps every
-    // reading of the list: each is in the file, or the engine is done with
-    // it (stored, or no arrival), as is every earlier reading of the same
-    // rings still waiting. Only then may the reader tell its source that
-    // the clock has them (take the module's tag version, remove the
-    // connector's records). False while one is held in memory only (the
-    // file cannot take it and the database has not stored it yet: a power
-    // cut would lose it) or the engine has stopped: the reader keeps its
-    // list and hands it again at its next poll, and the repeats add
-    // nothing. Readings in memory only are given a moment to be stored
-    // while the engine is storing, so that a clock whose file is unusable
-    // still acknowledges once its database takes them.
+    // repeated readings are dropped here, and a reading handed in again (a
+    // reader that was not told "received" hands its list again, with the
+    // times the readings first had) adds nothing: it is neither queued nor
+    // shown twice. True when the clock keeps every reading of the list: each
+    // is in the file, or the engine is done with it (stored, or no arrival),
+    // as is every earlier reading of the same rings still waiting. Only then
+    // may the reader tell its source that the clock has them (take the
+    // module's tag version, remove the connector's records). False while one
+    // is held in memory only (the file cannot take it and the database has
+    // not stored it yet: a power cut would lose it) or the engine has
+    // stopped: the reader keeps its list and hands it again at its next
+    // poll. The answer comes at once, from the file write and what the
+    // engine has finished: a reader never waits for the engine to store.
     [[nodiscard]] bool notifyTagsScaned(const QList<LFTAG_INFO> &tags);
     // Exactly eight hex digits: the only rings the engine takes. Anything
     // else (an empty, short or quoted ring) names no pigeon.
@@ -100,7 +102,7 @@ public:
     // The pause between tries of a reading whose storing fails; it is tried
     // until it is stored, and later readings wait behind it. Tests shorten it.
     struct ArrivalRetry {
-        int delayMs = 3000;
+        int delayMs = ArrivalBounds::kRetryDelayMs;
     };
     void setArrivalRetry(const ArrivalRetry &retry); // before start()
     // Readings not stored yet, once storing fails or makes no progress for
@@ -228,7 +230,10 @@ private:
         return member;
     }
 
-    // Arrival processing (pigeonbo_arrival.cpp).
+    // Arrival processing (pigeonbo_arrival.cpp, pigeonbo_handin.cpp).
+    static qint64 monotonicMs();
+    // Readers report a missing uid as empty or as eight zeros.
+    static bool hasUid(const QString &uid);
     // Slots of a reading not in the file: one handed in, whose hand-in is
     // writing it there (its reader has not told its module yet), and one the
     // file could not take, held in memory only.
@@ -264,25 +269,19 @@ private:
     struct WaitingReading {
         quint64 id = 0;
         bool withUid = false;
-        bool inMemoryOnly = false; // the file could not take it
+        DoneReadings::Key key;
     };
     using WaitingByRing = QHash<QString, QList<WaitingReading>>;
-    // Under readingsMutex.
-    WaitingByRing waitingByRing() const;
+    // Under readingsMutex. *inMemory: whether one waits outside the file
+    // (its reader is not told "received" and hands it again).
+    WaitingByRing waitingByRing(bool *inMemory) const;
     // Whether a reading still waiting to be stored makes this one add
-    // nothing (same ring, and a uid if this one has one); with inMemoryOnly,
-    // only one the file could not take counts.
-    static bool repeatsWaiting(const WaitingByRing &waiting, const LFTAG_INFO &tag, bool inMemoryOnly);
-    // Whether each of these readings is in the file or done with. Under
-    // readingsMutex; *inMemory tells whether one is held in memory only.
-    bool keptLocked(const QList<quint64> &ids, bool *inMemory) const;
-    // What notifyTagsScaned does; without waitForKeeping it only tells
-    // whether the readings are kept, at once.
-    bool handIn(const QList<LFTAG_INFO> &tags, bool waitForKeeping);
-    // Whether the readings are all kept; with waitForKeeping, outside the
-    // engine's thread, it first waits a bounded time while one is held in
-    // memory only and the engine is storing (not retrying a failed store).
-    bool waitUntilKept(const QList<quint64> &ids, bool waitForKeeping);
+    // nothing (same ring, and a uid if this one has one).
+    static bool repeatsWaiting(const WaitingByRing &waiting, const LFTAG_INFO &tag);
+    // Whether each of these waiting readings is in the file or done with.
+    bool keptNow(const QList<quint64> &ids) const;
+    // What notifyTagsScaned does.
+    bool handIn(const QList<LFTAG_INFO> &tags);
     bool takeLiveRing(const QString &eRing);
     void drainReadings();
     void onArrivalRetry();
@@ -345,13 +344,16 @@ private:
     // The readings handed in and not stored yet, in their order: appended
     // by the readers' threads, taken by the service thread.
     mutable QMutex readingsMutex;
-    // Woken, under readingsMutex, as readings finish, as a failed store
-    // starts its retries and as the engine stops: what a reader waiting for
-    // its readings in memory only waits on.
-    QWaitCondition readingsSettled;
     QList<PendingReading> pendingReadings;
     quint64 nextReadingId = 1;
     qint64 lastProgressMs = 0; // monotonic: the last reading finished
+    // Under readingsMutex: what a reader may hand again that adds nothing.
+    DoneReadings doneReadings;
+    // One hand-in at a time from taking its rings to queueing them, so that
+    // two readers with one ring cannot both find it unclaimed. Taken before
+    // readingsMutex and mutex; never held while writing the file or
+    // emitting.
+    QMutex handInMutex;
     // Serialises the writers of the held-arrivals file (the readers' threads
     // and the service thread) and its opening. Taken before readingsMutex.
     QMutex keepMutex;

@@ -9,16 +9,12 @@
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
 
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QMutexLocker>
-#include <QSet>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 
 // Arrival processing: a ring reading, handed in by a reader's thread, is
 // written to the held-arrivals file there while the service thread makes it a
@@ -29,8 +25,6 @@
 
 namespace {
 
-// A reading the club connector held in its memory counts for one day.
-constexpr qint64 kStoredReadingMaxAgeMs = 86400000;
 constexpr int kRaceRunning = 3;
 // Bits of the loft's notifyMode: SMS for training and for race arrivals.
 constexpr int kNotifyTraining = 0x01;
@@ -38,45 +32,11 @@ constexpr int kNotifyRace = 0x02;
 // This voice mode speaks the last two characters of the association number.
 constexpr int kVoiceModeSpoken = 356;
 constexpr int kSpokenCharacters = 2;
-constexpr int kRingDigits = 8;
 constexpr int kCodeValid = 0;
 // While a backlog is stored, the write-ahead log is emptied after this many
 // arrivals (some 100 pages of it, well under a megabyte).
 constexpr int kBacklogReclaimEvery = 16;
 const char kNoUid[] = "00000000";
-// Readings that wait this long with none stored meanwhile are shown as held:
-// an arrival is stored in milliseconds and a burst makes progress all the
-// time, while a database another connection holds makes none.
-constexpr qint64 kHeldAfterMs = 1000;
-// How long a reader waits for its readings held in memory only to be
-// stored while the engine is storing: a poll's worth of arrivals takes far
-// less. Past it the reader keeps its list and hands it again.
-constexpr int kKeptWaitMs = 2000;
-
-qint64 monotonicMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// Readers report a missing uid as empty or as eight zeros.
-bool hasUid(const QString &uid)
-{
-    return !uid.isEmpty() && uid != QLatin1String(kNoUid);
-}
-
-// A stored reading is fresh when it is not in the future and at most one day
-// old (exactly one day still counts). The time came off a serial line, so no
-// difference is formed that could overflow.
-bool isFreshStored(qint64 timeMs, qint64 nowMs)
-{
-    if (timeMs > nowMs)
-        return false;
-    if (nowMs < std::numeric_limits<qint64>::min() + kStoredReadingMaxAgeMs)
-        return true; // every time up to now lies within the day
-    return timeMs >= nowMs - kStoredReadingMaxAgeMs;
-}
 
 // The reading's time on the club reader's clock: plus the reader-to-device
 // difference noted at basketing. False when it does not fit 64 bits.
@@ -88,15 +48,20 @@ bool toReaderTime(qint64 timeMs, const RaceInfo &race, qint64 *corrected)
     return !__builtin_add_overflow(timeMs, residual, corrected);
 }
 
-// A reading given up on leaves its ring and time in the log, so the
-// arrival can still be found by hand.
-void logDropped(const QString &where, const LFTAG_INFO &tag)
+} // namespace
+
+qint64 PigeonBo::monotonicMs()
 {
-    ServiceFactory::debug(QStringLiteral("PigeonBo::") + where + QStringLiteral(" dropped ring ") + tag.eRing
-                          + QStringLiteral(" time ") + QString::number(tag.time));
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-} // namespace
+// Readers report a missing uid as empty or as eight zeros.
+bool PigeonBo::hasUid(const QString &uid)
+{
+    return !uid.isEmpty() && uid != QLatin1String(kNoUid);
+}
 
 void PigeonBo::setPositionSource(const PositionSource &source)
 {
@@ -109,148 +74,6 @@ void PigeonBo::setArrivalRetry(const ArrivalRetry &retry)
     arrivalRetry = retry;
 }
 
-int PigeonBo::heldArrivals() const
-{
-    QMutexLocker lock(&readingsMutex);
-    return holdingLocked() ? int(pendingReadings.size()) : 0;
-}
-
-int PigeonBo::heldInMemoryOnly() const
-{
-    QMutexLocker lock(&readingsMutex);
-    if (!holdingLocked())
-        return 0;
-    return int(std::count_if(pendingReadings.cbegin(), pendingReadings.cend(),
-                             [](const PendingReading &pending) { return pending.slot == kNotKept; }));
-}
-
-bool PigeonBo::holdingLocked() const
-{
-    if (pendingReadings.isEmpty())
-        return false;
-    if (retrying)
-        return true;
-    const qint64 waitingSinceMs = qMax(pendingReadings.first().sinceMs, lastProgressMs);
-    return monotonicMs() - waitingSinceMs >= kHeldAfterMs;
-}
-
-void PigeonBo::notifyTagScaned(LFTAG_INFO *tag)
-{
-    // A single reading has no source waiting to be told: nothing to wait for.
-    (void)handIn({*tag}, false);
-}
-
-bool PigeonBo::notifyTagsScaned(const QList<LFTAG_INFO> &tags)
-{
-    return handIn(tags, true);
-}
-
-bool PigeonBo::handIn(const QList<LFTAG_INFO> &tags, bool waitForKeeping)
-{
-    // A reader hands in a few readings at a time, but after a failed poll
-    // (or while the clock keeps nothing) the whole list of a busy day while
-    // thousands wait: every look at the waiting readings goes through one
-    // index by ring, made once a pass.
-    WaitingByRing waiting;
-    {
-        QMutexLocker lock(&readingsMutex);
-        waiting = waitingByRing();
-    }
-    bool lost = false;
-    QList<bool> accepted;
-    accepted.reserve(tags.size());
-    for (const LFTAG_INFO &tag : tags) {
-        // The screens that watch the readers (ring test, ring assignment)
-        // see every reading, but for the repeats of one held in memory only:
-        // its reader, not told, hands it again at every poll, and a screen
-        // would show it (and sound) ten times a second.
-        if (!repeatsWaiting(waiting, tag, true))
-            emit tagScaned(tag);
-        if (stopped) {
-            logDropped(QStringLiteral("notifyTagsScaned"), tag); // the engine has stopped
-            lost = true;
-            accepted.append(false);
-            continue;
-        }
-        accepted.append(acceptReading(tag));
-    }
-
-    // The waiting readings the reader's acknowledgement depends on: those of
-    // this list, and the earlier ones of the same rings that stand for its
-    // repeats.
-    QList<quint64> watched;
-    bool queued = false;
-    {
-        QMutexLocker lock(&readingsMutex);
-        waiting = waitingByRing();
-        for (qsizetype i = 0; i < tags.size(); ++i) {
-            const LFTAG_INFO &tag = tags.at(i);
-            QList<WaitingReading> &ofRing = waiting[tag.eRing];
-            for (const WaitingReading &w : std::as_const(ofRing))
-                watched.append(w.id);
-            if (!accepted.at(i) || repeatsWaiting(waiting, tag, false))
-                continue;
-            pendingReadings.append(PendingReading{nextReadingId, tag, kBeingKept, monotonicMs()});
-            ofRing.append(WaitingReading{nextReadingId, hasUid(tag.uid), false});
-            watched.append(nextReadingId++);
-            queued = true;
-        }
-    }
-    if (queued) {
-        // The engine's thread stores them while this one writes them to the
-        // file; from the engine's own thread they are stored at once.
-        QMetaObject::invokeMethod(this, qOverload<>(&PigeonBo::onTagScaned), Qt::AutoConnection);
-    }
-    // Also when nothing new was queued: a reading the file could not take
-    // before is offered to it again, so that a repeat is kept the moment
-    // the file can take it.
-    keepWaitingReadings();
-    const bool kept = waitUntilKept(watched, waitForKeeping);
-    // Read after the wait: an engine that stopped meanwhile may have let go
-    // of readings it held in memory only.
-    return kept && !lost && !stopped;
-}
-
-PigeonBo::WaitingByRing PigeonBo::waitingByRing() const
-{
-    WaitingByRing byRing;
-    for (const PendingReading &pending : pendingReadings)
-        byRing[pending.tag.eRing].append(WaitingReading{pending.id, hasUid(pending.tag.uid), pending.slot == kNotKept});
-    return byRing;
-}
-
-bool PigeonBo::keptLocked(const QList<quint64> &ids, bool *inMemory) const
-{
-    *inMemory = false;
-    if (ids.isEmpty())
-        return true;
-    const QSet<quint64> wanted(ids.cbegin(), ids.cend());
-    for (const PendingReading &pending : pendingReadings) {
-        if (pending.slot < 0 && wanted.contains(pending.id)) {
-            *inMemory = true;
-            return false;
-        }
-    }
-    return true; // each is in the file, or finished and gone from the queue
-}
-
-bool PigeonBo::waitUntilKept(const QList<quint64> &ids, bool waitForKeeping)
-{
-    // The engine's own thread has stored what it could already, and must
-    // not wait for itself.
-    const bool mayWait = waitForKeeping && QThread::currentThread() != thread();
-    const QDeadlineTimer deadline(kKeptWaitMs);
-    QMutexLocker lock(&readingsMutex);
-    bool inMemory = false;
-    while (!keptLocked(ids, &inMemory)) {
-        // An engine that is not running stores nothing: no use waiting.
-        if (!mayWait || retrying || stopped || !running || deadline.hasExpired())
-            return false;
-        readingsSettled.wait(&readingsMutex, deadline);
-    }
-    return true;
-}
-
 void PigeonBo::onTagScaned()
 {
     // An exception leaving a queued slot would end the process.
@@ -261,65 +84,6 @@ void PigeonBo::onTagScaned()
     } catch (...) {
         ServiceFactory::debug(QStringLiteral("PigeonBo::onTagScaned UnknowException!"));
     }
-}
-
-// An empty ring would even match every pigeon without a ring.
-bool PigeonBo::isRingNumber(const QString &ring)
-{
-    if (ring.size() != kRingDigits)
-        return false;
-    for (const QChar c : ring) {
-        const bool hex = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            || (c >= QLatin1Char('A') && c <= QLatin1Char('F')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
-        if (!hex)
-            return false;
-    }
-    return true;
-}
-
-bool PigeonBo::acceptReading(const LFTAG_INFO &tag)
-{
-    if (!isRingNumber(tag.eRing))
-        return false;
-    if (tag.stored != 0) {
-        // Judged against the club time, the clock the reading was taken on:
-        // while the club time is held as an offset, the device time would
-        // put the newest readings in the future.
-        return isFreshStored(tag.time, UTC::clubTime().value());
-    }
-    // A ring on the landing board is read again and again; only the first of
-    // a run of readings goes on. Stored readings neither check nor set it.
-    return takeLiveRing(tag.eRing);
-}
-
-// A reader that delivers its readings again (after a poll that failed)
-// repeats readings that are still waiting: stored, the repeat would find the
-// pigeon back already and add nothing, so it neither waits nor takes room
-// in the file a second time, and the count of held readings stays true.
-// Only a uid that no waiting reading of the ring brings adds something (the
-// uid's time), and waits too.
-bool PigeonBo::repeatsWaiting(const WaitingByRing &waiting, const LFTAG_INFO &tag, bool inMemoryOnly)
-{
-    const auto found = waiting.constFind(tag.eRing);
-    if (found == waiting.cend())
-        return false;
-    const bool withUid = hasUid(tag.uid);
-    return std::any_of(found->cbegin(), found->cend(), [&](const WaitingReading &w) {
-        return (!withUid || w.withUid) && (!inMemoryOnly || w.inMemoryOnly);
-    });
-}
-
-bool PigeonBo::takeLiveRing(const QString &eRing)
-{
-    {
-        // The ring was checked to be eight digits, so a null (no ring held)
-        // never equals it.
-        QMutexLocker lock(&mutex);
-        if (lastEring == eRing)
-            return false;
-    }
-    cacheLastEring(eRing);
-    return true;
 }
 
 bool PigeonBo::firstWaiting(PendingReading *first) const
@@ -360,12 +124,6 @@ void PigeonBo::drainReadings()
             // Nothing is dropped: this reading and every one behind it are
             // kept with their times and tried again until they are stored.
             retrying = true;
-            {
-                // A reader waiting for its readings to be stored waits no
-                // longer: they are not, for a while.
-                QMutexLocker lock(&readingsMutex);
-                readingsSettled.wakeAll();
-            }
             keepWaitingReadings();
             if (!retryTimer) {
                 retryTimer = new QTimer(this);
@@ -439,12 +197,16 @@ void PigeonBo::finishReading(quint64 id)
         for (qsizetype i = 0; i < pendingReadings.size(); ++i) {
             if (pendingReadings.at(i).id == id) {
                 slot = pendingReadings.at(i).slot;
+                // Its reader may hand it again until the whole list is kept.
+                // (A long backlog stored with no hand-in meanwhile keeps no
+                // more than the longest list.)
+                doneReadings.add(DoneReadings::keyOf(pendingReadings.at(i).tag), monotonicMs());
+                doneReadings.keepAtMost(ArrivalBounds::kDoneRememberedMax);
                 pendingReadings.removeAt(i);
                 break;
             }
         }
         lastProgressMs = monotonicMs();
-        readingsSettled.wakeAll();
     }
     if (slot >= 0)
         journal->markDone(slot);
@@ -634,11 +396,18 @@ void PigeonBo::dropPendingReadings()
     {
         QMutexLocker lock(&readingsMutex);
         left.swap(pendingReadings);
-        readingsSettled.wakeAll();
+        doneReadings.clear();
     }
+    // Their readers were never told that the clock keeps them: the module
+    // lists them again and the connector keeps its records, so the next
+    // start reads them again, with the time of that reading. The first
+    // time stays in the log, so that the arrival can be put right by hand.
     for (const PendingReading &pending : std::as_const(left)) {
         if (pending.slot < 0)
-            logDropped(QStringLiteral("onTagScaned"), pending.tag);
+            ServiceFactory::debug(QStringLiteral("PigeonBo::stop dropped ring ") + pending.tag.eRing
+                                  + QStringLiteral(" time ") + QString::number(pending.tag.time)
+                                  + QStringLiteral(" from memory: its reader was not told that the clock keeps "
+                                                   "it, and hands it again"));
     }
     QMutexLocker keeping(&keepMutex);
     journal->close();

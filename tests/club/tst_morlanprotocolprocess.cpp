@@ -1,12 +1,15 @@
 #include "club/morlanprotolprocess.h"
 #include "core/servicefactory.h"
 #include "core/vexexception.h"
+#include "race/arrivaljournal.h"
 #include "race/pigeonbo.h"
 #include "storage/storage.h"
 
 #include "clubportpeer.h"
 #include "connectorreader.h"
+#include "dbreader.h"
 #include "messagecapture.h"
+#include "simloft.h"
 #include "testroot.h"
 
 #include <QDir>
@@ -107,6 +110,7 @@ private slots:
     void connector_failingPoll_freshConnect_recordsComeAgain();
     void connector_faults_noRecordLost_data();
     void connector_faults_noRecordLost();
+    void connector_renumberedWhileHeld_noRecordRemovedUnread();
     void printSync_outsideClubMode_timesOut();
     void getters_beforeClubMode_empty();
     void showTip_reachesAnotherThread();
@@ -511,6 +515,73 @@ void TestMorlanProtocolProcess::connector_faults_noRecordLost()
     for (const QString &ring : landed)
         QTRY_VERIFY2(handedOn().contains(ring), qPrintable(handedOn().join(QLatin1Char(' '))));
     QTRY_VERIFY(process->isConnectorReady());
+}
+
+// The clock keeps the connector's records back (its held-arrivals file
+// cannot be written, the database is held): the reader, which numbered its
+// memory afresh after records 1-3 were stored and removed, gets its records
+// one by one, several polls apart. Each is fetched as it comes and none is
+// removed before the clock has it; once the database is free every ring is
+// stored once, and each was shown once.
+void TestMorlanProtocolProcess::connector_renumberedWhileHeld_noRecordRemovedUnread()
+{
+    constexpr int kRings = 7;
+    // A fresh engine: the held-arrivals file blocked by a folder before it
+    // starts, and its stores under the held database failing at once.
+    bo->requestExit();
+    QTRY_VERIFY(bo->isFinished());
+    ServiceFactory::getInstance()->pigeonBo = nullptr;
+    bo.reset();
+    Storage::destroy();
+    Storage::setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=100"));
+    const auto restore = qScopeGuard([] { Storage::setConnectOptions(QString()); });
+    const QString held = QLatin1String(ArrivalJournal::kFileName);
+    QFile::remove(held);
+    QVERIFY(QDir().mkdir(held));
+    const auto unblock = qScopeGuard([&held] { QDir().rmdir(held); });
+    const auto ringOf = [](int n) { return QStringLiteral("0000D%1").arg(n, 3, 16, QLatin1Char('0')).toUpper(); };
+    for (int n = 1; n <= kRings; ++n)
+        SimLoft::registerPigeon(QStringLiteral("RN-%1").arg(n), ringOf(n));
+    bo = std::make_unique<PigeonBo>();
+    bo->setArrivalRetry({50});
+    connect(bo.get(), &PigeonBo::tagScaned, relay.get(), &Relay::tagScaned, Qt::QueuedConnection);
+    ServiceFactory::getInstance()->pigeonBo = bo.get();
+    bo->start();
+
+    ConnectorReader &reader = peer->connector();
+    QSignalSpy tags(relay.get(), &Relay::tagScaned);
+    params->set(QStringLiteral("1"));
+    startProcess();
+    process->switchWorkMode(2, true);
+    QTRY_VERIFY(process->isConnectorReady());
+    reader.renumber(1);
+    for (int n = 1; n <= 3; ++n)
+        reader.addRecord(QByteArray::fromHex(ringOf(n).toLatin1()), quint16(n));
+    QTRY_COMPARE_WITH_TIMEOUT(reader.recordCount(), 0, kFaultRecoveryMs);
+
+    DbReader holder(root->workDir() + QLatin1Char('/') + QLatin1String(Storage::kDatabaseFile));
+    QVERIFY(holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    reader.renumber(1);
+    for (int n = 4; n <= kRings; ++n) {
+        reader.addRecord(QByteArray::fromHex(ringOf(n).toLatin1()), quint16(n));
+        const qsizetype polls = reader.receivedOf(ConnectorReader::Status).size();
+        QTRY_VERIFY_WITH_TIMEOUT(reader.receivedOf(ConnectorReader::Status).size() >= polls + 3, kFaultRecoveryMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tags.size(), n, kFaultRecoveryMs);
+    }
+    QCOMPARE(reader.recordCount(), kRings - 3);
+    QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
+
+    QTRY_COMPARE_WITH_TIMEOUT(reader.recordCount(), 0, kFaultRecoveryMs);
+    QCOMPARE(holder.value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt(), kRings);
+    QCOMPARE(holder.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), kRings);
+    holder.close();
+    QStringList shown;
+    for (const auto &args : tags)
+        shown << args.at(0).value<LFTAG_INFO>().eRing;
+    QStringList expected;
+    for (int n = 1; n <= kRings; ++n)
+        expected << ringOf(n);
+    QCOMPARE(shown, expected);
 }
 
 void TestMorlanProtocolProcess::printSync_outsideClubMode_timesOut()

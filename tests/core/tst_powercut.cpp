@@ -661,6 +661,9 @@ void TestPowerCut::readingsInMemoryOnly_readerNeverTold()
     } else {
         QVERIFY(module.waitForPolls(5, kLockMs, &program));
         QVERIFY(module.stat(QStringLiteral("clockTagVersion")) < version);
+        // It keeps what it fetched: each poll is one exchange, the held
+        // list is not fetched again.
+        QCOMPARE(module.stat(QStringLiteral("getTag")), kRingsPerBurst);
     }
     QVERIFY2(program.running(), program.output().right(3000).constData());
     program.cut();

@@ -76,6 +76,7 @@ private slots:
     void readers_readInOrder_onlyWhenTheirVersionMoves();
     void removeRecords_beforeAnyFetch_sendsNothing();
     void memoryCleared_recordsFromTheNewFirstIndex();
+    void renumberedWhileNotKept_fetchedAgainFromTheFirstRecord();
     void failedRecordRequest_advancesNothing();
     void clockEqualToClubTime_offsetStoredAsOne();
     void refusals_data();
@@ -277,6 +278,42 @@ void TestRFConnector::memoryCleared_recordsFromTheNewFirstIndex()
     QCOMPARE(ringsOf(tags), ringTexts({101, 102, 103}));
     connector->removeRecords();
     QCOMPARE(indexIn(peer->connector().receivedOf(ConnectorReader::Remove).last()), 3u);
+}
+
+// The reader numbered its memory afresh while the clock could not keep its
+// records: each synchronisation after a fetch again starts at the reader's
+// first record, not at the old, higher index, so a record that comes at or
+// below that index is fetched too, and the removal comes only once all were.
+void TestRFConnector::renumberedWhileNotKept_fetchedAgainFromTheFirstRecord()
+{
+    peer->connector().renumber(1);
+    for (quint32 n : {1, 2, 3})
+        peer->connector().addRecord(ring(n), 0);
+    sync();
+    connector->removeRecords();
+    QCOMPARE(peer->connector().recordCount(), 0);
+
+    peer->connector().renumber(1);
+    QStringList expected;
+    QList<LFTAG_INFO> tags;
+    for (quint32 n = 11; n <= 14; ++n) {
+        peer->connector().addRecord(ring(n), 0);
+        expected << ringText(n);
+        // Two polls: the one that finds the new record, and one more.
+        for (int poll = 0; poll < 2; ++poll) {
+            sync(nullptr, &tags);
+            QCOMPARE(ringsOf(tags), expected);
+            connector->fetchAgain();
+        }
+    }
+    sync(nullptr, &tags);
+    QCOMPARE(ringsOf(tags), expected);
+    connector->removeRecords();
+    const auto removals = peer->connector().receivedOf(ConnectorReader::Remove);
+    QCOMPARE(removals.size(), 2);
+    QCOMPARE(indexIn(removals[0]), 3u);
+    QCOMPARE(indexIn(removals[1]), 4u);
+    QCOMPARE(peer->connector().recordCount(), 0);
 }
 
 void TestRFConnector::failedRecordRequest_advancesNothing()

@@ -2,7 +2,9 @@
 #include "core/platform.h"
 #include "core/utc.h"
 #include "device/hardware_control.h"
+#include "race/arrivalbounds.h"
 #include "race/arrivaljournal.h"
+#include "race/donereadings.h"
 #include "race/pigeonbo.h"
 #include "storage/pigeoninfo.h"
 #include "storage/pigeonrecord.h"
@@ -23,6 +25,7 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <atomic>
 #include <csignal>
 #include <limits>
 #include <memory>
@@ -136,6 +139,17 @@ public:
         QCoreApplication::sendPostedEvents(&bo);
     }
     void hand(const LFTAG_INFO &tag) { hand(QList<LFTAG_INFO>{tag}); }
+    // Hands the list in from another thread, as a reader's poll does; its
+    // answer, and then the engine's queued slot runs.
+    bool handList(const QList<LFTAG_INFO> &tags)
+    {
+        bool kept = false;
+        std::unique_ptr<QThread> reader(QThread::create([this, tags, &kept] { kept = bo.notifyTagsScaned(tags); }));
+        reader->start();
+        reader->wait();
+        QCoreApplication::sendPostedEvents(&bo);
+        return kept;
+    }
     void tick(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -259,6 +273,10 @@ private slots:
     void heldDatabase_readingsOnDiskBeforeTheHandInReturns();
     void readerToldOnlyOfKeptReadings_data();
     void readerToldOnlyOfKeptReadings();
+    void listHandedAgain_afterPartStored_nothingTwice();
+    void twoReaders_oneRing_neitherToldWhileInMemoryOnly();
+    void doneReadings_forgottenOnceNoReaderHandsThemAgain_data();
+    void doneReadings_forgottenOnceNoReaderHandsThemAgain();
     void finishedEngine_ignoresQueuedReadings();
     void readingFromAReceiverInTheEngineThread_waitsItsTurn();
 };
@@ -1121,15 +1139,134 @@ void TestArrival::readerToldOnlyOfKeptReadings()
     } else {
         QVERIFY(rig.db.exec(QStringLiteral("ROLLBACK")));
         QVERIFY(running.waitForArrivals(rings, kWaitMs));
-        // Stored: the next poll's hand-in is kept, though the file still
+        // Stored: a poll's hand-in is kept once the engine has finished
+        // them (just after it announced the last), though the file still
         // takes nothing.
-        QVERIFY(bo->notifyTagsScaned(list));
+        QTRY_VERIFY_WITH_TIMEOUT(bo->notifyTagsScaned(list), kWaitMs);
+        QCOMPARE(running.readingsHanded(), rings);
     }
     QVERIFY(running.waitForArrivals(rings, kWaitMs));
     QCOMPARE(rig.logRows(), rings);
     for (int p = 0; p < rings; ++p)
         QCOMPARE(rig.arrival(QStringLiteral("K-%1").arg(p)).ringTime, kNowMs - 10000 + p);
     QCOMPARE(running.arrivalCount(), rings);
+}
+
+// A reader that is not told "received" keeps its readings with their first
+// times and hands the whole list again with what came new, also after part
+// of it was stored: what the engine finished or still holds is neither
+// queued again nor shown again, the held count is what really waits, and
+// the reader is told once every reading is stored.
+void TestArrival::listHandedAgain_afterPartStored_nothingTwice()
+{
+    Rig rig;
+    const QString held = QLatin1String(ArrivalJournal::kFileName);
+    QVERIFY(QDir().mkdir(held));
+    auto removeFolder = qScopeGuard([&held] { QDir().rmdir(held); });
+    rig.start();
+    QSignalSpy shown(&rig.bo, &PigeonBo::tagScaned);
+    const LFTAG_INFO a = reading(QStringLiteral("A0000001"), kNowMs - 3000);
+    const LFTAG_INFO b = reading(QStringLiteral("A0000002"), kNowMs - 2000);
+    const LFTAG_INFO c = reading(QStringLiteral("D0000001"), kNowMs - 1000);
+    // Stored, but only after the hand-in answered: the file takes nothing.
+    QVERIFY(!rig.handList({a}));
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-01")).ringTime, a.time);
+
+    QVERIFY(rig.db.failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
+    QVERIFY(!rig.handList({a, b, c}));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldInMemoryOnly(), 2, kWaitMs);
+    for (int poll = 0; poll < 3; ++poll)
+        QVERIFY(!rig.handList({a, b, c}));
+    QCOMPARE(rig.bo.heldArrivals(), 2);
+    QCOMPARE(rig.bo.heldInMemoryOnly(), 2);
+    QCOMPARE(shown.count(), 3);
+
+    QVERIFY(rig.db.exec(QStringLiteral("DROP TRIGGER fail_INSERT_Log")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldArrivals(), 0, kWaitMs);
+    QVERIFY(rig.handList({a, b, c}));
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-01")).order, 1);
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-02")).order, 2);
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-02")).ringTime, b.time);
+    QCOMPARE(rig.arrival(QStringLiteral("T-01")).ringTime, c.time);
+    QCOMPARE(rig.logRows(), 3);
+    QCOMPARE(shown.count(), 3);
+}
+
+// The module and the connector hand in one ring at the same moment while
+// the file takes nothing: whichever queues it, the other finds it waiting,
+// and neither is told "received" while it is held in memory only (the
+// engine stores nothing meanwhile: its thread is this one).
+void TestArrival::twoReaders_oneRing_neitherToldWhileInMemoryOnly()
+{
+    constexpr int kRounds = 300;
+    Rig rig;
+    const QString held = QLatin1String(ArrivalJournal::kFileName);
+    QVERIFY(QDir().mkdir(held));
+    auto removeFolder = qScopeGuard([&held] { QDir().rmdir(held); });
+    rig.start();
+    int told = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const QString ring = QStringLiteral("C1%1").arg(round, 6, 16, QLatin1Char('0')).toUpper();
+        std::atomic<int> ready{0};
+        std::atomic<int> kept{0};
+        const auto reader = [&](qint64 time) {
+            return QThread::create([&, time] {
+                // Both hand in at once: each waits for the other to start.
+                ++ready;
+                while (ready.load() < 2)
+                    QThread::yieldCurrentThread();
+                if (rig.bo.notifyTagsScaned({reading(ring, time)}))
+                    ++kept;
+            });
+        };
+        std::unique_ptr<QThread> module(reader(kNowMs - 1000));
+        std::unique_ptr<QThread> connector(reader(kNowMs - 990));
+        module->start();
+        connector->start();
+        QVERIFY(module->wait(kWaitMs));
+        QVERIFY(connector->wait(kWaitMs));
+        told += kept;
+    }
+    QCOMPARE(told, 0);
+}
+
+void TestArrival::doneReadings_forgottenOnceNoReaderHandsThemAgain_data()
+{
+    QTest::addColumn<bool>("readersHold"); // a reading waits in memory only
+    QTest::addColumn<qint64>("ageMs");
+    QTest::addColumn<int>("doneSince");
+    QTest::addColumn<bool>("remembered");
+    QTest::newRow("lists held, an hour old") << true << qint64(3600000) << 0 << true;
+    QTest::newRow("nothing held, within the bound")
+        << false << ArrivalBounds::kDoneRememberedMs - 1 << 0 << true;
+    QTest::newRow("nothing held, at the bound") << false << ArrivalBounds::kDoneRememberedMs << 0 << false;
+    QTest::newRow("lists held, the most done since") << true << qint64(0) << ArrivalBounds::kDoneRememberedMax - 1
+                                                     << true;
+    QTest::newRow("lists held, more than the most") << true << qint64(0) << ArrivalBounds::kDoneRememberedMax << false;
+}
+
+// What the engine is done with is known as long as a reader may hand it
+// again: while some reading waits in memory only (its reader hands its whole
+// list at every poll), else for a few seconds; never more than the longest
+// list a module keeps.
+void TestArrival::doneReadings_forgottenOnceNoReaderHandsThemAgain()
+{
+    QFETCH(bool, readersHold);
+    QFETCH(qint64, ageMs);
+    QFETCH(int, doneSince);
+    QFETCH(bool, remembered);
+    DoneReadings done;
+    const DoneReadings::Key key = DoneReadings::keyOf(reading(QStringLiteral("A0000001"), kNowMs, 0, QString(), 7));
+    done.add(key, 0);
+    for (int i = 0; i < doneSince; ++i)
+        done.add(DoneReadings::keyOf(reading(QStringLiteral("B0000001"), kNowMs + i)), ageMs);
+    done.prune(ageMs, readersHold, ArrivalBounds::kDoneRememberedMs, ArrivalBounds::kDoneRememberedMax);
+    QCOMPARE(done.contains(key), remembered);
+    // Another time, random number or uid is another reading.
+    QVERIFY(!done.contains(DoneReadings::keyOf(reading(QStringLiteral("A0000001"), kNowMs + 1, 0, QString(), 7))));
+    QVERIFY(!done.contains(DoneReadings::keyOf(reading(QStringLiteral("A0000001"), kNowMs, 0, QString(), 8))));
+    QVERIFY(!done.contains(DoneReadings::keyOf(reading(QStringLiteral("A0000001"), kNowMs, 0, QStringLiteral("0A0B0C0D"), 7))));
+    QVERIFY(done.size() <= ArrivalBounds::kDoneRememberedMax);
 }
 
 void TestArrival::finishedEngine_ignoresQueuedReadings()

@@ -35,6 +35,9 @@ constexpr int kGpioRf = 40;
 // Presenting a ring to the clock's stamp: the next poll (100 ms) and the
 // fetch, with room for a loaded host.
 constexpr qint64 kStampSlackMs = 3000;
+// A burst the clock reads within a poll or two of each ring, however loaded
+// the host.
+constexpr int kPollBurstRings = 50;
 const char kHeldLine[] = "MainWindow: Arrivals cannot be stored";
 const char kFillerName[] = "filler";
 
@@ -281,10 +284,13 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
         QCOMPARE(row.at(0).toString(), ringOf(i)); // the order presented
         QCOMPARE(row.at(2).toInt(), i + 1);
         const qint64 time = row.at(1).toLongLong();
-        // A big burst is read behind its presentation, on a loaded host by
-        // seconds; either way a ring held keeps the time it was read, before
+        // A ring that lands while others are held is read at the next poll,
+        // as with none held. Only a burst of thousands, presented faster than
+        // a loaded host fetches it, is read behind its presentation, by
+        // seconds; a ring held keeps the time it was read either way, before
         // all were seen held, not the time it is stored.
-        const qint64 latest = qMax(presented.at(i).second + kStampSlackMs, allHeldMs);
+        const qint64 latest = rings > kPollBurstRings ? qMax(presented.at(i).second + kStampSlackMs, allHeldMs)
+                                                      : presented.at(i).second + kStampSlackMs;
         QVERIFY2(time >= presented.at(i).first && time <= latest,
                  qPrintable(QStringLiteral("%1: %2 not in %3..%4")
                                 .arg(ringOf(i))

@@ -1,0 +1,346 @@
+#include "core/utc.h"
+#include "device/hardware_control.h"
+#include "device/rfidservice.h"
+#include "race/arrivaljournal.h"
+#include "race/pigeonbo.h"
+#include "storage/storage.h"
+
+#include "innermodulepeer.h"
+#include "ringwire.h"
+#include "runningengine.h"
+#include "storagefixture.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr int kWaitMs = 15000;
+constexpr int kStopMs = 5000;
+constexpr int kGpioRf = 40;
+constexpr int kBaud = 9600;
+// Presenting a ring to the clock's stamp: the next poll and the fetch, with
+// room for a loaded host; fetching 200 held readings again would take eight
+// seconds at 9600 baud. What the stamp costs is the benchmark's to measure.
+constexpr qint64 kStampSlackMs = 3000;
+const RFIDService::Timing kFast{20, 200};
+const char kShortBusy[] = "QSQLITE_BUSY_TIMEOUT=100";
+
+QString ringOf(int n)
+{
+    return QStringLiteral("B1%1").arg(n, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+bool isCommand(const RingWire::Frame &frame, quint8 command)
+{
+    return frame.group == InnerModulePeer::kGroupRace && frame.command == command;
+}
+
+quint32 indexOf(const RingWire::Frame &getTag)
+{
+    quint32 index = 0;
+    for (int i = 0; i < 4 && i < getTag.data.size(); ++i)
+        index |= quint32(quint8(getTag.data.at(i))) << (8 * i);
+    return index;
+}
+
+} // namespace
+
+// Carries the engine's readings into the test thread.
+class HeldRelay : public QObject
+{
+    Q_OBJECT
+signals:
+    void tag(LFTAG_INFO tag);
+};
+
+namespace {
+
+// A loft of trained pigeons, the held-arrivals file unusable (a folder in its
+// place), the real engine in its thread and the polling thread against the
+// module peer. Members die in reverse order: the polling thread first.
+struct HoldRig
+{
+    explicit HoldRig(int pigeons)
+        : rfid(QStringLiteral("/dev/ttyS3"), 0x311)
+    {
+        // A store under the held database fails after a tenth of a second
+        // instead of five, and is tried again after 50 ms.
+        Storage::setConnectOptions(QLatin1String(kShortBusy));
+        UTC::_timeBase = 0;
+        UTC::_clubTimeDiff = 0;
+        HardwareControl::init(0);
+        db.root().setGpio(kGpioRf, 0);
+        seed(pigeons);
+        fileBlocked = QDir().mkdir(QLatin1String(ArrivalJournal::kFileName));
+        peer.linkUnder(db.root().root(), QStringLiteral("/dev/ttyS3"));
+        peer.start();
+        ok = fileBlocked && engine.startEngine();
+        if (ok)
+            QObject::connect(engine.engine(), &PigeonBo::tagScaned, &relay, &HeldRelay::tag);
+        rfid.setTiming(kFast);
+    }
+    ~HoldRig()
+    {
+        release();
+        rfid.requestExit();
+        rfid.wait(kStopMs);
+        Storage::setConnectOptions(QString());
+    }
+
+    QList<RingWire::Frame> race(quint8 command) const
+    {
+        return peer.commands(InnerModulePeer::kGroupRace, command);
+    }
+    quint32 versionHeld() const
+    {
+        const QList<RingWire::Frame> exchanges = race(InnerModulePeer::ExchangeInfo);
+        return exchanges.isEmpty() ? 0 : InnerModulePeer::hostInfo(exchanges.last()).tagVer;
+    }
+    bool morePolls(int more) const
+    {
+        const qsizetype target = race(InnerModulePeer::ExchangeInfo).size() + more;
+        QElapsedTimer timer;
+        timer.start();
+        while (race(InnerModulePeer::ExchangeInfo).size() < target) {
+            if (timer.elapsed() > kWaitMs)
+                return false;
+            peer.waitForFrames(int(peer.frames().size()) + 1, 200);
+        }
+        return true;
+    }
+    PigeonBo *bo() const { return engine.engine(); }
+    // Rings stored as arrivals, and the arrival log's rows.
+    int stored() const { return db.value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt(); }
+    int logged() const { return db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(); }
+    qint64 storedTime(const QString &ring) const
+    {
+        return db.value(QStringLiteral("select BackTimeEring from Record where EringNum='%1'").arg(ring)).toLongLong();
+    }
+    // Holds the rings in memory only: the database held, every ring fetched
+    // and the engine's first store failed.
+    bool holdInMemory(const QList<InnerModulePeer::Reading> &readings)
+    {
+        if (readings.isEmpty())
+            return true;
+        if (!db.exec(QStringLiteral("BEGIN EXCLUSIVE")))
+            return false;
+        holding = true;
+        peer.presentTagsAtOnce(readings);
+        QElapsedTimer timer;
+        timer.start();
+        while (bo()->heldInMemoryOnly() != readings.size()) {
+            if (timer.elapsed() > kWaitMs)
+                return false;
+            QTest::qWait(10);
+        }
+        return versionHeld() < peer.tagVersion();
+    }
+    bool release()
+    {
+        if (!holding)
+            return true;
+        holding = false;
+        return db.exec(QStringLiteral("ROLLBACK"));
+    }
+
+    StorageFixture db;
+    InnerModulePeer peer;
+    RunningEngine engine{[](PigeonBo &bo) { bo.setArrivalRetry({50}); }};
+    HeldRelay relay;
+    bool fileBlocked = false;
+    bool holding = false;
+    bool ok = false;
+    RFIDService rfid;
+
+private:
+    void seed(int pigeons) const
+    {
+        db.exec(QStringLiteral("BEGIN"));
+        for (int p = 0; p < pigeons; ++p) {
+            db.exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('H-%1','%2')").arg(p).arg(ringOf(p)));
+            db.exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) values('H-%1','%2','train',0)")
+                        .arg(p)
+                        .arg(ringOf(p)));
+        }
+        db.exec(QStringLiteral("COMMIT"));
+    }
+};
+
+QList<InnerModulePeer::Reading> readingsOf(int first, int count)
+{
+    QList<InnerModulePeer::Reading> readings;
+    for (int p = first; p < first + count; ++p)
+        readings << InnerModulePeer::Reading{ringOf(p), QString(), quint16(p), QString()};
+    return readings;
+}
+
+// The readings the engine showed to the screens, by ring.
+QMap<QString, LFTAG_INFO> shownByRing(const QSignalSpy &spy, int *count)
+{
+    QMap<QString, LFTAG_INFO> byRing;
+    for (const QList<QVariant> &args : spy) {
+        const LFTAG_INFO tag = args.at(0).value<LFTAG_INFO>();
+        byRing.insert(tag.eRing, tag);
+    }
+    *count = int(spy.size());
+    return byRing;
+}
+
+} // namespace
+
+// The module's polling thread while the clock keeps its readings back (the
+// held-arrivals file unusable, the database held, so readings wait in memory
+// only and the module's tag version is not taken): the readings fetched are
+// kept with their first times and not fetched again, so that a pigeon that
+// lands meanwhile is fetched and stamped at the next poll; a module that
+// starts afresh is read afresh; and once the database is free every ring is
+// stored once.
+class TestReaderHoldBack : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void landing_stampedAtTheNextPoll_data();
+    void landing_stampedAtTheNextPoll();
+    void moduleRestart_whileHeld_nothingSkipped_data();
+    void moduleRestart_whileHeld_nothingSkipped();
+};
+
+void TestReaderHoldBack::initTestCase()
+{
+    qRegisterMetaType<LFTAG_INFO>("LFTAG_INFO");
+}
+
+void TestReaderHoldBack::landing_stampedAtTheNextPoll_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::newRow("nothing held") << 0;
+    QTest::newRow("200 held in memory only") << 200;
+}
+
+// The line is paced at 9600 baud, as the board's is. A ring presented while
+// others are held is carried by the first getTag after the next exchange
+// (one more may be on the line as it lands), with nothing fetched again in
+// between: it is stamped within a poll, an exchange and its own getTag.
+void TestReaderHoldBack::landing_stampedAtTheNextPoll()
+{
+    QFETCH(int, held);
+    HoldRig rig(held + 1);
+    QVERIFY(rig.ok);
+    QSignalSpy shown(&rig.relay, &HeldRelay::tag);
+    rig.rfid.start();
+    QVERIFY(rig.morePolls(2));
+    QVERIFY(rig.holdInMemory(readingsOf(0, held)));
+
+    RingFault paced;
+    paced.baud = kBaud;
+    rig.peer.setFault(paced);
+    // While held, a poll is one exchange: the held list is not fetched again.
+    QVERIFY(rig.morePolls(1));
+    const qsizetype tagsBefore = rig.race(InnerModulePeer::GetTag).size();
+    QVERIFY(rig.morePolls(3));
+    QCOMPARE(rig.race(InnerModulePeer::GetTag).size(), tagsBefore);
+
+    const QString ring = ringOf(held);
+    const qsizetype framesBefore = rig.peer.frames().size();
+    const qint64 presented = QDateTime::currentMSecsSinceEpoch();
+    rig.peer.presentTag(ring);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.race(InnerModulePeer::GetTag).size() > tagsBefore, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), held + 1, kWaitMs);
+    int count = 0;
+    const LFTAG_INFO stamped = shownByRing(shown, &count).value(ring);
+    QCOMPARE(stamped.eRing, ring);
+
+    // The frames since the presentation: at most two exchanges, then the
+    // getTag of the new reading, the first getTag of all.
+    int exchanges = 0;
+    const QList<RingWire::Frame> frames = rig.peer.frames();
+    bool fetched = false;
+    for (qsizetype i = framesBefore; i < frames.size() && !fetched; ++i) {
+        const RingWire::Frame &frame = frames.at(i);
+        if (isCommand(frame, InnerModulePeer::ExchangeInfo))
+            ++exchanges;
+        if (isCommand(frame, InnerModulePeer::GetTag)) {
+            QCOMPARE(indexOf(frame), quint32(held));
+            fetched = true;
+        }
+    }
+    QVERIFY(fetched);
+    QVERIFY2(exchanges <= 2, qPrintable(QString::number(exchanges)));
+    QVERIFY2(stamped.time >= presented && stamped.time <= presented + kStampSlackMs,
+             qPrintable(QStringLiteral("stamped %1 ms after its landing").arg(stamped.time - presented)));
+    // One more reading waits: the count on screen is what really waits.
+    if (held > 0)
+        QTRY_COMPARE_WITH_TIMEOUT(rig.bo()->heldInMemoryOnly(), held + 1, kWaitMs);
+    QVERIFY(rig.morePolls(2));
+    QCOMPARE(rig.race(InnerModulePeer::GetTag).size(), tagsBefore + 1);
+
+    // Freed: each ring stored once, the new one with its stamp, and the
+    // module's version taken.
+    rig.peer.setFault(RingFault{});
+    QVERIFY(rig.release());
+    QVERIFY(rig.engine.waitForArrivals(held + 1, kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.versionHeld(), rig.peer.tagVersion(), kWaitMs);
+    QCOMPARE(rig.stored(), held + 1);
+    QCOMPARE(rig.logged(), held + 1);
+    QCOMPARE(rig.storedTime(ring), stamped.time);
+    QCOMPARE(rig.engine.arrivalCount(), held + 1);
+    shownByRing(shown, &count);
+    QCOMPARE(count, held + 1); // each reading shown once
+}
+
+void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped_data()
+{
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("pollBetween");
+    // A shorter list than the one held, before the clock polls again; and
+    // as many readings as were held once the clock has seen the restart's
+    // lower version.
+    QTest::newRow("shorter list") << 2 << false;
+    QTest::newRow("as many, a poll between") << 5 << true;
+}
+
+// The module restarts (its list lost, its version back to 1) while readings
+// are held in memory only: the readings it lists afterwards are fetched from
+// its first index, none taken for one fetched before; the engine still holds
+// the earlier ones, and once the database is free every ring is stored once.
+void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped()
+{
+    QFETCH(int, after);
+    QFETCH(bool, pollBetween);
+    constexpr int kHeld = 5;
+    HoldRig rig(kHeld + after);
+    QVERIFY(rig.ok);
+    QSignalSpy shown(&rig.relay, &HeldRelay::tag);
+    rig.rfid.start();
+    QVERIFY(rig.morePolls(2));
+    QVERIFY(rig.holdInMemory(readingsOf(0, kHeld)));
+    QVERIFY(rig.morePolls(1));
+
+    rig.peer.reboot();
+    if (pollBetween)
+        QVERIFY(rig.morePolls(2));
+    rig.peer.presentTagsAtOnce(readingsOf(kHeld, after));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), kHeld + after, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo()->heldInMemoryOnly(), kHeld + after, kWaitMs);
+
+    QVERIFY(rig.release());
+    QVERIFY(rig.engine.waitForArrivals(kHeld + after, kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.versionHeld(), rig.peer.tagVersion(), kWaitMs);
+    QVERIFY(rig.morePolls(2));
+    QCOMPARE(rig.stored(), kHeld + after);
+    QCOMPARE(rig.logged(), kHeld + after);
+    QCOMPARE(rig.engine.arrivalCount(), kHeld + after);
+    int count = 0;
+    const QMap<QString, LFTAG_INFO> byRing = shownByRing(shown, &count);
+    QCOMPARE(count, kHeld + after);
+    for (int p = 0; p < kHeld + after; ++p)
+        QCOMPARE(rig.storedTime(ringOf(p)), byRing.value(ringOf(p)).time);
+}
+
+QTEST_GUILESS_MAIN(TestReaderHoldBack)
+#include "tst_readerholdback.moc"
