@@ -46,7 +46,11 @@ LFTAG_INFO reading(const QString &text)
     tag.stored = text.startsWith(QLatin1Char('*')) ? 1 : 0;
     tag.eRing = tag.stored ? text.mid(1) : text;
     tag.uid = tag.eRing.isEmpty() ? QString() : QStringLiteral("5A5A") + tag.eRing.right(4);
-    tag.time = UTC::clubTime().value();
+    // The clock is frozen: each reading still gets an instant of its own, or
+    // a ring read twice would be the same reading handed in again, which the
+    // engine shows once.
+    static qint64 readAfterMs = 0;
+    tag.time = UTC::clubTime().value() + readAfterMs++;
     return tag;
 }
 } // namespace
