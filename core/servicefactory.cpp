@@ -97,6 +97,13 @@ QString &langStorage()
     return lang;
 }
 
+// Under langMutex too; written by loadLang only.
+QString &shownLangStorage()
+{
+    static QString lang = QStringLiteral("EN");
+    return lang;
+}
+
 QTranslator *&translatorStorage()
 {
     static QTranslator *translator = nullptr;
@@ -423,6 +430,12 @@ QString ServiceFactory::lang()
     return langStorage();
 }
 
+QString ServiceFactory::shownLang()
+{
+    QMutexLocker lock(&langMutex());
+    return shownLangStorage();
+}
+
 bool ServiceFactory::isLanguageCode(const QString &code)
 {
     if (code.isEmpty() || code.size() > kMaxLangChars)
@@ -485,6 +498,10 @@ void ServiceFactory::loadLang()
     replaceTranslator(translatorStorage(), nullptr);
     replaceTranslator(qtTranslatorStorage(), std::move(qtTexts));
     replaceTranslator(translatorStorage(), std::move(fresh));
+    {
+        QMutexLocker lock(&langMutex());
+        shownLangStorage() = code;
+    }
     debug(QStringLiteral("ServiceFactory: translation ") + path + QStringLiteral(" installed (") + locale
           + QLatin1Char(')'));
 }

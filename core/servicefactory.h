@@ -68,7 +68,12 @@ public:
     // changes nothing (logged): the texts stay in the language in use.
     static void loadLang();
     static void loadLang(const QString &lang);
+    // The language of the loft settings, which the voice prompts follow at
+    // once; the screens keep theirs until the next start.
     static QString lang();
+    // The language whose translation the screens show: the last one that
+    // loadLang installed, "EN" (the texts as written) before any.
+    static QString shownLang();
     // Sets the language code only; the translation is installed by loadLang.
     // A code that is no language code is refused (logged): the current stays.
     static void setLang(const QString &lang);

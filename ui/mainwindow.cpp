@@ -446,7 +446,16 @@ void MainWindow::showServiceErrors()
     // Another box (a question, a progress box) is not ours to change: the
     // error waits for the next tick after it closes. Our own error box takes
     // the newer error, and while it shows the held arrivals their count.
-    const bool ownBox = box->isActived() && !serviceErrorText.isEmpty() && box->text() == serviceErrorText;
+    bool ownBox = box->isActived() && !serviceErrorText.isEmpty() && box->text() == serviceErrorText;
+    if (ownBox && heldInBox && heldCount == 0) {
+        // Nothing is held any more: a count left standing would say readings
+        // still wait to be stored. The box goes as the fancier's Ok would take
+        // it (it asks nothing); an error waiting behind it shows now.
+        box->deactive();
+        ownBox = false;
+        heldInBox = false;
+        serviceErrorText.clear();
+    }
     if (box->isActived() && !ownBox)
         return;
     QString text;

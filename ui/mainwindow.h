@@ -148,7 +148,7 @@ private:
     void tick();
     // Service errors the user must see, one box at a time: why the services
     // do not run (at start and at every return to the menu), notices, held
-    // arrivals.
+    // arrivals (their box goes once none are held).
     void showServiceErrors();
     // Why the clock cannot work as it should (the database, or services
     // that did not start), as the box shows it; empty when all is well.

@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
@@ -258,10 +259,16 @@ void TestFormSystem::language_data()
     QTest::addColumn<QString>("saved");
     // The box names the wait when the saved language is not the one shown.
     QTest::addColumn<bool>("waitsForStart");
-    QTest::newRow("stored code") << "DE" << "Deutsch" << "" << "DE" << true;
-    QTest::newRow("unknown code") << "XX" << "English" << "" << "EN" << false;
-    QTest::newRow("Russian, as stored") << "RU" << QString::fromUtf8(u8"pycc\u043a\u0438\u0439") << "" << "RU" << true;
-    QTest::newRow("a new one") << "EN" << "English" << QString::fromUtf8(u8"日本の") << "JP" << true;
+    // The engine reloaded the loft (as after a PC or club session): its
+    // language is the stored one, the screens' is still English.
+    QTest::addColumn<bool>("reloaded");
+    QTest::newRow("stored code") << "DE" << "Deutsch" << "" << "DE" << true << false;
+    QTest::newRow("unknown code") << "XX" << "English" << "" << "EN" << false << false;
+    QTest::newRow("Russian, as stored") << "RU" << QString::fromUtf8(u8"pycc\u043a\u0438\u0439") << "" << "RU" << true
+                                        << false;
+    QTest::newRow("a new one") << "EN" << "English" << QString::fromUtf8(u8"日本の") << "JP" << true << false;
+    QTest::newRow("reloaded DE, back to the shown EN") << "DE" << "Deutsch" << "English" << "EN" << false << true;
+    QTest::newRow("reloaded DE, kept") << "DE" << "Deutsch" << "" << "DE" << true << true;
 }
 
 void TestFormSystem::language()
@@ -271,9 +278,14 @@ void TestFormSystem::language()
     QFETCH(QString, choose);
     QFETCH(QString, saved);
     QFETCH(bool, waitsForStart);
+    QFETCH(bool, reloaded);
     storeLoft(28800, stored);
+    const auto englishAgain = qScopeGuard([] { ServiceFactory::setLang(QStringLiteral("EN")); });
+    if (reloaded)
+        publishEngine();
     const QString langBefore = ServiceFactory::lang();
-    QCOMPARE(langBefore, QStringLiteral("EN"));
+    QCOMPARE(langBefore, reloaded ? stored : QStringLiteral("EN"));
+    QCOMPARE(ServiceFactory::shownLang(), QStringLiteral("EN"));
     push();
     auto *languages = find<QComboBox>("cmbLanguage");
     QCOMPARE(languages->count(), 19);

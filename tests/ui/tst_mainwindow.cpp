@@ -108,6 +108,15 @@ void tick(MainWindow *w)
     QVERIFY(QMetaObject::invokeMethod(w, "onTickTimeOut", Qt::DirectConnection));
 }
 
+// A ring at the landing antenna; the engine, in this thread, handles it at once.
+void land(PigeonBo &bo, const char *ring)
+{
+    LFTAG_INFO tag;
+    tag.eRing = QLatin1String(ring);
+    tag.time = 1700000000000;
+    bo.notifyTagScaned(&tag);
+}
+
 StatusSnapshot modem(quint32 flags, int csq)
 {
     StatusSnapshot s;
@@ -171,6 +180,8 @@ private slots:
     void closePortTaken_windowRunsOn();
     void closeDatagram_logUnwritable_stillCloses();
     void heldArrivals_errorShownOncePerEpisode();
+    void heldArrivals_boxGoesOnceAllAreStored_data();
+    void heldArrivals_boxGoesOnceAllAreStored();
     void databaseError_shownAtStartAndAtEachReturnToTheMenu();
     void stopStep_givesUpAtItsBound();
     void exit_heldWhilePrinting();
@@ -179,6 +190,7 @@ private slots:
 private:
     MainWindow *build(const QByteArray &version = "8.9.30", unsigned int flags = 0);
     void waitForDatagrams(MainWindow *w, const QList<QByteArray> &datagrams);
+    void startHoldingEngine(PigeonBo *bo, int retryMs);
     std::unique_ptr<StorageFixture> store;
     TestRoot *root = nullptr;
 };
@@ -796,6 +808,24 @@ void TestMainWindow::closeDatagram_logUnwritable_stillCloses()
     QCOMPARE(store->value(QStringLiteral("select count(*) from Log")).toInt(), 0);
 }
 
+// Three basketed pigeons whose arrivals cannot be stored (the log refuses
+// its rows), and a folder in place of the held-arrivals file, so that the
+// readings are held in memory only until it goes. The engine is published;
+// the caller withdraws it.
+void TestMainWindow::startHoldingEngine(PigeonBo *bo, int retryMs)
+{
+    QVERIFY(QDir().mkdir(QLatin1String(ArrivalJournal::kFileName)));
+    bo->setArrivalRetry({retryMs});
+    ServiceFactory::getInstance()->pigeonBo = bo;
+    bo->start();
+    QVERIFY(store->exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('NL-1','0A0B0C0D'),"
+                                       "('NL-2','0A0B0C0E'),('NL-3','0A0B0C0F')")));
+    QVERIFY(store->exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) values"
+                                       "('NL-1','0A0B0C0D','train',0),('NL-2','0A0B0C0E','train',0),"
+                                       "('NL-3','0A0B0C0F','train',0)")));
+    QVERIFY(store->failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
+}
+
 // Arrivals that cannot be stored are held by the engine; the window says so
 // once when holding starts (the box keeps its place under a newer error),
 // and again only for the next episode or when some are held in memory only.
@@ -804,28 +834,12 @@ void TestMainWindow::heldArrivals_errorShownOncePerEpisode()
 {
     MainWindow *w = build();
     PromptQueue sound;
-    // The held-arrivals file cannot be written until the folder in its
-    // place goes.
-    const QString file = QLatin1String(ArrivalJournal::kFileName);
-    QVERIFY(QDir().mkdir(file));
     PigeonBo bo;
-    bo.setArrivalRetry({60000}); // tried again only when the test says so
-    ServiceFactory::getInstance()->pigeonBo = &bo;
     const auto unpublish = qScopeGuard([] { ServiceFactory::getInstance()->pigeonBo = nullptr; });
-    bo.start();
-    QVERIFY(store->exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('NL-1','0A0B0C0D'),"
-                                       "('NL-2','0A0B0C0E'),('NL-3','0A0B0C0F')")));
-    QVERIFY(store->exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) values"
-                                       "('NL-1','0A0B0C0D','train',0),('NL-2','0A0B0C0E','train',0),"
-                                       "('NL-3','0A0B0C0F','train',0)")));
-    QVERIFY(store->failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
-    const auto land = [&bo](const char *ring) {
-        LFTAG_INFO tag;
-        tag.eRing = QLatin1String(ring);
-        tag.time = 1700000000000;
-        bo.notifyTagScaned(&tag); // same thread: handled at once
-    };
-    land("0A0B0C0D");
+    startHoldingEngine(&bo, 60000); // tried again only when the test says so
+    if (QTest::currentTestFailed())
+        return;
+    land(bo, "0A0B0C0D");
     QCOMPARE(bo.heldArrivals(), 1);
     QCOMPARE(bo.heldInMemoryOnly(), 1);
     tick(w);
@@ -838,15 +852,15 @@ void TestMainWindow::heldArrivals_errorShownOncePerEpisode()
 
     // The file can be written again: the next reading takes the first one
     // with it, and the open box follows.
-    QVERIFY(QDir().rmdir(file));
-    land("0A0B0C0E");
+    QVERIFY(QDir().rmdir(QLatin1String(ArrivalJournal::kFileName)));
+    land(bo, "0A0B0C0E");
     QCOMPARE(bo.heldArrivals(), 2);
     QCOMPARE(bo.heldInMemoryOnly(), 0);
     tick(w);
     QVERIFY(box->isActived());
     QVERIFY2(box->text().startsWith(QStringLiteral("Arrivals cannot be stored: 2 held.\n")), qPrintable(box->text()));
     QVERIFY(!Screenshot::save(QStringLiteral("arrivals-held")).isEmpty());
-    land("0A0B0C0F");
+    land(bo, "0A0B0C0F");
     tick(w);
     QVERIFY(box->text().startsWith(QStringLiteral("Arrivals cannot be stored: 3 held.\n")));
     box->deactive();
@@ -855,6 +869,88 @@ void TestMainWindow::heldArrivals_errorShownOncePerEpisode()
     bo.requestExit();
     QMetaObject::invokeMethod(&bo, "onTickTime", Qt::DirectConnection);
     QCOMPARE(bo.heldArrivals(), 0);
+}
+
+void TestMainWindow::heldArrivals_boxGoesOnceAllAreStored_data()
+{
+    QTest::addColumn<bool>("viaFile"); // the file takes the readings before the database does
+    QTest::addColumn<QString>("otherText"); // a screen's box opened over it; empty: none
+    QTest::addColumn<int>("otherButtons");
+    const int question = int(kQuestion);
+    const int progress = int(QMessageBox::NoButton);
+    QTest::newRow("from memory only") << false << QString() << 0;
+    QTest::newRow("from the file") << true << QString() << 0;
+    QTest::newRow("a question over it") << true << QStringLiteral("Save the loft data?") << question;
+    QTest::newRow("a progress box over it") << true << QStringLiteral("Printing page 1 ...") << progress;
+}
+
+// Once every held reading is stored, the box that counted them goes: it
+// would say readings are still at risk. A screen's box open over it then is
+// left as it is, and none comes back when that one closes.
+void TestMainWindow::heldArrivals_boxGoesOnceAllAreStored()
+{
+    QFETCH(bool, viaFile);
+    QFETCH(QString, otherText);
+    QFETCH(int, otherButtons);
+    MainWindow *w = build();
+    PromptQueue sound;
+    PigeonBo bo;
+    const auto unpublish = qScopeGuard([] {
+        ServiceFactory::getInstance()->pigeonBo = nullptr;
+        QDir().rmdir(QLatin1String(ArrivalJournal::kFileName));
+    });
+    startHoldingEngine(&bo, 20); // tried again while the test waits on events
+    if (QTest::currentTestFailed())
+        return;
+    FormMessage *box = FormMessage::instance();
+    // The screen the box stands over is disabled while it is open.
+    QWidget *beneath = w->topSubForm() ? static_cast<QWidget *>(w->topSubForm()) : w;
+    land(bo, "0A0B0C0D");
+    tick(w);
+    QVERIFY(box->isActived());
+    QVERIFY2(box->text().startsWith(QStringLiteral("Arrivals cannot be stored: 1 held,\n1 of them in memory only")),
+             qPrintable(box->text()));
+    QVERIFY(!beneath->isEnabled());
+    int landed = 1;
+    if (viaFile) {
+        QVERIFY(QDir().rmdir(QLatin1String(ArrivalJournal::kFileName)));
+        land(bo, "0A0B0C0E");
+        ++landed;
+        tick(w);
+        QCOMPARE(box->text(), QStringLiteral("Arrivals cannot be stored: 2 held.\nThey are kept with their times and\n"
+                                             "stored once the database can be written."));
+    }
+    RecordingHandler handler;
+    if (!otherText.isEmpty()) {
+        FormMessage::information(w, QStringLiteral("Warning"), otherText, QMessageBox::StandardButtons(otherButtons),
+                                 &handler);
+        land(bo, "0A0B0C0F");
+        ++landed;
+        QCOMPARE(bo.heldArrivals(), landed);
+        tick(w);
+        QCOMPARE(box->text(), otherText); // the new count waits
+    }
+
+    QVERIFY(store->exec(QStringLiteral("DROP TRIGGER fail_INSERT_Log")));
+    QTRY_COMPARE(bo.heldArrivals(), 0);
+    QCOMPARE(store->value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt(), landed);
+    tick(w);
+    QString picture = QStringLiteral("arrivals-all-stored-") + QLatin1String(QTest::currentDataTag());
+    QVERIFY(!Screenshot::save(picture.replace(QLatin1Char(' '), QLatin1Char('-'))).isEmpty());
+    if (otherText.isEmpty()) {
+        QVERIFY(!box->isActived());
+        QVERIFY(beneath->isEnabled());
+        return;
+    }
+    QVERIFY(box->isActived());
+    QCOMPARE(box->title(), QStringLiteral("Warning"));
+    QCOMPARE(box->text(), otherText);
+    QCOMPARE(box->isLocked(), otherButtons == int(QMessageBox::NoButton));
+    QVERIFY(!beneath->isEnabled());
+    box->deactive();
+    tick(w);
+    QVERIFY(!box->isActived());
+    QVERIFY(handler.answers.isEmpty());
 }
 
 // A database that start-up could not open or repair: the window says so and

@@ -483,6 +483,7 @@ void TestTranslations::missingCatalogue_keepsTheLanguageInUse()
     MessageCapture log;
     ServiceFactory::loadLang(QStringLiteral("XX"));
     QCOMPARE(ServiceFactory::lang(), QStringLiteral("XX"));
+    QCOMPARE(ServiceFactory::shownLang(), QStringLiteral("DE"));
     QVERIFY(log.contains(QStringLiteral("ServiceFactory: no translation ")));
     build();
     QCOMPARE(menuLabel(), QStringLiteral("Tauben"));

@@ -262,9 +262,11 @@ void FormSystem::save()
     LoftAccess::saveLoft(loft);
     ServiceFactory::setParamInt32(QStringLiteral("standard"), ui->cmbLanguage_2->currentIndex());
     // The screens took their texts at start: another language than the one
-    // they show waits for the next start, and the fancier is told so.
+    // they show waits for the next start, and the fancier is told so. The
+    // loft's language may have moved since (a PC or club session stores it
+    // and the engine takes it for the prompts), the screens' has not.
     QString saved = tr("Save OK!");
-    if (loft.language != ServiceFactory::lang()) {
+    if (loft.language != ServiceFactory::shownLang()) {
         //: After saving a language other than the one the screens show: saved, but the screens keep their language until the program starts again (the clock switched off and on, or restarted). Three lines in a box that does not wrap; each line within about 440 px at 18 px.
         saved = tr("Save OK!\nThe screens change to the new language\nwhen the clock starts again.");
     }
