@@ -365,7 +365,7 @@ help() {
   pigeons                       the pigeons and their rings
   pigeon <ring> <assocNum>      register a pigeon wearing a ring
   add-pigeons <n>               n more pigeons, each wearing a ring, at once
-  race [code]                   a race flying now, every pigeon basketed
+  race [code]                   a race flying now, every free pigeon basketed
   sms                           the SMS the modem peer received
   cloud                         the calls the cloud endpoint received
   printed                       what was printed, and its PDF and PNG files

@@ -8,7 +8,9 @@
 #include <QSerialPort>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTcpServer>
@@ -108,6 +110,32 @@ bool execute(const QString &databaseFile, const QStringList &statements)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("loft"));
     return ok;
+}
+
+// The rows a select gives on a connection of the test's own, each row's
+// columns joined by "|": what a command must leave exactly as it was.
+QStringList selectRows(const QString &databaseFile, const QString &sql)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+        db.setDatabaseName(databaseFile);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (!q.exec(sql))
+                rows << QStringLiteral("failed: ") + q.lastError().text();
+            while (q.next()) {
+                QStringList columns;
+                for (int i = 0; i < q.record().count(); ++i)
+                    columns << q.value(i).toString();
+                rows << columns.join(QLatin1Char('|'));
+            }
+        } else {
+            rows << QStringLiteral("failed: ") + db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+    return rows;
 }
 
 // The pigeons of a table as the console and brellium-simdb show it, in its
@@ -401,6 +429,8 @@ private slots:
     void simdb_addPigeons_distinctRings_pastThosePresent();
     void simdb_addPigeons_badCount_refusedWritingNothing_data();
     void simdb_addPigeons_badCount_refusedWritingNothing();
+    void simdb_race_keepsOtherRaces_newRaceWithoutArrivals();
+    void simdb_race_failedWrite_leavesLoftAsItWas();
     void console_mainsCut_powersOffInsideTheRoot();
     void console_printed_namesPaperAndLabel();
     void secondRun_keepsDatabase_freshStartsOver();
@@ -507,6 +537,81 @@ void TestRunSimulated::simdb_addPigeons_badCount_refusedWritingNothing()
     QCOMPARE(db.err, QByteArray("add-pigeons needs a number of pigeons from 1 to 20000\n"));
     QCOMPARE(db.out, QByteArray());
     QVERIFY(db.files() == before);
+}
+
+// A second race beside a first one that has an arrival: the first keeps
+// its pigeons, their arrival and every column as they were; the second takes
+// the free pigeons, none home, even one whose record still holds a training
+// arrival. Giving a code again keeps that race as it is.
+void TestRunSimulated::simdb_race_keepsOtherRaces_newRaceWithoutArrivals()
+{
+    QTemporaryDir box;
+    SimDb db(box);
+    QVERIFY(db.setUp());
+    QCOMPARE(db.run({QStringLiteral("race"), QStringLiteral("R1")}), 0);
+    QCOMPARE(db.out, QByteArray("ok race R1 in state 3, 4 pigeons basketed\n"));
+    QVERIFY(execute(db.database(),
+                    {QStringLiteral("update Record set BackTimeEring=MarkTime+60000,BackOrder=1,"
+                                    "RandNumberBack=RandNumMarked,EringUploadState=1 where AssocNum='NL-2026-1001'")}));
+    QCOMPARE(db.run({QStringLiteral("add-pigeons"), QStringLiteral("2")}), 0);
+    QVERIFY(execute(db.database(), {QStringLiteral("update Record set RaceCode='train',BackTimeEring=1700000000000,"
+                                                   "BackOrder=1,NeedSms=1 where AssocNum='NL-2026-1005'")}));
+    const QString firstRace = QStringLiteral("select * from Record where RaceCode='R1' order by AssocNum");
+    const QStringList firstRecords = selectRows(db.database(), firstRace);
+    QCOMPARE(firstRecords.size(), kDefaultPigeons);
+    const QString races = QStringLiteral("select * from Race order by RaceCode");
+    const QStringList firstRaceRow = selectRows(db.database(), races);
+
+    QCOMPARE(db.run({QStringLiteral("race"), QStringLiteral("R2")}), 0);
+    QCOMPARE(db.out, QByteArray("ok race R2 in state 3, 2 pigeons basketed, 4 kept in R1 "
+                                "(a pigeon leaves its race only when that race is deleted)\n"));
+    QCOMPARE(selectRows(db.database(), firstRace), firstRecords);
+    QCOMPARE(selectRows(db.database(), races).first(), firstRaceRow.first());
+    // Basketed at or after the liberation, with nothing of an arrival.
+    QCOMPARE(selectRows(db.database(),
+                        QStringLiteral("select AssocNum from Record where RaceCode='R2' and MarkTime>=(select LiberTime "
+                                       "from Race where RaceCode='R2') and BackTimeEring=0 and BackOrder=0 and "
+                                       "BackTimeUid=0 and NeedSms=0 and EringUploadState=0 order by AssocNum")),
+             QStringList({QStringLiteral("NL-2026-1005"), QStringLiteral("NL-2026-1006")}));
+    QCOMPARE(selectRows(db.database(), QStringLiteral("select count(*) from Record where RaceCode='R2'")),
+             QStringList{QStringLiteral("2")});
+    // What a tester reads: the one arrival, in the first race.
+    QCOMPARE(db.run({QStringLiteral("arrivals")}), 0);
+    const QList<QByteArray> arrivals = db.out.trimmed().split('\n');
+    QCOMPARE(arrivals.size(), 2);
+    QVERIFY2(QString::fromUtf8(arrivals.at(1)).contains(QRegularExpression(QStringLiteral("^NL-2026-1001 .* R1 +1 "))),
+             arrivals.at(1).constData());
+
+    const QString everything = QStringLiteral("select * from Record order by AssocNum");
+    const QStringList records = selectRows(db.database(), everything);
+    const QStringList raceRows = selectRows(db.database(), races);
+    const std::pair<const char *, const char *> repeats[] = {
+        {"R1", "kept race R1 as it is: state 3, 4 pigeons basketed, 1 home\n"},
+        {"R2", "kept race R2 as it is: state 3, 2 pigeons basketed, 0 home\n"}};
+    for (const auto &[code, answer] : repeats) {
+        QCOMPARE(db.run({QStringLiteral("race"), QLatin1String(code)}), 0);
+        QCOMPARE(db.out, QByteArray(answer));
+        QCOMPARE(selectRows(db.database(), everything), records);
+        QCOMPARE(selectRows(db.database(), races), raceRows);
+    }
+}
+
+// The race and its marks go in one commit: a mark that cannot be written
+// leaves neither the race nor the marks before it.
+void TestRunSimulated::simdb_race_failedWrite_leavesLoftAsItWas()
+{
+    QTemporaryDir box;
+    SimDb db(box);
+    QVERIFY(db.setUp());
+    QVERIFY(execute(db.database(), {QStringLiteral("create trigger refuse before update on Record when "
+                                                   "new.AssocNum='NL-2026-1003' and new.RaceCode='R1' "
+                                                   "begin select raise(abort,'refused'); end")}));
+    const QString everything = QStringLiteral("select * from Record order by AssocNum");
+    const QStringList records = selectRows(db.database(), everything);
+    QCOMPARE(db.run({QStringLiteral("race"), QStringLiteral("R1")}), 1);
+    QVERIFY2(db.err.startsWith("error: "), db.err.constData());
+    QCOMPARE(selectRows(db.database(), everything), records);
+    QCOMPARE(selectRows(db.database(), QStringLiteral("select count(*) from Race")), QStringList{QStringLiteral("0")});
 }
 
 void TestRunSimulated::console_mainsCut_powersOffInsideTheRoot()

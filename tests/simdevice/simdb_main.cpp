@@ -11,8 +11,6 @@
 #include "core/utc.h"
 #include "core/vexexception.h"
 #include "storage/loftinfo.h"
-#include "storage/pigeoninfo.h"
-#include "storage/pigeonrecord.h"
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
 
@@ -46,34 +44,24 @@ void useLoftZone()
     UTC::setTimeZone(loft.timeZone);
 }
 
-// A race flying now: basketing closed (state 3) with its basketing sync, and
-// every pigeon of the loft basketed for it, so that a ring presented at the
-// landing antenna arrives in it.
+// A race flying now with the loft's free pigeons basketed for it; those of
+// other races stay in them. A code already in use keeps its race as it is.
 int basketRace(const QString &raceCode)
 {
-    Storage *db = Storage::instance();
-    const qint64 nowMs = UTC::now().value();
-    RaceInfo race;
-    race.raceCode = raceCode;
-    race.raceName = QStringLiteral("Race ") + raceCode;
-    race.liberCode = raceCode;
-    race.liberName = QStringLiteral("Simulated site");
-    race.liberTime = nowMs;
-    race.valid = 3;
-    race.markDeviceTime = nowMs;
-    race.markReaderTime = nowMs;
-    db->saveRace(&race); // a new race is inserted without its basketing fields
-    db->saveRace(&race);
-    int basketed = 0;
-    for (const QSharedPointer<PigeonInfo> &pigeon : db->queryPigeons(QString())) {
-        QSharedPointer<PigeonRecord> record = db->findRecordById(pigeon->assocNum);
-        if (!record)
-            continue;
-        record->raceCode = raceCode;
-        record->markTime = nowMs + basketed++;
-        db->saveRecord(record.data());
+    const QByteArray code = raceCode.toUtf8();
+    const SimLoft::RaceStart start = SimLoft::startRace(raceCode);
+    if (!start.made) {
+        const QSharedPointer<RaceInfo> race = Storage::instance()->findRaceById(raceCode);
+        std::printf("kept race %s as it is: state %d, %d pigeons basketed, %d home\n", code.constData(),
+                    race ? race->valid : 0, Storage::instance()->getMarkedPigeonCount(raceCode),
+                    Storage::instance()->getBackedPigeonCount(raceCode));
+        return 0;
     }
-    std::printf("ok race %s in state 3, %d pigeons basketed\n", raceCode.toUtf8().constData(), basketed);
+    std::printf("ok race %s in state 3, %d pigeons basketed", code.constData(), start.basketed);
+    if (start.kept > 0)
+        std::printf(", %d kept in %s (a pigeon leaves its race only when that race is deleted)", start.kept,
+                    start.otherRaces.join(QLatin1Char(' ')).toUtf8().constData());
+    std::printf("\n");
     return 0;
 }
 
@@ -175,7 +163,8 @@ int main(int argc, char *argv[])
         "  credentials           the loft number and password, as NUMBER:PASSWORD\n"
         "  pigeons               the pigeons and their rings\n"
         "  arrivals [N]          the latest N arrivals, newest first\n"
-        "  race [CODE]           a race flying now (state 3), every pigeon basketed for it")
+        "  race [CODE]           a race flying now (state 3), every pigeon not basketed for another\n"
+        "                        race basketed for it, none home; a race of that code is kept as it is")
                                           .arg(SimLoft::kMaxAddedPigeons));
     parser.addHelpOption();
     // What follows the command is its arguments: "add-pigeons -5" is a bad

@@ -5,8 +5,10 @@
 #include "storage/loftinfo.h"
 #include "storage/pigeoninfo.h"
 #include "storage/pigeonrecord.h"
+#include "storage/raceinfo.h"
 #include "storage/storage.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -131,6 +133,65 @@ QList<SimLoft::Pigeon> SimLoft::addPigeons(int count)
         }
         storage->_commit();
         return added;
+    } catch (...) {
+        storage->_rollback();
+        throw;
+    }
+}
+
+SimLoft::RaceStart SimLoft::startRace(const QString &raceCode)
+{
+    Storage *storage = Storage::instance();
+    const qint64 nowMs = UTC::now().value();
+    RaceStart start;
+    // The race and its marks in one commit, and the records read inside it:
+    // a pigeon the running clock baskets meanwhile is not taken from its race.
+    storage->_beginTransaction();
+    try {
+        // Rewriting a race already there would move its liberation after
+        // its arrivals, or take its pigeons' arrivals away.
+        if (storage->findRaceById(raceCode)) {
+            storage->_commit();
+            return start;
+        }
+        RaceInfo race;
+        race.raceCode = raceCode;
+        race.raceName = QStringLiteral("Race ") + raceCode;
+        race.liberCode = raceCode;
+        race.liberName = QStringLiteral("Simulated site");
+        race.liberTime = nowMs;
+        race.valid = 3;
+        race.markDeviceTime = nowMs;
+        race.markReaderTime = nowMs;
+        // A new race's row is inserted without its basketing fields.
+        storage->_insertRace(&race);
+        storage->_updateRace(&race);
+        start.made = true;
+
+        QHash<QString, QSharedPointer<PigeonRecord>> records;
+        for (const QSharedPointer<PigeonRecord> &record : storage->queryRecords(QString(), QString()))
+            records.insert(record->assocNum, record);
+        QSet<QString> otherRaces;
+        for (const QSharedPointer<PigeonInfo> &pigeon : storage->queryPigeons(QString())) {
+            const QSharedPointer<PigeonRecord> record = records.value(pigeon->assocNum);
+            if (!record)
+                continue;
+            if (record->markTime != 0) {
+                ++start.kept;
+                otherRaces.insert(record->raceCode);
+                continue;
+            }
+            // The ring still carries the number its last basketing wrote,
+            // so the record keeps it: the ring presented at the antenna
+            // then reads as this basketing's.
+            record->markFor(race, nowMs + start.basketed, record->randNumMarked);
+            storage->_updateRecord(record.data());
+            ++start.basketed;
+        }
+        start.otherRaces = QStringList(otherRaces.cbegin(), otherRaces.cend());
+        start.otherRaces.sort();
+        storage->_commit();
+        return start;
     } catch (...) {
         storage->_rollback();
         throw;

@@ -43,6 +43,22 @@ public:
     // 1..kMaxAddedPigeons or a write that fails.
     static QList<Pigeon> addPigeons(int count);
     static constexpr int kMaxAddedPigeons = 20000;
+    // What startRace did.
+    struct RaceStart
+    {
+        bool made = false;         // false: a race of that code was there; nothing was written
+        int basketed = 0;          // pigeons basketed for the new race
+        int kept = 0;              // pigeons left basketed for other races
+        QStringList otherRaces;    // those races' codes, sorted
+    };
+    // A race flying now (state 3, its basketing closed now), written with
+    // every free pigeon basketed for it, in one transaction. A pigeon
+    // basketed for another race stays in it with its arrival, as the club's
+    // basketing leaves it (only deleting that race frees it); a free pigeon
+    // comes in with no arrival, whatever a training flight or an earlier
+    // race left in its record. A race of that code already there is kept as
+    // it is. Throws VexException, with nothing written, when a write fails.
+    static RaceStart startRace(const QString &raceCode);
     // The ring of a pigeon, or a null text.
     static QString ringOf(const QString &assocNum);
     // Text tables for a person: the pigeons with their rings, and the latest
