@@ -108,6 +108,71 @@ struct ZoneOffset
     QString value;
 };
 
+// A field of a labelled line as linePieces fits it: the text it shows and
+// the columns it takes.
+struct FittedField
+{
+    QString shown;
+    int width = 0;
+    int labelChars = 0;
+    bool labelled = false;
+    bool name = false;
+
+    // The blanks that pad it beyond the one kept after its text. A column
+    // without a label holds a record's columns: no room to give.
+    int spareBlanks() const { return labelled ? qMax(0, width - int(shown.size()) - 1) : 0; }
+    // The characters of a name it shows after its label.
+    int spareNameChars() const { return name ? qMax(0, int(shown.size()) - labelChars) : 0; }
+    QString piece() const { return shown.leftJustified(width, QLatin1Char(' ')); }
+};
+
+// The field starting at `column`, cut at the frame and at its width; with a
+// label after it, its text leaves a blank before that label.
+FittedField fitField(const ReportLayout::LabelledField &field, const QString &value, bool labelFollows, int column)
+{
+    const QString label = field.label ? ReportLayout::text(field.label) : QString();
+    const QString fieldText = label + value;
+    FittedField fitted;
+    fitted.width = field.chars;
+    fitted.labelChars = int(label.size());
+    fitted.labelled = field.label != nullptr;
+    fitted.name = fitted.labelled && field.name;
+    const int room = qBound(0, ReportLayout::kLineChars - column, field.chars);
+    const int blank = fitted.labelled && labelFollows ? 1 : 0;
+    if (fieldText.size() + blank <= room) {
+        fitted.shown = fieldText;
+    } else if (blank && !fitted.name && fieldText.size() == room && room == field.chars) {
+        // A loft number fills its field after its label: cutting it would
+        // print another loft, so the field takes a column for the blank.
+        fitted.shown = fieldText;
+        ++fitted.width;
+    } else {
+        fitted.shown = fieldText.left(qMax(0, room - blank));
+    }
+    return fitted;
+}
+
+// Takes up to `excess` columns from the fields, the nearest the line's end
+// first: first the blanks that pad them, each keeping one after its text,
+// then the characters of the names, down to their labels. Returns the
+// columns taken.
+int giveColumns(QList<FittedField> &fields, int excess)
+{
+    int given = 0;
+    for (qsizetype i = fields.size() - 1; i >= 0 && given < excess; --i) {
+        const int taken = qMin(excess - given, fields.at(i).spareBlanks());
+        fields[i].width -= taken;
+        given += taken;
+    }
+    for (qsizetype i = fields.size() - 1; i >= 0 && given < excess; --i) {
+        const int taken = qMin(excess - given, fields.at(i).spareNameChars());
+        fields[i].shown.chop(taken);
+        fields[i].width -= taken;
+        given += taken;
+    }
+    return given;
+}
+
 ZoneOffset zoneOffset(int zoneSeconds)
 {
     int minutes = zoneSeconds / kSecondsPerMinute;
@@ -162,7 +227,10 @@ void ReportLayout::printLoftLines(ReportPrinter &report, const QString &clockNo,
     const QString separator = QLatin1String(kAddressSeparator);
     printLabelledLine(report, lines.at(0), {loft.clubName, clockNo, printedTime});
     printLabelledLine(report, lines.at(1), {loft.ownerName, loft.loftNum, loft.phoneNo});
-    printLabelledLine(report, lines.at(2), {loft.street + separator + loft.city + separator + loft.postCode});
+    const LabelledField &address = lines.at(2).first();
+    for (const QString &line :
+         wrappedLines(text(address.label), loft.street + separator + loft.city + separator + loft.postCode))
+        report.doPrintLine(line);
 }
 
 void ReportLayout::printBoxTitle(ReportPrinter &report, const QString &title)
@@ -185,34 +253,70 @@ void ReportLayout::printLabelledLine(ReportPrinter &report, const LabelledLine &
 
 QStringList ReportLayout::linePieces(const LabelledLine &line, const QStringList &values)
 {
-    QStringList pieces;
-    // The blanks each piece can give to a line end that runs past the frame.
-    QList<int> spareChars;
+    if (line.isEmpty())
+        return {};
+    const int lastIndex = int(line.size()) - 1;
+    QList<FittedField> fields;
     int column = 0;
-    for (int i = 0; i < line.size(); ++i) {
-        const LabelledField &field = line.at(i);
-        const QString fieldText = (field.label ? text(field.label) : QString()) + values.value(i);
-        if (field.chars == kToLineEnd) {
-            pieces << fieldText;
-            spareChars << 0;
-            column += int(fieldText.size());
-            continue;
-        }
-        const int shownChars = qBound(0, kLineChars - column, field.chars);
-        const QString shown = fieldText.left(shownChars);
-        pieces << shown.leftJustified(field.chars, QLatin1Char(' '));
-        // A column without a label holds a record's columns: no room to give.
-        spareChars << (field.label ? qMax(0, field.chars - int(shown.size()) - 1) : 0);
-        column += field.chars;
+    // Columns the fields took beyond their widths for the blank before the
+    // next label.
+    int grown = 0;
+    for (int i = 0; i < lastIndex; ++i) {
+        fields << fitField(line.at(i), values.value(i), line.at(i + 1).label != nullptr, column);
+        column += fields.last().width;
+        grown += fields.last().width - line.at(i).chars;
     }
-    const bool endsLine = !line.isEmpty() && line.last().chars == kToLineEnd;
-    int excess = endsLine ? column - kLineChars : 0;
-    for (int i = int(pieces.size()) - 1; i >= 0 && excess > 0; --i) {
-        const int taken = qMin(excess, spareChars.at(i));
-        pieces[i].chop(taken);
-        excess -= taken;
+    const LabelledField &last = line.at(lastIndex);
+    const bool endsLine = last.chars == kToLineEnd;
+    const QString lastText = (last.label ? text(last.label) : QString()) + values.value(lastIndex);
+    const int lastChars = endsLine ? int(lastText.size()) : qMin(int(lastText.size()), last.chars);
+    int excess = column + lastChars - kLineChars;
+    // A last field of its own width is cut at the frame: only what the
+    // blanks before it pushed past the frame is taken back.
+    if (!endsLine)
+        excess = qMin(excess, grown);
+    const int given = giveColumns(fields, excess);
+
+    QStringList pieces;
+    column = 0;
+    for (const FittedField &field : std::as_const(fields)) {
+        pieces << field.piece();
+        column += field.width;
     }
+    if (endsLine) {
+        pieces << lastText;
+        return pieces;
+    }
+    // The line keeps its width on the paper: the last field gives back from
+    // its padding the columns that the blanks before it still take.
+    QString lastPiece = fitField(last, values.value(lastIndex), false, column).piece();
+    for (int over = grown - given; over > 0 && lastPiece.endsWith(QLatin1Char(' ')); --over)
+        lastPiece.chop(1);
+    pieces << lastPiece;
     return pieces;
+}
+
+QStringList ReportLayout::wrappedLines(const QString &label, const QString &value)
+{
+    const int indent = label.size() < kLineChars / 2 ? int(label.size()) : 0;
+    QStringList lines;
+    QString line = label;
+    qsizetype at = 0;
+    do {
+        // At least one character a line, however long the label.
+        const qsizetype room = qMax(qsizetype(1), kLineChars - line.size());
+        qsizetype taken = value.size() - at;
+        if (taken > room) {
+            // The blank stays at the line's end, so the next line starts
+            // with the next word.
+            const qsizetype blank = value.lastIndexOf(QLatin1Char(' '), at + room - 1);
+            taken = blank > at ? blank + 1 - at : room;
+        }
+        lines << line + value.mid(at, taken);
+        at += taken;
+        line = QString(indent, QLatin1Char(' '));
+    } while (at < value.size());
+    return lines;
 }
 
 void ReportLayout::printMarkTimes(ReportPrinter &report, const RaceInfo &race)
@@ -317,8 +421,8 @@ void ReportLayout::printTotalsLine(ReportPrinter &report, const char *leadingLab
 
 QList<ReportLayout::LabelledLine> ReportLayout::loftBlockLines()
 {
-    return {{{kClub, kClubFieldChars}, {kClockNo, kClockFieldChars}, {kPrinted, kToLineEnd}},
-            {{kMember, kClubFieldChars}, {kLoftNo, kClockFieldChars}, {kTelephone, kToLineEnd}},
+    return {{{kClub, kClubFieldChars, true}, {kClockNo, kClockFieldChars}, {kPrinted, kToLineEnd}},
+            {{kMember, kClubFieldChars, true}, {kLoftNo, kClockFieldChars}, {kTelephone, kToLineEnd}},
             {{kAddress, kToLineEnd}}};
 }
 

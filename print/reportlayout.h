@@ -32,11 +32,13 @@ public:
     // "ReportPrinter", and its value go out as one field of `chars`, cut or
     // padded (see linePieces); a field of kToLineEnd is the last of its line
     // and is never cut. Without a label it stands for columns of a record
-    // line that hold no label.
+    // line that hold no label. A field whose value is a name or a place
+    // (`name`) is the one a line may cut to make room.
     struct LabelledField
     {
         const char *label = nullptr;
         int chars = 0;
+        bool name = false;
     };
     static constexpr int kToLineEnd = 0;
     // The labelled fields of one printed line, side by side from its start.
@@ -56,7 +58,8 @@ public:
     static QString boxRule();
 
     // The loft block: club, clock number and printing time; member, loft
-    // number and telephone; the address, never cut.
+    // number and telephone; the address, never cut: what passes the frame
+    // goes on in lines of its own under the address (see wrappedLines).
     static void printLoftLines(ReportPrinter &report, const QString &clockNo, const LoftInfo &loft,
                                const QString &printedTime);
     // Box rule, the title, box rule, an empty line.
@@ -67,11 +70,28 @@ public:
     // The line's pieces as they are printed, one a field. A field is its
     // label and value cut or padded to its width, but what would stand past
     // the frame is cut there too (a name too long: a value fits by its
-    // label's room), so the field keeps its width with blanks at the end. A
-    // line end that would run past the frame takes the room from the blanks
-    // that pad the labelled fields before it, the nearest first, each field
-    // keeping one blank after its text; a time or a number is never cut.
+    // label's room), so the field keeps its width with blanks at the end.
+    // A value never touches the label after it: a field followed by a
+    // label keeps at least one blank at its end. A name too long for that
+    // is cut one shorter; any other value that fills its field whole (a
+    // loft number after its label) keeps it whole and takes one column
+    // more for the blank, which shifts the fields after it. A line end that
+    // would run past the frame, or a last field that the columns so taken
+    // would push past it, takes the room from the blanks that pad the
+    // labelled fields before it, the nearest first, each field keeping one
+    // blank after its text, and then from the names before it, the nearest
+    // first, down to their labels; a time or a number is never cut. What
+    // still does not fit follows the rules above: a line end runs on whole,
+    // a last field is cut at the frame (and gives back from its padding what
+    // the blanks before it took, so the line keeps its width).
     static QStringList linePieces(const LabelledLine &line, const QStringList &values);
+    // A label and a value that may be longer than the frame, as printed
+    // lines: the first starts with the label, each further line with blanks
+    // as wide as the label (none when the label takes half the frame), so
+    // that the value stands as one block. A line breaks after the last blank
+    // that leaves it inside the frame, or at the frame where the line has
+    // no blank; every character of the value is printed, in order.
+    static QStringList wrappedLines(const QString &label, const QString &value);
     // Time set by the club system and the member's clock at basketing.
     static void printMarkTimes(ReportPrinter &report, const RaceInfo &race);
     // Time of the strike by the club system and by the member's clock.

@@ -13,9 +13,10 @@
 
 namespace {
 
-// A request frame carries at most 255 data bytes; a longer piece (an address
-// line holds loft texts of any length) goes as several print commands of at
-// most this many characters, which the printer shows as one text.
+// A request frame carries at most 255 data bytes; a longer piece (a line's
+// end is never cut, and a telephone number comes from the club system at any
+// length) goes as several print commands of at most this many characters,
+// which the printer shows as one text.
 constexpr int kMaxPieceChars = 250;
 
 constexpr int kLongPageLines = 62;  // "A4"

@@ -36,6 +36,7 @@ class LineReport : public ReportPrinter
 {
 public:
     int records = 0;
+    QString reportTopic = QStringLiteral("REPORT TOPIC");
 
     static constexpr int kTopicLines = 3;
     static constexpr int kReserved = 2;
@@ -49,7 +50,7 @@ protected:
         notifyState(IPrinterNotify::PrintReportTopicEnd);
         doPrintLine(QStringLiteral("HEADER"));
     }
-    void printReportTopic() override { doPrintLine(QStringLiteral("REPORT TOPIC")); }
+    void printReportTopic() override { doPrintLine(reportTopic); }
     void printRecord() override { doPrintLine(QStringLiteral("record %1").arg(getRecordIndex() + 1)); }
     int getMaxRecordLines() override { return getMaxPageLines() - getLineCount() - kReserved; }
     int getRecordCount() override { return records; }
@@ -149,6 +150,8 @@ private slots:
     void linkFails_data();
     void linkFails();
     void longPiece_wholeOverSeveralFrames();
+    void longAddress_carriedOnWhole_data();
+    void longAddress_carriedOnWhole();
     void noLink_failsAtOnce();
     void timeZoneText_data();
     void timeZoneText();
@@ -442,32 +445,95 @@ void TestReportPrinter::linkFails()
 
 void TestReportPrinter::longPiece_wholeOverSeveralFrames()
 {
-    LoftInfo info = loft();
-    info.street.clear();
+    // A line's end is never cut, so a line may be longer than a request
+    // frame can carry (a telephone number as the club system sent it).
+    LineReport report;
+    report.reportTopic.clear();
     for (int i = 0; i < 300; ++i)
-        info.street += QChar(u'a' + i % 26);
-    PigeonsAssignmentReport report;
-    report.loadReport(QStringLiteral("C0FFEE01"), info, {});
+        report.reportTopic += QChar(u'a' + i % 26);
     StateRecorder recorder(fixture.get());
     report.bindNotify(&recorder);
     report.printAll();
-    const QList<QStringList> printed = pages();
-    QCOMPARE(printed.size(), 1);
-    QCOMPARE(printed[0].size(), 62);
-    QCOMPARE(printed[0].at(4), QStringLiteral("ADDRESS: ") + info.street + QStringLiteral(" - Oostende - 8400"));
+    QList<QStringList> expected = linePages(0, 62);
+    expected[0][1] = report.reportTopic;
+    QCOMPARE(pages(), expected);
     // Two commands carry the line, each a well-formed frame of at most 250
     // bytes; the line still counts once, with one state and one pause.
     const QStringList sent = fixture->pieces();
-    const int at = int(sent.indexOf(QRegularExpression(QStringLiteral("ADDRESS: .*"))));
+    const int at = int(sent.indexOf(report.reportTopic.left(kMaxFrameData)));
     QVERIFY(at >= 0);
-    QCOMPARE(sent.at(at).size(), kMaxFrameData);
-    QVERIFY(sent.at(at + 1).endsWith(kLineEnd));
+    QCOMPARE(sent.at(at + 1), report.reportTopic.mid(kMaxFrameData) + kLineEnd);
     for (const ClubPortPeer::Frame &frame : fixture->peer().framesOf(kPrintCommand)) {
         QVERIFY(frame.sumOk);
         QVERIFY(frame.data.size() <= kMaxFrameData);
     }
     QCOMPARE(int(recorder.states().count(IPrinterNotify::PrintLine)), 62);
     QCOMPARE(fixture->pauses.size(), 62);
+}
+
+void TestReportPrinter::longAddress_carriedOnWhole_data()
+{
+    QTest::addColumn<QString>("street");
+    QTest::addColumn<QStringList>("lines"); // the address's lines as printed
+    // " - Oostende - 8400" follows the street.
+    const QString words = QStringLiteral("Residence Les Colombiers, Batiment C, Appartement 42, "
+                                         "Chaussee de la Colombophilie Royale 1234, Boite postale 17, "
+                                         "Quartier Saint-Nicolas, entree par la cour");
+    const QString indent(9, QLatin1Char(' '));
+    QTest::newRow("156 characters of words: broken after a blank, under the address")
+        << words
+        << QStringList{"ADDRESS: Residence Les Colombiers, Batiment C, Appartement 42, Chaussee de ",
+                       indent + "la Colombophilie Royale 1234, Boite postale 17, Quartier ",
+                       indent + "Saint-Nicolas, entree par la cour - Oostende - 8400"};
+    QString solid;
+    for (int i = 0; i < 150; ++i)
+        solid += QChar(u'A' + i % 26);
+    QTest::newRow("150 characters without a blank: broken at the frame")
+        << solid
+        << QStringList{"ADDRESS: " + solid.left(68), indent + solid.mid(68, 68),
+                       indent + solid.mid(136) + " - Oostende - 8400"};
+    QTest::newRow("filling the frame exactly: one line")
+        << solid.left(50) << QStringList{"ADDRESS: " + solid.left(50) + " - Oostende - 8400"};
+    QTest::newRow("one character more: the post code goes on")
+        << solid.left(51) << QStringList{"ADDRESS: " + solid.left(51) + " - Oostende - ", indent + "8400"};
+}
+
+// An address longer than the frame goes on in lines of its own, each
+// inside the frame and starting under the address, and loses nothing: the
+// lines after the label and the blanks before the address give it back
+// whole, in order. A line breaks after the last blank that fits, inside a
+// word only where the line has no blank; the page keeps its length, the
+// address's lines taken from its records.
+void TestReportPrinter::longAddress_carriedOnWhole()
+{
+    QFETCH(QString, street);
+    QFETCH(QStringList, lines);
+    LoftInfo info = loft();
+    info.street = street;
+    PigeonsAssignmentReport report;
+    report.loadReport(QStringLiteral("C0FFEE01"), info, threeBirds());
+    report.printAll();
+    const QList<QStringList> printed = pages();
+    QCOMPARE(printed.size(), 1);
+    const QStringList &page = printed.first();
+    QCOMPARE(page.size(), 62);
+    const QString label = QStringLiteral("ADDRESS: ");
+    constexpr int kFirst = 4; // title, rule, club line, member line
+    const QStringList addressLines = page.mid(kFirst, lines.size());
+    QCOMPARE(addressLines, lines);
+    QString whole;
+    for (const QString &line : addressLines) {
+        QVERIFY2(line.size() <= ReportLayout::kLineChars, qPrintable(line));
+        whole += line.mid(label.size());
+    }
+    QCOMPARE(whole, street + QStringLiteral(" - Oostende - 8400"));
+    // Then the list goes on as with a short address: an empty line, the
+    // column heads and the birds.
+    const int next = kFirst + int(lines.size());
+    QCOMPARE(page.at(next), QString());
+    QCOMPARE(page.at(next + 1),
+             QStringLiteral("---+-------------------+-----+--------+---+-------------------+-----+--------"));
+    QVERIFY(page.at(next + 4).startsWith(QStringLiteral("1  |BE-2024-1000001")));
 }
 
 void TestReportPrinter::noLink_failsAtOnce()

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -122,12 +123,15 @@ QString frameFault(const QString &line)
 }
 
 // Names and places longer than their fields, so that the lists must cut
-// them, and where they cut them shows.
+// them, and where they cut them shows; an address of two lines and more.
 LoftInfo longNamedLoft()
 {
     LoftInfo info = loft();
     info.clubName = QStringLiteral("Koninklijke Postduivenvereniging De Zwaluw Oostende");
     info.ownerName = QStringLiteral("Jürgen-Maximilian Müller-Lüdenscheidt");
+    info.street = QStringLiteral("Résidence Les Colombiers, Bâtiment C, Appartement 42, "
+                                 "Chaussée de la Colombophilie Royale 1234, Boîte postale 17");
+    info.city = QStringLiteral("Saint-Georges-sur-Meuse");
     return info;
 }
 
@@ -204,8 +208,8 @@ QStringList listLanguages()
 // label's English text, in the language installed: what a translated label
 // must leave room for. A name, place or address has no longest value: the
 // lists cut a long name or place, in English as in any language, and a long
-// address runs on, so only its label must fit. `known` tells whether the
-// label is one of them.
+// address goes on in lines of its own, so only its label must fit. `known`
+// tells whether the label is one of them.
 QString longestValue(const QString &label, bool *known)
 {
     const QString &count = kLongestCount;
@@ -242,8 +246,7 @@ bool isCutName(const QString &label)
 // as the lists print it (ReportLayout::linePieces) with the longest value of
 // each field and names that fill theirs: each label with its longest value
 // must stand whole inside its field and the frame (a line end: inside the
-// frame), and where the English list leaves a blank between that value and
-// the next field, the translation must leave one too, so that the value
+// frame), with a blank after it where a label follows, so that the value
 // never runs into the next label.
 QStringList labelProblems(const ReportLayout::LabelledLine &line)
 {
@@ -271,8 +274,7 @@ QStringList labelProblems(const ReportLayout::LabelledLine &line)
         const QString value = isCutName(english) ? QString() : values.at(i);
         const bool endsLine = field.chars == ReportLayout::kToLineEnd;
         const int room = endsLine ? inFrame : qMin(pieceChars, inFrame);
-        const bool followed = i + 1 < line.size();
-        const int blank = followed && english.size() + value.size() < field.chars ? 1 : 0;
+        const int blank = i + 1 < line.size() && line.at(i + 1).label ? 1 : 0;
         if (label.size() + value.size() + blank > room)
             problems << QStringLiteral("\"%1\" with \"%2\" takes %3 of %4 columns%5 (\"%6\" in English)")
                             .arg(label, value)
@@ -284,6 +286,69 @@ QStringList labelProblems(const ReportLayout::LabelledLine &line)
     return problems;
 }
 
+// The rows of a test over every language: the source texts (no catalogue)
+// and each catalogue.
+void languageRows()
+{
+    QTest::addColumn<QString>("code"); // empty: the source texts, no catalogue
+    QTest::newRow("source") << QString();
+    for (const QString &code : languages())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// Installs the compiled catalogue of the language; an empty code installs
+// none.
+bool installCatalogue(QTranslator &catalogue, const QString &code)
+{
+    if (code.isEmpty())
+        return true;
+    return catalogue.load(QStringLiteral(BRELLIUM_RESOURCE_DIR "/%1/%1.qm").arg(code))
+        && QCoreApplication::installTranslator(&catalogue);
+}
+
+// The labelled lines of the three lists.
+QList<ReportLayout::LabelledLine> everyLabelledLine()
+{
+    return PigeonsAssignmentReport::labelledLines() + RaceMarkReport::labelledLines()
+        + RacePigeonsReport::labelledLines();
+}
+
+// A list's name and the pieces it printed, in order.
+using PrintedList = QPair<QString, QStringList>;
+
+// Every list in the language installed, with the loft given: the marked
+// list, the race list running and final, and the ring-assignment list. The
+// pieces are read in place of the link, so that all the languages take
+// little time.
+QList<PrintedList> piecesOfEveryList(const LoftInfo &loftInfo)
+{
+    QStringList printed;
+    ReportPrinter::setPieceFunction([&printed](const QString &piece) { printed << piece; });
+    const auto restore = qScopeGuard([] { ReportPrinter::setPieceFunction({}); });
+    QList<PrintedList> lists;
+    const auto print = [&](const QString &name, ReportPrinter &report) {
+        printed.clear();
+        report.printAll();
+        lists << qMakePair(name, printed);
+    };
+    {
+        RaceMarkReport marked;
+        marked.loadReport(ReportFixture::clockNo(), loftInfo, longNamedRace(3), kArrived + kNotArrived);
+        print(QStringLiteral("race marked list"), marked);
+    }
+    for (const int valid : {3, 4}) {
+        RacePigeonsReport list;
+        list.loadReport(ReportFixture::clockNo(), loftInfo, longNamedRace(valid), kArrived, kNotArrived);
+        print(QStringLiteral("race list (state %1)").arg(valid), list);
+    }
+    {
+        PigeonsAssignmentReport assignment;
+        assignment.loadReport(ReportFixture::clockNo(), loftInfo, kBirds);
+        print(QStringLiteral("assignment list"), assignment);
+    }
+    return lists;
+}
+
 } // namespace
 
 // The printed lists in the fancier's language, with the catalogues the
@@ -293,9 +358,9 @@ QStringList labelProblems(const ReportLayout::LabelledLine &line)
 // the printer in ISO 8859-1 (accented letters as their own bytes, never a
 // '?'), cuts none of the fancier's data, and is kept as a PDF under
 // test-output/<LANG>/ for a person to look at. In every language, each
-// label leaves the longest value of its field whole, and every line of
-// every list keeps inside the frame of 77 columns; a labelled line fits the
-// frame by the layout's rules.
+// label leaves the longest value of its field whole, every line of every
+// list keeps inside the frame of 77 columns, and no value runs into the
+// label after it; a labelled line fits the frame by the layout's rules.
 class TestTranslatedLists : public QObject
 {
     Q_OBJECT
@@ -308,6 +373,8 @@ private slots:
     void labels_leaveTheLongestValuesWhole();
     void lines_stayInTheFrame_data();
     void lines_stayInTheFrame();
+    void values_keepABlankBeforeTheNextLabel_data();
+    void values_keepABlankBeforeTheNextLabel();
     void linePieces_valuesWholeInsideTheFrame_data();
     void linePieces_valuesWholeInsideTheFrame();
 
@@ -496,60 +563,28 @@ void TestTranslatedLists::labels_leaveTheLongestValuesWhole()
 
 void TestTranslatedLists::lines_stayInTheFrame_data()
 {
-    QTest::addColumn<QString>("code"); // empty: the source texts, no catalogue
-    QTest::newRow("source") << QString();
-    for (const QString &code : languages())
-        QTest::newRow(qPrintable(code)) << code;
+    languageRows();
 }
 
-// Every line of every list in every language, with the longest values and
-// names too long for their fields, measured as the printer counts it. The
-// pieces are read in place of the link (the link's own way to the printer,
-// ISO 8859-1, is the same toLatin1), so that all the languages take little
-// time; lists_keepTheEnglishPage measures what the peer received.
+// Every line of every list in every language, with the longest values,
+// names too long for their fields and an address of several lines,
+// measured as the printer counts it (the link's own way to the printer,
+// ISO 8859-1, is the same toLatin1); lists_keepTheEnglishPage measures
+// what the peer received.
 void TestTranslatedLists::lines_stayInTheFrame()
 {
     QFETCH(QString, code);
     QTranslator catalogue;
-    if (!code.isEmpty()) {
-        QVERIFY(catalogue.load(QStringLiteral(BRELLIUM_RESOURCE_DIR "/%1/%1.qm").arg(code)));
-        QVERIFY(QCoreApplication::installTranslator(&catalogue));
-    }
-    QByteArray printed;
-    ReportPrinter::setPieceFunction([&printed](const QString &piece) { printed += piece.toLatin1(); });
-    const auto restore = qScopeGuard([&catalogue] {
-        ReportPrinter::setPieceFunction({});
-        QCoreApplication::removeTranslator(&catalogue);
-    });
-
-    QList<QPair<QString, QByteArray>> lists;
-    const auto print = [&](const QString &name, ReportPrinter &report) {
-        printed.clear();
-        report.printAll();
-        lists << qMakePair(name, printed);
-    };
-    {
-        RaceMarkReport marked;
-        marked.loadReport(ReportFixture::clockNo(), longNamedLoft(), longNamedRace(3), kArrived + kNotArrived);
-        print(QStringLiteral("race marked list"), marked);
-    }
-    for (const int valid : {3, 4}) {
-        RacePigeonsReport list;
-        list.loadReport(ReportFixture::clockNo(), longNamedLoft(), longNamedRace(valid), kArrived, kNotArrived);
-        print(QStringLiteral("race list (state %1)").arg(valid), list);
-    }
-    {
-        PigeonsAssignmentReport assignment;
-        assignment.loadReport(ReportFixture::clockNo(), longNamedLoft(), kBirds);
-        print(QStringLiteral("assignment list"), assignment);
-    }
+    QVERIFY(installCatalogue(catalogue, code));
+    const QList<PrintedList> lists = piecesOfEveryList(longNamedLoft());
+    QCoreApplication::removeTranslator(&catalogue);
 
     // Each line at fault once, with where it shows.
     QStringList wrong;
     QHash<QString, QStringList> shownAt;
-    for (const auto &[name, bytes] : lists) {
+    for (const auto &[name, pieces] : lists) {
         QString problem;
-        const Pages pages = ReportFixture::pagesOf(QString::fromLatin1(bytes), &problem);
+        const Pages pages = ReportFixture::pagesOf(QString::fromLatin1(pieces.join(QString()).toLatin1()), &problem);
         QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
         QVERIFY(!pages.isEmpty());
         for (int p = 0; p < pages.size(); ++p) {
@@ -571,12 +606,78 @@ void TestTranslatedLists::lines_stayInTheFrame()
     QVERIFY2(report.isEmpty(), qPrintable(QLatin1Char('\n') + report.join(QLatin1Char('\n'))));
 }
 
+void TestTranslatedLists::values_keepABlankBeforeTheNextLabel_data()
+{
+    languageRows();
+}
+
+// On every line of every list in every language, with the longest values,
+// with names that leave room and with names too long for their fields: a
+// field followed by a label on its line (as each list's labelledLines()
+// lays them out) ends in at least one blank, so that its value never runs
+// into that label. The pieces are the fields as they went to the printer.
+void TestTranslatedLists::values_keepABlankBeforeTheNextLabel()
+{
+    QFETCH(QString, code);
+    QTranslator catalogue;
+    QVERIFY(installCatalogue(catalogue, code));
+    QStringList leading;
+    QStringList following;
+    for (const ReportLayout::LabelledLine &line : everyLabelledLine()) {
+        for (int i = 0; i + 1 < line.size(); ++i) {
+            if (line.at(i).label && line.at(i + 1).label) {
+                leading << ReportLayout::text(line.at(i).label);
+                following << ReportLayout::text(line.at(i + 1).label);
+            }
+        }
+    }
+    QList<PrintedList> lists = piecesOfEveryList(loft());
+    for (PrintedList &list : piecesOfEveryList(longNamedLoft())) {
+        list.first += QStringLiteral(" with long names");
+        lists << list;
+    }
+    QCoreApplication::removeTranslator(&catalogue);
+
+    const auto opensWith = [](const QString &piece, const QStringList &labels) {
+        return std::any_of(labels.cbegin(), labels.cend(),
+                           [&piece](const QString &label) { return piece.startsWith(label); });
+    };
+    QStringList wrong;
+    for (const auto &[name, pieces] : std::as_const(lists)) {
+        int pairs = 0;
+        int lineStart = 0;
+        for (int i = 0; i < pieces.size(); ++i) {
+            if (pieces.at(i).endsWith(QLatin1String("\r\n")) || pieces.at(i) == QLatin1String("\f")) {
+                lineStart = i + 1;
+                continue;
+            }
+            if (i + 1 == pieces.size() || !opensWith(pieces.at(i), leading)
+                || !opensWith(pieces.at(i + 1), following))
+                continue;
+            ++pairs;
+            if (pieces.at(i).endsWith(QLatin1Char(' ')))
+                continue;
+            QString line;
+            for (int k = lineStart; k < pieces.size() && !line.endsWith(QLatin1String("\r\n")); ++k)
+                line += pieces.at(k);
+            wrong << QStringLiteral("%1: \"%2\" runs into \"%3\": \"%4\"")
+                         .arg(name, pieces.at(i), pieces.at(i + 1).trimmed(), line.trimmed());
+        }
+        // The loft block alone has four such pairs: the check found the
+        // fields it is meant for.
+        QVERIFY2(pairs >= 4, qPrintable(QStringLiteral("%1: %2 labels after a value found").arg(name).arg(pairs)));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QLatin1Char('\n') + wrong.join(QLatin1Char('\n'))));
+}
+
 void TestTranslatedLists::linePieces_valuesWholeInsideTheFrame_data()
 {
     // A line of labelled fields (width 0: the line end; label "": columns of
-    // a record line), its values, and the pieces it prints.
+    // a record line), the fields whose values are names, its values, and
+    // the pieces it prints.
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<QList<int>>("names");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QStringList>("pieces");
     const QStringList head{"A: ", "B: ", "C: "};
@@ -584,25 +685,52 @@ void TestTranslatedLists::linePieces_valuesWholeInsideTheFrame_data()
     const QString time = QStringLiteral("14/03/2026 17:28:58");
     const auto field = &ReportFixture::field;
     QTest::newRow("inside the frame: every field its width")
-        << head << headWidths << QStringList{"a", "b", time}
+        << head << headWidths << QList<int>{} << QStringList{"a", "b", time}
         << QStringList{field("A: a", 29), field("B: b", 21), "C: " + time};
     QTest::newRow("past it: the nearest field gives blanks")
-        << head << headWidths << QStringList{"a", "b", time + "12345678901"}
+        << head << headWidths << QList<int>{} << QStringList{"a", "b", time + "12345678901"}
         << QStringList{field("A: a", 29), field("B: b", 15), "C: " + time + "12345678901"};
     QTest::newRow("then the one before it, each keeping a blank")
-        << head << headWidths << QStringList{"a", "0123456789ABCDEF", time + "12345678901"}
+        << head << headWidths << QList<int>{} << QStringList{"a", "0123456789ABCDEF", time + "12345678901"}
         << QStringList{field("A: a", 24), field("B: 0123456789ABCDEF", 20), "C: " + time + "12345678901"};
     const QString name(40, QLatin1Char('N'));
     const QString named = QStringLiteral("A: ") + name;
-    QTest::newRow("no blanks to give: the line end runs on whole")
-        << head << headWidths << QStringList{name, name, time + "12345678901"}
-        << QStringList{field(named, 29), field(QStringLiteral("B: ") + name, 21), "C: " + time + "12345678901"};
+    QTest::newRow("no blanks to give: the line end runs on whole, the values cut before their blanks")
+        << head << headWidths << QList<int>{} << QStringList{name, name, time + "12345678901"}
+        << QStringList{field(named, 28) + " ", field(QStringLiteral("B: ") + name, 20) + " ",
+                       "C: " + time + "12345678901"};
     QTest::newRow("a field across the frame is cut there, keeping its width")
-        << QStringList{"A: ", "B: "} << QList<int>{39, 39} << QStringList{"a", name}
+        << QStringList{"A: ", "B: "} << QList<int>{39, 39} << QList<int>{} << QStringList{"a", name}
         << QStringList{field("A: a", 39), field(QStringLiteral("B: ") + name, 38) + " "};
     QTest::newRow("columns without a label give no blanks")
-        << QStringList{"", "WORDWORD"} << QList<int>{70, ReportLayout::kToLineEnd} << QStringList{"", ""}
-        << QStringList{QString(70, QLatin1Char(' ')), "WORDWORD"};
+        << QStringList{"", "WORDWORD"} << QList<int>{70, ReportLayout::kToLineEnd} << QList<int>{}
+        << QStringList{"", ""} << QStringList{QString(70, QLatin1Char(' ')), "WORDWORD"};
+
+    // The member's line: a loft number fills its field after its label.
+    const QList<int> loftWidths{29, 21, ReportLayout::kToLineEnd};
+    const QStringList loftValues{QStringLiteral("Jürgen Müller"), "NL-2026-0042", "+353861234567890"};
+    QTest::newRow("EN: a value filling its field takes a column for its blank from the padding before it")
+        << QStringList{"MEMBER: ", "LOFT No: ", "TELEPHONE: "} << loftWidths << QList<int>{0} << loftValues
+        << QStringList{field(QStringLiteral("MEMBER: Jürgen Müller"), 28), "LOFT No: NL-2026-0042 ",
+                       "TELEPHONE: +353861234567890"};
+    QTest::newRow("IT: the same, the line end shorter: nothing to give back")
+        << QStringList{"SOCIO: ", "COLOMB.: ", "TELEFONO: "} << loftWidths << QList<int>{0} << loftValues
+        << QStringList{field(QStringLiteral("SOCIO: Jürgen Müller"), 29), "COLOMB.: NL-2026-0042 ",
+                       "TELEFONO: +353861234567890"};
+    const QString longName = QStringLiteral("Jürgen-Maximilian Müller-Lüdenscheidt");
+    const QString member = QStringLiteral("MEMBER: ") + longName;
+    QTest::newRow("a name too long is cut before its blank, and further for a line end past the frame")
+        << QStringList{"MEMBER: ", "LOFT No: ", "TELEPHONE: "} << loftWidths << QList<int>{0}
+        << QStringList{longName, "NL-2026-0042", "+353861234567890"}
+        << QStringList{field(member, 27) + " ", "LOFT No: NL-2026-0042 ", "TELEPHONE: +353861234567890"};
+    QTest::newRow("a name that fills its field exactly is cut like a longer one")
+        << QStringList{"MEMBER: ", "LOFT No: ", "TELEPHONE: "} << loftWidths << QList<int>{0}
+        << QStringList{longName.left(21), "NL-2026-0042", "+353861234567890"}
+        << QStringList{field(member, 27) + " ", "LOFT No: NL-2026-0042 ", "TELEPHONE: +353861234567890"};
+    QTest::newRow("a first field filled whole pushes the last, which keeps the line's width")
+        << QStringList{"A: ", "B: "} << QList<int>{39, 39} << QList<int>{}
+        << QStringList{QString(36, QLatin1Char('7')), time}
+        << QStringList{"A: " + QString(36, QLatin1Char('7')) + " ", field("B: " + time, 38)};
 }
 
 // How a labelled line fits the frame, with labels no catalogue holds.
@@ -610,13 +738,15 @@ void TestTranslatedLists::linePieces_valuesWholeInsideTheFrame()
 {
     QFETCH(QStringList, labels);
     QFETCH(QList<int>, widths);
+    QFETCH(QList<int>, names);
     QFETCH(QStringList, values);
     QFETCH(QStringList, pieces);
     QList<QByteArray> kept; // the labels' bytes, alive while the line is used
     ReportLayout::LabelledLine line;
     for (int i = 0; i < labels.size(); ++i) {
         kept << labels.at(i).toLatin1();
-        line << ReportLayout::LabelledField{labels.at(i).isEmpty() ? nullptr : kept.last().constData(), widths.at(i)};
+        line << ReportLayout::LabelledField{labels.at(i).isEmpty() ? nullptr : kept.last().constData(), widths.at(i),
+                                            names.contains(i)};
     }
     QCOMPARE(ReportLayout::linePieces(line, values), pieces);
 }
