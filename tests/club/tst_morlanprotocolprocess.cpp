@@ -120,6 +120,8 @@ private slots:
 
 private:
     void startProcess();
+    // The link in connector mode ("channelMode" 1), the reader connected.
+    void startConnector();
 
     std::unique_ptr<TestRoot> root;
     std::unique_ptr<ClubPortPeer> peer;
@@ -179,6 +181,14 @@ void TestMorlanProtocolProcess::startProcess()
     Params *store = params.get();
     process->setParamReader([store](const QString &key, int value) { return store->read(key, value); });
     process->start(QThread::InheritPriority);
+}
+
+void TestMorlanProtocolProcess::startConnector()
+{
+    params->set(QStringLiteral("1"));
+    startProcess();
+    process->switchWorkMode(2, true);
+    QTRY_VERIFY(process->isConnectorReady());
 }
 
 void TestMorlanProtocolProcess::modes_data()
@@ -494,10 +504,7 @@ void TestMorlanProtocolProcess::connector_faults_noRecordLost()
     QFETCH(ConnectorReader::Fault, fault);
     ConnectorReader &reader = peer->connector();
     QSignalSpy tags(relay.get(), &Relay::tagScaned);
-    params->set(QStringLiteral("1"));
-    startProcess();
-    process->switchWorkMode(2, true);
-    QTRY_VERIFY(process->isConnectorReady());
+    startConnector();
     QTRY_VERIFY(!reader.receivedOf(ConnectorReader::Status).isEmpty());
 
     reader.setFault(command, fault);
@@ -550,10 +557,7 @@ void TestMorlanProtocolProcess::connector_renumberedWhileHeld_noRecordRemovedUnr
 
     ConnectorReader &reader = peer->connector();
     QSignalSpy tags(relay.get(), &Relay::tagScaned);
-    params->set(QStringLiteral("1"));
-    startProcess();
-    process->switchWorkMode(2, true);
-    QTRY_VERIFY(process->isConnectorReady());
+    startConnector();
     reader.renumber(1);
     for (int n = 1; n <= 3; ++n)
         reader.addRecord(QByteArray::fromHex(ringOf(n).toLatin1()), quint16(n));

@@ -102,15 +102,8 @@ struct HoldRig
     }
     bool morePolls(int more) const
     {
-        const qsizetype target = race(InnerModulePeer::ExchangeInfo).size() + more;
-        QElapsedTimer timer;
-        timer.start();
-        while (race(InnerModulePeer::ExchangeInfo).size() < target) {
-            if (timer.elapsed() > kWaitMs)
-                return false;
-            peer.waitForFrames(int(peer.frames().size()) + 1, 200);
-        }
-        return true;
+        const int target = int(race(InnerModulePeer::ExchangeInfo).size()) + more;
+        return peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, target, kWaitMs);
     }
     PigeonBo *bo() const { return engine.engine(); }
     // Rings stored as arrivals, and the arrival log's rows.

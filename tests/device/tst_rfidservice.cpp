@@ -9,7 +9,6 @@
 #include "messagecapture.h"
 #include "storagefixture.h"
 
-#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -147,15 +146,8 @@ struct PollRig
     // Waits until the module has answered `more` further exchanges.
     bool morePolls(int more) const
     {
-        const qsizetype target = race(InnerModulePeer::ExchangeInfo).size() + more;
-        QElapsedTimer timer;
-        timer.start();
-        while (race(InnerModulePeer::ExchangeInfo).size() < target) {
-            if (timer.elapsed() > kWaitMs)
-                return false;
-            peer.waitForFrames(int(peer.frames().size()) + 1, 200);
-        }
-        return true;
+        const int target = int(race(InnerModulePeer::ExchangeInfo).size()) + more;
+        return peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, target, kWaitMs);
     }
     PigeonBo *engine() const { return engineThread.engine(); }
 

@@ -1,5 +1,6 @@
 #include "innermodulepeer.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 
 #include <chrono>
@@ -175,6 +176,18 @@ QList<RingWire::Frame> InnerModulePeer::commands(quint8 group, quint8 command) c
             out.append(f);
     }
     return out;
+}
+
+bool InnerModulePeer::waitForCommands(quint8 group, quint8 command, int count, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (commands(group, command).size() < count) {
+        // Each frame received wakes the wait; a frame of another command
+        // only makes it look again.
+        if (!waitForFrames(int(frames().size()) + 1, int(deadline.remainingTime())))
+            return commands(group, command).size() >= count;
+    }
+    return true;
 }
 
 InnerModulePeer::HostInfo InnerModulePeer::hostInfo(const RingWire::Frame &exchange)

@@ -102,6 +102,9 @@ public:
 
     // Records, decoded from what the peer received.
     QList<RingWire::Frame> commands(quint8 group, quint8 command) const;
+    // Waits until count such commands were received in all; false when the
+    // time ran out first.
+    bool waitForCommands(quint8 group, quint8 command, int count, int timeoutMs) const;
     static HostInfo hostInfo(const RingWire::Frame &exchange);
 
 protected:
