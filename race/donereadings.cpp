@@ -31,8 +31,8 @@ void DoneReadings::add(const Key &key, qint64 nowMs)
 
 void DoneReadings::prune(qint64 nowMs, bool readersHoldLists, qint64 rememberMs, int maxEntries)
 {
-    while (!byAge.empty()
-           && (int(byAge.size()) > maxEntries || (!readersHoldLists && nowMs - byAge.front().doneMs >= rememberMs)))
+    keepAtMost(maxEntries);
+    while (!readersHoldLists && !byAge.empty() && nowMs - byAge.front().doneMs >= rememberMs)
         dropOldest();
 }
 

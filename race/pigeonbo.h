@@ -268,7 +268,6 @@ private:
     // The readings waiting to be stored, by ring.
     struct WaitingReading {
         quint64 id = 0;
-        bool withUid = false;
         DoneReadings::Key key;
     };
     using WaitingByRing = QHash<QString, QList<WaitingReading>>;
@@ -280,8 +279,21 @@ private:
     static bool repeatsWaiting(const WaitingByRing &waiting, const LFTAG_INFO &tag);
     // Whether each of these waiting readings is in the file or done with.
     bool keptNow(const QList<quint64> &ids) const;
-    // What notifyTagsScaned does.
+    // What notifyTagsScaned does, in three steps under handInMutex.
     bool handIn(const QList<LFTAG_INFO> &tags);
+    // What becomes of each reading of a hand-in.
+    enum class HandInFate { Known, New, TurnedDown, Stopped };
+    // Which readings the engine has waiting or done with already: Known.
+    // Under readingsMutex.
+    QList<HandInFate> knownLocked(const QList<LFTAG_INFO> &tags, const WaitingByRing &waiting) const;
+    // Shows each new reading to the screens and takes it, or turns it down
+    // (Stopped once the engine has stopped); true when one was lost so.
+    bool takeNewReadings(const QList<LFTAG_INFO> &tags, QList<HandInFate> *fates, QList<LFTAG_INFO> *shown);
+    // Queues the readings taken, remembers those turned down, and adds what
+    // the answer depends on to watched; true when one was queued. Under
+    // readingsMutex.
+    bool queueLocked(const QList<LFTAG_INFO> &tags, const QList<HandInFate> &fates, WaitingByRing *waiting,
+                     QList<quint64> *watched);
     bool takeLiveRing(const QString &eRing);
     void drainReadings();
     void onArrivalRetry();

@@ -31,9 +31,6 @@ bool isFreshStored(qint64 timeMs, qint64 nowMs)
     return timeMs >= nowMs - ArrivalBounds::kStoredReadingMaxAgeMs;
 }
 
-// What happens to a reading of a hand-in.
-enum class Fate { Known, New, TurnedDown, Stopped };
-
 } // namespace
 
 int PigeonBo::heldArrivals() const
@@ -81,68 +78,23 @@ bool PigeonBo::handIn(const QList<LFTAG_INFO> &tags)
     bool queued = false;
     bool lost = false;
     {
-        QMutexLocker handing(&handInMutex);
         // A reader hands in a few readings at a time, but while the clock
         // keeps nothing the whole list of a busy day while thousands wait:
         // every look at the waiting readings goes through one index by ring.
-        QList<Fate> fates;
-        fates.reserve(tags.size());
+        QMutexLocker handing(&handInMutex);
         WaitingByRing waiting;
+        QList<HandInFate> fates;
         {
             QMutexLocker lock(&readingsMutex);
             bool inMemory = false;
             waiting = waitingByRing(&inMemory);
             doneReadings.prune(monotonicMs(), inMemory, ArrivalBounds::kDoneRememberedMs,
                                ArrivalBounds::kDoneRememberedMax);
-            for (const LFTAG_INFO &tag : tags) {
-                const DoneReadings::Key key = DoneReadings::keyOf(tag);
-                const QList<WaitingReading> ofRing = waiting.value(tag.eRing);
-                const bool waits = std::any_of(ofRing.cbegin(), ofRing.cend(),
-                                               [&key](const WaitingReading &w) { return w.key == key; });
-                fates.append(waits || doneReadings.contains(key) ? Fate::Known : Fate::New);
-            }
+            fates = knownLocked(tags, waiting);
         }
-        // Taken or turned down outside the readings' lock: the live ring is
-        // kept under the cache mutex.
-        for (qsizetype i = 0; i < tags.size(); ++i) {
-            if (fates.at(i) == Fate::Known)
-                continue;
-            const LFTAG_INFO &tag = tags.at(i);
-            // The screens that watch the readers (ring test, ring
-            // assignment) see each reading once, not each time a reader
-            // hands it again.
-            shown.append(tag);
-            if (stopped) {
-                ServiceFactory::debug(QStringLiteral("PigeonBo::notifyTagsScaned dropped ring ") + tag.eRing
-                                      + QStringLiteral(" time ") + QString::number(tag.time)
-                                      + QStringLiteral(": the engine has stopped; its reader is not told that "
-                                                       "the clock keeps it, and hands it again"));
-                fates[i] = Fate::Stopped;
-                lost = true;
-            } else if (!acceptReading(tag)) {
-                fates[i] = Fate::TurnedDown;
-            }
-        }
+        lost = takeNewReadings(tags, &fates, &shown);
         QMutexLocker lock(&readingsMutex);
-        const qint64 nowMs = monotonicMs();
-        for (qsizetype i = 0; i < tags.size(); ++i) {
-            const LFTAG_INFO &tag = tags.at(i);
-            QList<WaitingReading> &ofRing = waiting[tag.eRing];
-            for (const WaitingReading &w : std::as_const(ofRing))
-                watched.append(w.id);
-            const Fate fate = fates.at(i);
-            if (fate == Fate::Known || fate == Fate::Stopped)
-                continue;
-            const DoneReadings::Key key = DoneReadings::keyOf(tag);
-            if (fate == Fate::TurnedDown || repeatsWaiting(waiting, tag)) {
-                doneReadings.add(key, nowMs);
-                continue;
-            }
-            pendingReadings.append(PendingReading{nextReadingId, tag, kBeingKept, nowMs});
-            ofRing.append(WaitingReading{nextReadingId, hasUid(tag.uid), key});
-            watched.append(nextReadingId++);
-            queued = true;
-        }
+        queued = queueLocked(tags, fates, &waiting, &watched);
     }
     for (const LFTAG_INFO &tag : std::as_const(shown))
         emit tagScaned(tag);
@@ -160,13 +112,77 @@ bool PigeonBo::handIn(const QList<LFTAG_INFO> &tags)
     return keptNow(watched) && !lost && !stopped;
 }
 
+QList<PigeonBo::HandInFate> PigeonBo::knownLocked(const QList<LFTAG_INFO> &tags, const WaitingByRing &waiting) const
+{
+    QList<HandInFate> fates;
+    fates.reserve(tags.size());
+    for (const LFTAG_INFO &tag : tags) {
+        const DoneReadings::Key key = DoneReadings::keyOf(tag);
+        const auto ofRing = waiting.constFind(tag.eRing);
+        const bool waits = ofRing != waiting.cend()
+            && std::any_of(ofRing->cbegin(), ofRing->cend(), [&key](const WaitingReading &w) { return w.key == key; });
+        fates.append(waits || doneReadings.contains(key) ? HandInFate::Known : HandInFate::New);
+    }
+    return fates;
+}
+
+bool PigeonBo::takeNewReadings(const QList<LFTAG_INFO> &tags, QList<HandInFate> *fates, QList<LFTAG_INFO> *shown)
+{
+    bool lost = false;
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        if (fates->at(i) == HandInFate::Known)
+            continue;
+        const LFTAG_INFO &tag = tags.at(i);
+        // The screens that watch the readers (ring test, ring assignment)
+        // see each reading once, not each time a reader hands it again.
+        shown->append(tag);
+        if (stopped) {
+            ServiceFactory::debug(QStringLiteral("PigeonBo::notifyTagsScaned dropped ring ") + tag.eRing
+                                  + QStringLiteral(" time ") + QString::number(tag.time)
+                                  + QStringLiteral(": the engine has stopped; its reader is not told that "
+                                                   "the clock keeps it, and hands it again"));
+            (*fates)[i] = HandInFate::Stopped;
+            lost = true;
+        } else if (!acceptReading(tag)) {
+            (*fates)[i] = HandInFate::TurnedDown;
+        }
+    }
+    return lost;
+}
+
+bool PigeonBo::queueLocked(const QList<LFTAG_INFO> &tags, const QList<HandInFate> &fates, WaitingByRing *waiting,
+                           QList<quint64> *watched)
+{
+    bool queued = false;
+    const qint64 nowMs = monotonicMs();
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        const LFTAG_INFO &tag = tags.at(i);
+        QList<WaitingReading> &ofRing = (*waiting)[tag.eRing];
+        for (const WaitingReading &w : std::as_const(ofRing))
+            watched->append(w.id);
+        const HandInFate fate = fates.at(i);
+        if (fate == HandInFate::Known || fate == HandInFate::Stopped)
+            continue;
+        const DoneReadings::Key key = DoneReadings::keyOf(tag);
+        if (fate == HandInFate::TurnedDown || repeatsWaiting(*waiting, tag)) {
+            doneReadings.add(key, nowMs);
+            continue;
+        }
+        pendingReadings.append(PendingReading{nextReadingId, tag, kBeingKept, nowMs});
+        ofRing.append(WaitingReading{nextReadingId, key});
+        watched->append(nextReadingId++);
+        queued = true;
+    }
+    return queued;
+}
+
 PigeonBo::WaitingByRing PigeonBo::waitingByRing(bool *inMemory) const
 {
     WaitingByRing byRing;
     *inMemory = false;
     for (const PendingReading &pending : pendingReadings) {
         byRing[pending.tag.eRing].append(
-            WaitingReading{pending.id, hasUid(pending.tag.uid), DoneReadings::keyOf(pending.tag)});
+            WaitingReading{pending.id, DoneReadings::keyOf(pending.tag)});
         *inMemory = *inMemory || pending.slot < 0;
     }
     return byRing;
@@ -225,7 +241,7 @@ bool PigeonBo::repeatsWaiting(const WaitingByRing &waiting, const LFTAG_INFO &ta
         return false;
     const bool withUid = hasUid(tag.uid);
     return std::any_of(found->cbegin(), found->cend(),
-                       [withUid](const WaitingReading &w) { return !withUid || w.withUid; });
+                       [withUid](const WaitingReading &w) { return !withUid || hasUid(w.key.uid); });
 }
 
 bool PigeonBo::takeLiveRing(const QString &eRing)
