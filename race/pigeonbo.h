@@ -113,6 +113,14 @@ public:
     // a folder that cannot be written): lost if the power goes. They are
     // offered to the file again at every hand-in and every try. Any thread.
     int heldInMemoryOnly() const;
+    // Readings handed in and not finished yet, whether or not storing makes
+    // progress: 0 once every one is stored or found to be no arrival. Any
+    // thread.
+    int waitingArrivals() const;
+    // Of those, the ones the held-arrivals file does not hold, whether or
+    // not storing makes progress: what a power cut now would lose. Any
+    // thread.
+    int waitingInMemoryOnly() const;
 
     // Time: the club time while it is locked, else the device time. Any
     // thread, without the mutex.

@@ -48,6 +48,19 @@ int PigeonBo::heldInMemoryOnly() const
                              [](const PendingReading &pending) { return pending.slot == kNotKept; }));
 }
 
+int PigeonBo::waitingArrivals() const
+{
+    QMutexLocker lock(&readingsMutex);
+    return int(pendingReadings.size());
+}
+
+int PigeonBo::waitingInMemoryOnly() const
+{
+    QMutexLocker lock(&readingsMutex);
+    return int(std::count_if(pendingReadings.cbegin(), pendingReadings.cend(),
+                             [](const PendingReading &pending) { return pending.slot == kNotKept; }));
+}
+
 bool PigeonBo::holdingLocked() const
 {
     if (pendingReadings.isEmpty())
