@@ -435,7 +435,8 @@ void MorlanProtocolProcess::pollConnector(RFConnector *rfConnector)
             continue;
         // Removed from the reader only once the clock keeps every one (in
         // the held-arrivals file, or stored): until then the reader keeps
-        // them and they are fetched again.
+        // them, and each poll hands them in again, as they were fetched,
+        // with any new ones.
         const bool kept = bo->notifyTagsScaned(tags);
         if (kept != connectorRecordsKept) {
             connectorRecordsKept = kept;
@@ -444,8 +445,6 @@ void MorlanProtocolProcess::pollConnector(RFConnector *rfConnector)
         }
         if (kept)
             rfConnector->removeRecords();
-        else
-            rfConnector->fetchAgain();
     }
 }
 

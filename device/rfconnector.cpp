@@ -92,9 +92,12 @@ void RFConnector::connect()
     clockOffset = 0;
     readersVer = 0;
     lastIndex = 0;
+    removedUpTo = 0;
+    floorIndex = 0;
     firstSyncDone = false;
-    lastIndexBefore = 0;
     backlogEnd = 0;
+    fetched.clear();
+    lastFetchedNow = false;
     deviceNo.clear();
     deviceNo = handler->getDevNo();
     ServiceFactory::debug(QStringLiteral("RFConnector: ") + deviceNo);
@@ -125,8 +128,8 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
             clockOffset = 1; // taken once per connection: 0 would mean "not yet"
     }
 
-    // Everything is read into local lists and the versions held move only
-    // once the whole status went through.
+    // Everything is read into local lists and the indexes and versions held
+    // move only once the whole status went through.
     int result = 0;
     QList<LFCHANNEL_INFO> readers;
     const bool readersMoved = readersVer == 0 || readersVer != info.readersVer;
@@ -139,64 +142,115 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
         result |= kReadersRead;
     }
 
+    Indexes next{lastIndex, removedUpTo, floorIndex, backlogEnd};
+    bool forget = false;
     QList<LFTAG_INFO> records;
-    quint32 newLastIndex = lastIndex;
-    // Where this fetch began: what fetchAgain goes back to.
-    quint32 newIndexBefore = lastIndex;
-    quint32 newBacklogEnd = backlogEnd;
-    if (info.recordCount > 0) {
+    if (info.recordCount == 0) {
+        // Records fetched and not removed are gone from the reader: it let
+        // go of them itself. Holding its later records back for them keeps
+        // nothing, and whatever it numbers next is fetched from its first.
+        forget = lastIndex > removedUpTo;
+        next.last = removedUpTo;
+    } else {
         result |= kRecordsHeld;
-        // In 64 bits: a first index near the top plus the count would wrap.
-        const quint64 endIndex = std::min<quint64>(quint64(info.firstIndex) + info.recordCount - 1,
-                                                   std::numeric_limits<quint32>::max());
-        // An end below what was held means the reader cleared or renumbered
-        // its memory: fetch from its first record, or those would be lost.
-        const bool renumbered = endIndex < lastIndex;
-        const quint64 startIndex = renumbered ? info.firstIndex
-                                              : std::max<quint64>(info.firstIndex, quint64(lastIndex) + 1);
-        if (renumbered) {
-            newBacklogEnd = 0; // the backlog's numbers mean other records now
-            // The old, higher index means nothing in the new numbering: a
-            // fetch again goes back to the reader's first record, or the
-            // records below the old index would be removed unread.
-            newIndexBefore = 0;
-        }
-        if (!firstSyncDone)
-            newBacklogEnd = quint32(endIndex);
-        for (quint64 index = startIndex; index <= endIndex; ++index) {
-            LFTAG_INFO tag;
-            getRecord(handler, address, quint32(index), &tag);
-            tag.time = saturatingAdd(tag.time, clockOffset);
-            // The reader's backlog at the connection is stored readings,
-            // also when fetched again; what came later is live.
-            tag.stored = index <= newBacklogEnd ? 1 : 0;
-            records.append(tag);
-        }
-        newLastIndex = quint32(endIndex);
+        records = fetchNew(info, &next, &forget);
     }
 
     if (readersMoved)
         readersVer = info.readersVer;
-    lastIndexBefore = newIndexBefore;
-    lastIndex = newLastIndex;
-    backlogEnd = newBacklogEnd;
+    lastIndex = next.last;
+    removedUpTo = next.removedUpTo;
+    floorIndex = next.floor;
+    backlogEnd = next.backlogEnd;
     firstSyncDone = true;
+    if (forget)
+        fetched.clear();
+    lastFetchedNow = !records.isEmpty();
+    fetched += records;
     channels = readers;
-    tags = records;
+    tags = fetched;
     return result;
+}
+
+QList<LFTAG_INFO> RFConnector::fetchNew(const _RFConnectorInfo &info, Indexes *next, bool *forget)
+{
+    // In 64 bits: a first index near the top plus the count would wrap.
+    const quint64 endIndex
+        = std::min<quint64>(quint64(info.firstIndex) + info.recordCount - 1, std::numeric_limits<quint32>::max());
+    if (renumbered(info, endIndex)) {
+        // Its records are other ones now, fetched from its first, or they
+        // would be taken for those fetched before and removed unread.
+        *forget = true;
+        next->last = 0;
+        next->removedUpTo = 0;
+        next->floor = 0;
+        next->backlogEnd = 0; // the backlog's numbers mean other records now
+    }
+    if (next->floor == 0)
+        next->floor = info.firstIndex;
+    if (!firstSyncDone)
+        next->backlogEnd = quint32(endIndex);
+    QList<LFTAG_INFO> records;
+    for (quint64 index = std::max<quint64>(info.firstIndex, quint64(next->last) + 1); index <= endIndex; ++index) {
+        LFTAG_INFO tag = fetchRecord(quint32(index));
+        // The reader's backlog at the connection is stored readings; what
+        // came later is live.
+        tag.stored = index <= next->backlogEnd ? 1 : 0;
+        records.append(tag);
+    }
+    next->last = quint32(endIndex);
+    return records;
+}
+
+bool RFConnector::renumbered(const _RFConnectorInfo &info, quint64 endIndex)
+{
+    // While the reader keeps its numbering its first index only climbs (past
+    // every removal) and its last never falls below what was fetched.
+    if (info.firstIndex < floorIndex || endIndex < lastIndex)
+        return true;
+    // A reader that numbered afresh before anything was removed, and holds
+    // by now as many records as were fetched or more, shows neither: the
+    // record at the last index fetched tells. Read again only where records
+    // wait from an earlier synchronisation and new ones are to be fetched;
+    // with nothing new the removal reads it (see removeRecords).
+    return !fetched.isEmpty() && endIndex > lastIndex && info.firstIndex <= lastIndex && !lastRecordUnchanged();
+}
+
+LFTAG_INFO RFConnector::fetchRecord(quint32 index)
+{
+    LFTAG_INFO tag;
+    getRecord(handler, address, index, &tag);
+    tag.time = saturatingAdd(tag.time, clockOffset);
+    return tag;
+}
+
+bool RFConnector::lastRecordUnchanged()
+{
+    const LFTAG_INFO now = fetchRecord(lastIndex);
+    const LFTAG_INFO &then = fetched.last();
+    return now.eRing == then.eRing && now.uid == then.uid && now.randNum == then.randNum && now.extId == then.extId
+        && now.time == then.time;
 }
 
 void RFConnector::removeRecords()
 {
     if (lastIndex == 0)
         return;
+    if (!lastFetchedNow && !fetched.isEmpty() && !lastRecordUnchanged()) {
+        ServiceFactory::debug(QStringLiteral("RFConnector: the reader numbered its records afresh, none removed"));
+        lastIndex = 0;
+        removedUpTo = 0;
+        floorIndex = 0;
+        backlogEnd = 0;
+        fetched.clear();
+        return;
+    }
     removeRecords(handler, address, lastIndex);
     ServiceFactory::debug(QStringLiteral("remove records:") + QString::number(lastIndex));
-}
-
-void RFConnector::fetchAgain()
-{
-    lastIndex = lastIndexBefore;
+    removedUpTo = lastIndex;
+    if (lastIndex < std::numeric_limits<quint32>::max())
+        floorIndex = std::max(floorIndex, lastIndex + 1);
+    fetched.clear();
 }
 
 bool RFConnector::initPort()

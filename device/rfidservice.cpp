@@ -12,6 +12,8 @@
 #include <QMutexLocker>
 #include <QSerialPort>
 
+#include <algorithm>
+
 namespace {
 constexpr int kPollMs = 100;
 constexpr int kStopWaitMs = 5000;     // destructor: a poll and a disconnect take far less
@@ -149,7 +151,7 @@ void RFIDService::doLoop(LFInnerModule &module)
 {
     // A new connection lists afresh: what the engine still holds of the
     // list keeps its first times there.
-    fetched = FetchedList();
+    fetched.clear();
     module.connect();
     publish(module);
     const int mode = raceMode;
@@ -175,27 +177,48 @@ void RFIDService::doTick(LFInnerModule &module)
     module.exchangeInfo(&hostInfo, &answer);
     if ((hostInfo.flags & kChannelListBit) && answer.channelVer != hostInfo.channelVer)
         readChannels(module, answer);
-    if (hostInfo.flags != 0) {
-        // Checked at every poll: a module that restarts and reads as many
-        // rings as before could end at the same version and count.
-        checkFetchedList(module, answer);
-        if (answer.tagVer != hostInfo.tagVer)
-            readTags(module, answer);
-    }
+    // Checked at every poll, whatever the versions: a module that restarts
+    // and reads as many rings as before could end at the same version and
+    // count.
+    if (checkModuleRestart(module, answer) && hostInfo.flags != 0 && answer.tagVer != hostInfo.tagVer)
+        readTags(module, answer);
 }
 
-void RFIDService::checkFetchedList(const LFInnerModule &module, const RFMODULE_INFO &answer)
+bool RFIDService::checkModuleRestart(const LFInnerModule &module, const RFMODULE_INFO &answer)
 {
-    // While the version is held back the module's list only grows: what
-    // was fetched stays at its place. A shorter list, an older version or
-    // another module means a module that started afresh: its list is
-    // fetched whole.
+    // A module lists the readings newer than the version the clock holds.
+    // One that restarted numbers its versions from 1 again: answered with
+    // the version of its earlier life, it would list only what it read
+    // after passing that version, and the clock would then take its
+    // version over readings it never fetched. So once a restart is seen the
+    // clock holds version 0, "before the first list", and the whole list
+    // comes at the next poll; what was fetched from the earlier life is
+    // forgotten (the engine holds it).
+    //
+    // A restart shows as another id, a version below the newest one seen
+    // (also across a reconnection), or, while readings are held back, a
+    // list shorter than the readings fetched. It cannot be seen when the
+    // module, with the same id, reads so many rings between its restart and
+    // the clock's next answer that its version has passed the newest one
+    // the clock saw, and it lists at least as many readings as the clock
+    // fetched: between two polls that is a burst larger than everything
+    // read since the version was last taken, and while the link is down
+    // (reconnecting takes some seconds) more readings than that.
     const QString id = module.getModuleId();
-    if (!fetched.tags.isEmpty()
-        && (answer.tagCount < quint32(fetched.tags.size()) || answer.tagVer < fetched.version || id != fetched.moduleId))
-        fetched = FetchedList();
-    fetched.moduleId = id;
-    fetched.version = answer.tagVer;
+    const bool restarted = (!seen.id.isEmpty() && id != seen.id) || answer.tagVer < seen.tagVersion
+        || answer.tagCount < quint32(fetched.size());
+    seen.id = id;
+    seen.tagVersion = restarted ? answer.tagVer : std::max(seen.tagVersion, answer.tagVer);
+    if (!restarted)
+        return true;
+    ServiceFactory::debug(QStringLiteral("RFIDService: the module started afresh (version ")
+                          + QString::number(answer.tagVer) + QStringLiteral("), its whole list is read"));
+    fetched.clear();
+    hostInfo.tagVer = 0;
+    // The answer listed what came after the version of the earlier life:
+    // fetched now, those readings would be fetched again with the whole
+    // list, with later times.
+    return false;
 }
 
 void RFIDService::serveModuleMode(LFInnerModule &module)
@@ -269,13 +292,13 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
     // whole (a failure, an exit): the engine keeps what it has, and the
     // version stays, so the module hands the list again.
     try {
-        for (quint32 i = quint32(fetched.tags.size()); i < answer.tagCount && !exitRequested; ++i) {
+        for (quint32 i = quint32(fetched.size()); i < answer.tagCount && !exitRequested; ++i) {
             LFTAG_INFO tag;
             module.getTag(i, &tag);
-            fetched.tags.append(tag);
+            fetched.append(tag);
         }
     } catch (...) {
-        (void)bo->notifyTagsScaned(fetched.tags);
+        (void)bo->notifyTagsScaned(fetched);
         throw;
     }
     // The version tells the module that the clock has the list, and the
@@ -283,7 +306,7 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
     // held-arrivals file or stored, or a power cut would lose readings the
     // module has dropped. Until then the module keeps them, and each poll
     // hands the list in again with what it brought new.
-    const bool kept = bo->notifyTagsScaned(fetched.tags);
+    const bool kept = bo->notifyTagsScaned(fetched);
     if (kept != tagsKept) {
         tagsKept = kept;
         ServiceFactory::debug(kept ? QStringLiteral("RFIDService: readings kept, tag version taken")
@@ -291,7 +314,7 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
     }
     if (kept && !exitRequested) {
         hostInfo.tagVer = answer.tagVer;
-        fetched = FetchedList();
+        fetched.clear();
     }
 }
 

@@ -65,8 +65,9 @@ private:
     void serveModuleMode(LFInnerModule &module);
     void serveTimeFlags(LFInnerModule &module);
     void readChannels(LFInnerModule &module, const RFMODULE_INFO &answer);
-    // Forgets the readings fetched when the module's list started afresh.
-    void checkFetchedList(const LFInnerModule &module, const RFMODULE_INFO &answer);
+    // Sees a module that started afresh; false when it did, and the poll
+    // then fetches nothing (see the .cpp).
+    bool checkModuleRestart(const LFInnerModule &module, const RFMODULE_INFO &answer);
     void readTags(LFInnerModule &module, const RFMODULE_INFO &answer);
     void flushWatchdog();
     void publish(const LFInnerModule &module);
@@ -89,15 +90,18 @@ private:
     bool tagsKept = true; // the last list handed in was kept: logged as it changes
     // The readings of the module's list fetched while the clock has not
     // taken its version yet (the engine keeps some in memory only), each
-    // with the time of its first fetch, and the list they came from.
-    // Fetching them again would cost line time that stamps the next
-    // landing late, and give them later times.
-    struct FetchedList {
-        QList<LFTAG_INFO> tags;
-        QString moduleId;
-        quint32 version = 0; // the newest version seen while they were fetched
+    // with the time of its first fetch. Fetching them again would cost line
+    // time that stamps the next landing late, and give them later times.
+    // A new connection fetches afresh.
+    QList<LFTAG_INFO> fetched;
+    // The module the clock last heard and the newest tag version it
+    // answered, kept across reconnections: a module that restarts numbers
+    // its versions from 1 again, also while the link is down.
+    struct SeenModule {
+        QString id;
+        quint32 tagVersion = 0;
     };
-    FetchedList fetched;
+    SeenModule seen;
 
     // Published by the polling thread after each connect and disconnect.
     mutable QMutex mutex;

@@ -13,10 +13,11 @@ constexpr qint64 kHeldAfterMs = 1000;
 // The pause between tries of a reading whose storing fails.
 constexpr int kRetryDelayMs = 3000;
 // A reader that was not told "received" hands its readings again at its next
-// poll (the module every 100 ms, the connector every 50 ms). The readings the
-// engine is done with are remembered this long once nothing is held in
-// memory only, so that such a repeat is known, and for as long as something
-// is: a reader keeps handing its whole list until every reading of it is kept.
+// poll (the module every 100 ms, the connector every 50 ms), and keeps
+// handing its whole list until every reading of it is kept. The readings the
+// engine is done with are remembered this long past both their finish and
+// the end of the hold (the last moment a reading waited outside the
+// held-arrivals file), so that such a repeat is known.
 constexpr qint64 kDoneRememberedMs = 10000;
 // The most done readings remembered: a module's list holds at most 65535.
 constexpr int kDoneRememberedMax = 65536;

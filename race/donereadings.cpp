@@ -29,10 +29,14 @@ void DoneReadings::add(const Key &key, qint64 nowMs)
     byAge.push_back(Entry{key, nowMs});
 }
 
-void DoneReadings::prune(qint64 nowMs, bool readersHoldLists, qint64 rememberMs, int maxEntries)
+void DoneReadings::prune(qint64 nowMs, qint64 lastOutsideFileMs, qint64 rememberMs, int maxEntries)
 {
     keepAtMost(maxEntries);
-    while (!readersHoldLists && !byAge.empty() && nowMs - byAge.front().doneMs >= rememberMs)
+    // A reading finished early in a long hold is handed again until the hold
+    // ends: its time counts from then.
+    if (nowMs - lastOutsideFileMs < rememberMs)
+        return;
+    while (!byAge.empty() && nowMs - byAge.front().doneMs >= rememberMs)
         dropOldest();
 }
 

@@ -30,10 +30,12 @@ public:
 
     bool contains(const Key &key) const;
     void add(const Key &key, qint64 nowMs);
-    // Forgets what no reader hands again: entries older than rememberMs
-    // while nothing is held back from the readers (readersHoldLists false),
-    // and always the oldest past maxEntries.
-    void prune(qint64 nowMs, bool readersHoldLists, qint64 rememberMs, int maxEntries);
+    // Forgets what no reader hands again: a reader hands its list until it
+    // is told that the clock keeps every reading of it, so an entry is kept
+    // until rememberMs past both its own finish and lastOutsideFileMs, the
+    // last moment a reading waited outside the held-arrivals file (and some
+    // reader was not told). Always forgets the oldest past maxEntries.
+    void prune(qint64 nowMs, qint64 lastOutsideFileMs, qint64 rememberMs, int maxEntries);
     // Forgets the oldest past maxEntries.
     void keepAtMost(int maxEntries);
     void clear();

@@ -5,6 +5,7 @@
 #include "race/arrivalbounds.h"
 #include "race/arrivalordercount.h"
 #include "race/donereadings.h"
+#include "race/waitingreadings.h"
 #include "storage/loftinfo.h"
 #include "storage/pigeonrecord.h"
 
@@ -105,6 +106,9 @@ public:
         int delayMs = ArrivalBounds::kRetryDelayMs;
     };
     void setArrivalRetry(const ArrivalRetry &retry); // before start()
+    // How long a finished reading stays known once no reader can hand it
+    // again. Tests shorten it.
+    void setDoneRememberedMs(qint64 ms); // before start()
     // Readings not stored yet, once storing fails or makes no progress for
     // a moment (a database held by another connection); 0 while arrivals
     // are stored. Any thread.
@@ -242,24 +246,17 @@ private:
     static qint64 monotonicMs();
     // Readers report a missing uid as empty or as eight zeros.
     static bool hasUid(const QString &uid);
-    // Slots of a reading not in the file: one handed in, whose hand-in is
-    // writing it there (its reader has not told its module yet), and one the
-    // file could not take, held in memory only.
-    static constexpr int kBeingKept = -2;
-    static constexpr int kNotKept = -1;
-    struct PendingReading {
-        quint64 id = 0;
-        LFTAG_INFO tag;
-        int slot = kNotKept; // in the journal, once kept there
-        qint64 sinceMs = 0;  // monotonic: when it was handed in
-    };
+    using PendingReading = WaitingReadings::Reading;
+    static constexpr int kBeingKept = WaitingReadings::kBeingKept;
+    static constexpr int kNotKept = WaitingReadings::kNotKept;
     // Writes every waiting reading the file does not hold yet into it, with
     // one synced write, opening the file first where it was not open. Any
     // thread.
     void keepWaitingReadings();
-    // The waiting reading is stored or dropped: it leaves the queue and the
-    // file.
-    void finishReading(quint64 id);
+    // The waiting reading is finished: it leaves the queue and the file.
+    // Stored, its repeats are done with it; otherwise each is judged in its
+    // place, written to the file before it leaves.
+    void finishReading(quint64 id, bool stored);
     void replayJournal();
     // Opens the held-arrivals file; what it still holds goes ahead of every
     // reading waiting now (it is older). False when it cannot be used.
@@ -273,18 +270,6 @@ private:
     // of held readings show. Under readingsMutex.
     bool holdingLocked() const;
     bool acceptReading(const LFTAG_INFO &tag);
-    // The readings waiting to be stored, by ring.
-    struct WaitingReading {
-        quint64 id = 0;
-        DoneReadings::Key key;
-    };
-    using WaitingByRing = QHash<QString, QList<WaitingReading>>;
-    // Under readingsMutex. *inMemory: whether one waits outside the file
-    // (its reader is not told "received" and hands it again).
-    WaitingByRing waitingByRing(bool *inMemory) const;
-    // Whether a reading still waiting to be stored makes this one add
-    // nothing (same ring, and a uid if this one has one).
-    static bool repeatsWaiting(const WaitingByRing &waiting, const LFTAG_INFO &tag);
     // Whether each of these waiting readings is in the file or done with.
     bool keptNow(const QList<quint64> &ids) const;
     // What notifyTagsScaned does, in three steps under handInMutex.
@@ -293,20 +278,21 @@ private:
     enum class HandInFate { Known, New, TurnedDown, Stopped };
     // Which readings the engine has waiting or done with already: Known.
     // Under readingsMutex.
-    QList<HandInFate> knownLocked(const QList<LFTAG_INFO> &tags, const WaitingByRing &waiting) const;
+    QList<HandInFate> knownLocked(const QList<LFTAG_INFO> &tags) const;
     // Shows each new reading to the screens and takes it, or turns it down
     // (Stopped once the engine has stopped); true when one was lost so.
     bool takeNewReadings(const QList<LFTAG_INFO> &tags, QList<HandInFate> *fates, QList<LFTAG_INFO> *shown);
     // Queues the readings taken, remembers those turned down, and adds what
     // the answer depends on to watched; true when one was queued. Under
     // readingsMutex.
-    bool queueLocked(const QList<LFTAG_INFO> &tags, const QList<HandInFate> &fates, WaitingByRing *waiting,
-                     QList<quint64> *watched);
+    bool queueLocked(const QList<LFTAG_INFO> &tags, const QList<HandInFate> &fates, QList<quint64> *watched);
     bool takeLiveRing(const QString &eRing);
     void drainReadings();
     void onArrivalRetry();
-    bool tryArrival(const LFTAG_INFO &tag);
-    void processReading(LFTAG_INFO tag);
+    // False when storing failed; *stored: whether the reading was stored.
+    bool tryArrival(const LFTAG_INFO &tag, bool *stored);
+    // True when the reading was stored.
+    bool processReading(LFTAG_INFO tag);
     void fillFirstArrival(const LFTAG_INFO &tag, PigeonRecord *record);
     void announce(const PigeonRecord &record);
     void dropPendingReadings();
@@ -364,11 +350,11 @@ private:
     // The readings handed in and not stored yet, in their order: appended
     // by the readers' threads, taken by the service thread.
     mutable QMutex readingsMutex;
-    QList<PendingReading> pendingReadings;
-    quint64 nextReadingId = 1;
+    WaitingReadings pendingReadings;
     qint64 lastProgressMs = 0; // monotonic: the last reading finished
     // Under readingsMutex: what a reader may hand again that adds nothing.
     DoneReadings doneReadings;
+    std::atomic<qint64> doneRememberedMs{ArrivalBounds::kDoneRememberedMs};
     // One hand-in at a time from taking its rings to queueing them, so that
     // two readers with one ring cannot both find it unclaimed. Taken before
     // readingsMutex and mutex; never held while writing the file or

@@ -36,7 +36,6 @@ constexpr int kCodeValid = 0;
 // While a backlog is stored, the write-ahead log is emptied after this many
 // arrivals (some 100 pages of it, well under a megabyte).
 constexpr int kBacklogReclaimEvery = 16;
-const char kNoUid[] = "00000000";
 
 // The reading's time on the club reader's clock: plus the reader-to-device
 // difference noted at basketing. False when it does not fit 64 bits.
@@ -57,10 +56,9 @@ qint64 PigeonBo::monotonicMs()
         .count();
 }
 
-// Readers report a missing uid as empty or as eight zeros.
 bool PigeonBo::hasUid(const QString &uid)
 {
-    return !uid.isEmpty() && uid != QLatin1String(kNoUid);
+    return WaitingReadings::hasUid(uid);
 }
 
 void PigeonBo::setPositionSource(const PositionSource &source)
@@ -72,6 +70,11 @@ void PigeonBo::setPositionSource(const PositionSource &source)
 void PigeonBo::setArrivalRetry(const ArrivalRetry &retry)
 {
     arrivalRetry = retry;
+}
+
+void PigeonBo::setDoneRememberedMs(qint64 ms)
+{
+    doneRememberedMs = ms;
 }
 
 void PigeonBo::onTagScaned()
@@ -89,9 +92,10 @@ void PigeonBo::onTagScaned()
 bool PigeonBo::firstWaiting(PendingReading *first) const
 {
     QMutexLocker lock(&readingsMutex);
-    if (pendingReadings.isEmpty())
+    const PendingReading *waiting = pendingReadings.first();
+    if (!waiting)
         return false;
-    *first = pendingReadings.first();
+    *first = *waiting;
     return true;
 }
 
@@ -115,12 +119,13 @@ void PigeonBo::drainReadings()
         QMutexLocker lock(&readingsMutex);
         backlog = pendingReadings.size() > 1;
     }
-    int stored = 0;
+    int finished = 0;
     PendingReading first;
     while (!isFinished() && firstWaiting(&first)) {
-        if (backlog && stored > 0 && stored % kBacklogReclaimEvery == 0)
+        if (backlog && finished > 0 && finished % kBacklogReclaimEvery == 0)
             Storage::instance()->reclaimLogSpace();
-        if (!tryArrival(first.tag)) {
+        bool stored = false;
+        if (!tryArrival(first.tag, &stored)) {
             // Nothing is dropped: this reading and every one behind it are
             // kept with their times and tried again until they are stored.
             retrying = true;
@@ -133,8 +138,8 @@ void PigeonBo::drainReadings()
             retryTimer->start(arrivalRetry.delayMs);
             break;
         }
-        finishReading(first.id);
-        ++stored;
+        finishReading(first.id, stored);
+        ++finished;
     }
 }
 
@@ -143,73 +148,68 @@ void PigeonBo::keepWaitingReadings()
     QMutexLocker keeping(&keepMutex);
     {
         QMutexLocker lock(&readingsMutex);
-        if (std::none_of(pendingReadings.cbegin(), pendingReadings.cend(),
-                         [](const PendingReading &pending) { return pending.slot < 0; }))
+        if (pendingReadings.outsideFileCount() == 0)
             return; // every waiting reading is in the file
     }
     // A file that could not be opened, or had no room, is offered the
     // readings again each time: it takes them the moment it can. Before the
     // engine starts (and after it stops) the file is not opened at all.
     const bool usable = journal->isOpen() || (journalWanted && openJournal());
-    QList<quint64> ids;
-    QList<LFTAG_INFO> tags;
+    QList<PendingReading> outside;
     {
         QMutexLocker lock(&readingsMutex);
-        for (PendingReading &pending : pendingReadings) {
-            if (pending.slot >= 0)
-                continue;
-            if (usable) {
-                ids.append(pending.id);
-                tags.append(pending.tag);
-            } else {
-                pending.slot = kNotKept;
-            }
+        if (!usable) {
+            pendingReadings.markBeingKeptNotKept();
+            return;
         }
+        outside = pendingReadings.outsideFile();
     }
-    if (ids.isEmpty())
-        return;
+    QList<LFTAG_INFO> tags;
+    tags.reserve(outside.size());
+    for (const PendingReading &pending : std::as_const(outside))
+        tags.append(pending.tag);
     const QList<int> placed = journal->appendAll(tags);
     QList<int> stored;
     {
         QMutexLocker lock(&readingsMutex);
-        QHash<quint64, qsizetype> waiting;
-        for (qsizetype i = 0; i < pendingReadings.size(); ++i)
-            waiting.insert(pendingReadings.at(i).id, i);
-        for (qsizetype i = 0; i < ids.size(); ++i) {
-            const auto found = waiting.constFind(ids.at(i));
-            if (found != waiting.cend())
-                pendingReadings[found.value()].slot = placed.at(i) >= 0 ? placed.at(i) : kNotKept;
+        const qint64 nowMs = monotonicMs();
+        for (qsizetype i = 0; i < outside.size(); ++i) {
+            const quint64 id = outside.at(i).id;
+            if (pendingReadings.contains(id))
+                pendingReadings.setSlot(id, placed.at(i) >= 0 ? placed.at(i) : kNotKept, nowMs);
             else if (placed.at(i) >= 0)
-                stored.append(placed.at(i)); // stored while it was being written
+                stored.append(placed.at(i)); // finished while it was being written
         }
     }
     for (const int slot : std::as_const(stored))
         journal->markDone(slot);
 }
 
-void PigeonBo::finishReading(quint64 id)
+void PigeonBo::finishReading(quint64 id, bool stored)
 {
-    int slot = kNotKept;
+    PendingReading finished;
     {
         QMutexLocker lock(&readingsMutex);
+        const qint64 nowMs = monotonicMs();
         // The first one but for a file opened meanwhile, whose older readings
         // went ahead of it.
-        for (qsizetype i = 0; i < pendingReadings.size(); ++i) {
-            if (pendingReadings.at(i).id == id) {
-                slot = pendingReadings.at(i).slot;
-                // Its reader may hand it again until the whole list is kept.
-                // (A long backlog stored with no hand-in meanwhile keeps no
-                // more than the longest list.)
-                doneReadings.add(DoneReadings::keyOf(pendingReadings.at(i).tag), monotonicMs());
-                doneReadings.keepAtMost(ArrivalBounds::kDoneRememberedMax);
-                pendingReadings.removeAt(i);
-                break;
-            }
+        finished = pendingReadings.take(id, !stored, nowMs);
+        // Its reader may hand it again until the whole list is kept. (A
+        // long backlog stored with no hand-in meanwhile keeps no more than
+        // the longest list.)
+        doneReadings.add(DoneReadings::keyOf(finished.tag), nowMs);
+        if (stored) {
+            for (const LFTAG_INFO &repeat : std::as_const(finished.repeats))
+                doneReadings.add(DoneReadings::keyOf(repeat), nowMs);
         }
-        lastProgressMs = monotonicMs();
+        doneReadings.keepAtMost(ArrivalBounds::kDoneRememberedMax);
+        lastProgressMs = nowMs;
     }
-    if (slot >= 0)
-        journal->markDone(slot);
+    // Repeats judged in its place are in the file before it leaves it.
+    if (!stored && !finished.repeats.isEmpty())
+        keepWaitingReadings();
+    if (finished.slot >= 0)
+        journal->markDone(finished.slot);
 }
 
 void PigeonBo::replayJournal()
@@ -231,17 +231,12 @@ bool PigeonBo::openJournal()
     QList<QPair<int, LFTAG_INFO>> kept;
     if (!journal->open(&kept))
         return false;
-    QList<PendingReading> older;
-    const qint64 nowMs = monotonicMs();
     for (const auto &entry : std::as_const(kept)) {
         ServiceFactory::debug(QStringLiteral("PigeonBo: held reading replayed, ring ") + entry.second.eRing
                               + QStringLiteral(" time ") + QString::number(entry.second.time));
-        older.append(PendingReading{0, entry.second, entry.first, nowMs});
     }
     QMutexLocker lock(&readingsMutex);
-    for (PendingReading &pending : older)
-        pending.id = nextReadingId++;
-    pendingReadings = older + pendingReadings;
+    pendingReadings.prepend(kept, monotonicMs());
     return true;
 }
 
@@ -274,10 +269,10 @@ void PigeonBo::onArrivalRetry()
     }
 }
 
-bool PigeonBo::tryArrival(const LFTAG_INFO &tag)
+bool PigeonBo::tryArrival(const LFTAG_INFO &tag, bool *stored)
 {
     try {
-        processReading(tag);
+        *stored = processReading(tag);
         return true;
     } catch (const VexException &) {
         ServiceFactory::debug(QStringLiteral("PigeonBo::onTagScaned VexException!"));
@@ -287,12 +282,12 @@ bool PigeonBo::tryArrival(const LFTAG_INFO &tag)
     return false;
 }
 
-void PigeonBo::processReading(LFTAG_INFO tag)
+bool PigeonBo::processReading(LFTAG_INFO tag)
 {
     Storage *storage = Storage::instance();
     const QSharedPointer<PigeonRecord> found = storage->findRecordByEring(tag.eRing);
     if (!found)
-        return; // no pigeon wears this ring
+        return false; // no pigeon wears this ring
     PigeonRecord record = *found;
 
     // Basketed: the race must be running, and the time moves to the club
@@ -301,33 +296,34 @@ void PigeonBo::processReading(LFTAG_INFO tag)
     if (record.markTime != 0) {
         const QSharedPointer<RaceInfo> race = storage->findRaceById(record.raceCode);
         if (!race || race->valid != kRaceRunning)
-            return;
+            return false;
         qint64 corrected = 0;
         if (!toReaderTime(tag.time, *race, &corrected)) {
             ServiceFactory::debug(QStringLiteral("PigeonBo::onTagScaned time out of range: ") + tag.eRing);
-            return;
+            return false;
         }
         tag.time = corrected;
         // A replayed reading from before basketing is no arrival.
         if (tag.stored != 0 && tag.time < record.markTime)
-            return;
+            return false;
     }
 
     if (record.backTimeUid != 0)
-        return; // ring and uid both taken
+        return false; // ring and uid both taken
     if (record.backTimeEring != 0) {
         // Ring time taken: only a reading with a uid adds anything. Order,
         // SMS flag and position stay as the first arrival set them.
         if (!hasUid(tag.uid))
-            return;
+            return false;
         record.uidBack = tag.uid;
         record.backTimeUid = tag.time;
-        doRecordSave(&record);
-        return;
+        return doRecordSave(&record);
     }
     fillFirstArrival(tag, &record);
-    if (doRecordSave(&record))
-        arrivalOrders.stored(record);
+    if (!doRecordSave(&record))
+        return false;
+    arrivalOrders.stored(record);
+    return true;
 }
 
 void PigeonBo::fillFirstArrival(const LFTAG_INFO &tag, PigeonRecord *record)
@@ -395,7 +391,7 @@ void PigeonBo::dropPendingReadings()
     QList<PendingReading> left;
     {
         QMutexLocker lock(&readingsMutex);
-        left.swap(pendingReadings);
+        left = pendingReadings.takeAll(monotonicMs());
         doneReadings.clear();
     }
     // Their readers were never told that the clock keeps them: the module

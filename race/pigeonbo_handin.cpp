@@ -4,7 +4,6 @@
 #include "core/utc.h"
 
 #include <QMutexLocker>
-#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -36,38 +35,35 @@ bool isFreshStored(qint64 timeMs, qint64 nowMs)
 int PigeonBo::heldArrivals() const
 {
     QMutexLocker lock(&readingsMutex);
-    return holdingLocked() ? int(pendingReadings.size()) : 0;
+    return holdingLocked() ? pendingReadings.size() : 0;
 }
 
 int PigeonBo::heldInMemoryOnly() const
 {
     QMutexLocker lock(&readingsMutex);
-    if (!holdingLocked())
-        return 0;
-    return int(std::count_if(pendingReadings.cbegin(), pendingReadings.cend(),
-                             [](const PendingReading &pending) { return pending.slot == kNotKept; }));
+    return holdingLocked() ? pendingReadings.inMemoryOnly() : 0;
 }
 
 int PigeonBo::waitingArrivals() const
 {
     QMutexLocker lock(&readingsMutex);
-    return int(pendingReadings.size());
+    return pendingReadings.size();
 }
 
 int PigeonBo::waitingInMemoryOnly() const
 {
     QMutexLocker lock(&readingsMutex);
-    return int(std::count_if(pendingReadings.cbegin(), pendingReadings.cend(),
-                             [](const PendingReading &pending) { return pending.slot == kNotKept; }));
+    return pendingReadings.inMemoryOnly();
 }
 
 bool PigeonBo::holdingLocked() const
 {
-    if (pendingReadings.isEmpty())
+    const PendingReading *first = pendingReadings.first();
+    if (!first)
         return false;
     if (retrying)
         return true;
-    const qint64 waitingSinceMs = qMax(pendingReadings.first().sinceMs, lastProgressMs);
+    const qint64 waitingSinceMs = qMax(first->sinceMs, lastProgressMs);
     return monotonicMs() - waitingSinceMs >= ArrivalBounds::kHeldAfterMs;
 }
 
@@ -84,30 +80,27 @@ bool PigeonBo::notifyTagsScaned(const QList<LFTAG_INFO> &tags)
 bool PigeonBo::handIn(const QList<LFTAG_INFO> &tags)
 {
     // The waiting readings the reader's answer depends on: those of this
-    // list, and the earlier ones of the same rings that stand for its
+    // list, and the earlier ones of the same rings, which stand for its
     // repeats.
     QList<quint64> watched;
     QList<LFTAG_INFO> shown;
     bool queued = false;
     bool lost = false;
     {
-        // A reader hands in a few readings at a time, but while the clock
-        // keeps nothing the whole list of a busy day while thousands wait:
-        // every look at the waiting readings goes through one index by ring.
+        // One hand-in at a time from the look at what waits to the queueing,
+        // so that two readers with one ring cannot both find it new.
         QMutexLocker handing(&handInMutex);
-        WaitingByRing waiting;
         QList<HandInFate> fates;
         {
             QMutexLocker lock(&readingsMutex);
-            bool inMemory = false;
-            waiting = waitingByRing(&inMemory);
-            doneReadings.prune(monotonicMs(), inMemory, ArrivalBounds::kDoneRememberedMs,
+            const qint64 nowMs = monotonicMs();
+            doneReadings.prune(nowMs, pendingReadings.lastOutsideFileMs(nowMs), doneRememberedMs,
                                ArrivalBounds::kDoneRememberedMax);
-            fates = knownLocked(tags, waiting);
+            fates = knownLocked(tags);
         }
         lost = takeNewReadings(tags, &fates, &shown);
         QMutexLocker lock(&readingsMutex);
-        queued = queueLocked(tags, fates, &waiting, &watched);
+        queued = queueLocked(tags, fates, &watched);
     }
     for (const LFTAG_INFO &tag : std::as_const(shown))
         emit tagScaned(tag);
@@ -125,16 +118,13 @@ bool PigeonBo::handIn(const QList<LFTAG_INFO> &tags)
     return keptNow(watched) && !lost && !stopped;
 }
 
-QList<PigeonBo::HandInFate> PigeonBo::knownLocked(const QList<LFTAG_INFO> &tags, const WaitingByRing &waiting) const
+QList<PigeonBo::HandInFate> PigeonBo::knownLocked(const QList<LFTAG_INFO> &tags) const
 {
     QList<HandInFate> fates;
     fates.reserve(tags.size());
     for (const LFTAG_INFO &tag : tags) {
         const DoneReadings::Key key = DoneReadings::keyOf(tag);
-        const auto ofRing = waiting.constFind(tag.eRing);
-        const bool waits = ofRing != waiting.cend()
-            && std::any_of(ofRing->cbegin(), ofRing->cend(), [&key](const WaitingReading &w) { return w.key == key; });
-        fates.append(waits || doneReadings.contains(key) ? HandInFate::Known : HandInFate::New);
+        fates.append(pendingReadings.holds(key) || doneReadings.contains(key) ? HandInFate::Known : HandInFate::New);
     }
     return fates;
 }
@@ -163,54 +153,41 @@ bool PigeonBo::takeNewReadings(const QList<LFTAG_INFO> &tags, QList<HandInFate> 
     return lost;
 }
 
-bool PigeonBo::queueLocked(const QList<LFTAG_INFO> &tags, const QList<HandInFate> &fates, WaitingByRing *waiting,
-                           QList<quint64> *watched)
+bool PigeonBo::queueLocked(const QList<LFTAG_INFO> &tags, const QList<HandInFate> &fates, QList<quint64> *watched)
 {
     bool queued = false;
     const qint64 nowMs = monotonicMs();
     for (qsizetype i = 0; i < tags.size(); ++i) {
         const LFTAG_INFO &tag = tags.at(i);
-        QList<WaitingReading> &ofRing = (*waiting)[tag.eRing];
-        for (const WaitingReading &w : std::as_const(ofRing))
-            watched->append(w.id);
+        watched->append(pendingReadings.idsOfRing(tag.eRing));
         const HandInFate fate = fates.at(i);
         if (fate == HandInFate::Known || fate == HandInFate::Stopped)
             continue;
-        const DoneReadings::Key key = DoneReadings::keyOf(tag);
-        if (fate == HandInFate::TurnedDown || repeatsWaiting(*waiting, tag)) {
-            doneReadings.add(key, nowMs);
+        if (fate == HandInFate::TurnedDown) {
+            doneReadings.add(DoneReadings::keyOf(tag), nowMs);
             continue;
         }
-        pendingReadings.append(PendingReading{nextReadingId, tag, kBeingKept, nowMs});
-        ofRing.append(WaitingReading{nextReadingId, key});
-        watched->append(nextReadingId++);
+        // A new live reading of a ring whose live reading still waits would
+        // find the pigeon back already and add nothing: it neither waits nor
+        // takes room in the file, and the count of held readings stays true.
+        // It goes with the waiting one, which its reader's answer then
+        // depends on (watched above), and is judged in its place should that
+        // one not be stored.
+        if (const quint64 standing = pendingReadings.standingFor(tag)) {
+            pendingReadings.addRepeat(standing, tag);
+            continue;
+        }
+        watched->append(pendingReadings.append(tag, kBeingKept, nowMs));
         queued = true;
     }
     return queued;
 }
 
-PigeonBo::WaitingByRing PigeonBo::waitingByRing(bool *inMemory) const
-{
-    WaitingByRing byRing;
-    *inMemory = false;
-    for (const PendingReading &pending : pendingReadings) {
-        byRing[pending.tag.eRing].append(
-            WaitingReading{pending.id, DoneReadings::keyOf(pending.tag)});
-        *inMemory = *inMemory || pending.slot < 0;
-    }
-    return byRing;
-}
-
 bool PigeonBo::keptNow(const QList<quint64> &ids) const
 {
-    if (ids.isEmpty())
-        return true;
-    const QSet<quint64> wanted(ids.cbegin(), ids.cend());
-    QMutexLocker lock(&readingsMutex);
     // Each is in the file, or finished and gone from the queue.
-    return std::none_of(pendingReadings.cbegin(), pendingReadings.cend(), [&wanted](const PendingReading &pending) {
-        return pending.slot < 0 && wanted.contains(pending.id);
-    });
+    QMutexLocker lock(&readingsMutex);
+    return !pendingReadings.anyOutsideFile(ids);
 }
 
 // An empty ring would even match every pigeon without a ring.
@@ -240,21 +217,6 @@ bool PigeonBo::acceptReading(const LFTAG_INFO &tag)
     // A ring on the landing board is read again and again; only the first of
     // a run of readings goes on. Stored readings neither check nor set it.
     return takeLiveRing(tag.eRing);
-}
-
-// A new reading of a ring that is still waiting (a second reader's, or the
-// ring read again) would find the pigeon back already and add nothing, so it
-// neither waits nor takes room in the file, and the count of held readings
-// stays true. Only a uid that no waiting reading of the ring brings adds
-// something (the uid's time), and waits too.
-bool PigeonBo::repeatsWaiting(const WaitingByRing &waiting, const LFTAG_INFO &tag)
-{
-    const auto found = waiting.constFind(tag.eRing);
-    if (found == waiting.cend())
-        return false;
-    const bool withUid = hasUid(tag.uid);
-    return std::any_of(found->cbegin(), found->cend(),
-                       [withUid](const WaitingReading &w) { return !withUid || hasUid(w.key.uid); });
 }
 
 bool PigeonBo::takeLiveRing(const QString &eRing)

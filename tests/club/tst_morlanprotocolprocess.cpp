@@ -111,6 +111,8 @@ private slots:
     void connector_faults_noRecordLost_data();
     void connector_faults_noRecordLost();
     void connector_renumberedWhileHeld_noRecordRemovedUnread();
+    void connector_renumberedToAsManyAsRemoved_nothingRemovedUnread_data();
+    void connector_renumberedToAsManyAsRemoved_nothingRemovedUnread();
     void printSync_outsideClubMode_timesOut();
     void getters_beforeClubMode_empty();
     void showTip_reachesAnotherThread();
@@ -122,6 +124,8 @@ private:
     void startProcess();
     // The link in connector mode ("channelMode" 1), the reader connected.
     void startConnector();
+    void startEngineOnLoft(int pigeons, bool fileBlocked);
+    static QString connectorRing(int n);
 
     std::unique_ptr<TestRoot> root;
     std::unique_ptr<ClubPortPeer> peer;
@@ -530,30 +534,44 @@ void TestMorlanProtocolProcess::connector_faults_noRecordLost()
 // one by one, several polls apart. Each is fetched as it comes and none is
 // removed before the clock has it; once the database is free every ring is
 // stored once, and each was shown once.
-void TestMorlanProtocolProcess::connector_renumberedWhileHeld_noRecordRemovedUnread()
+void TestMorlanProtocolProcess::startEngineOnLoft(int pigeons, bool fileBlocked)
 {
-    constexpr int kRings = 7;
-    // A fresh engine: the held-arrivals file blocked by a folder before it
-    // starts, and its stores under the held database failing at once.
+    // A fresh engine on a loft of pigeons wearing connectorRing(1..), with
+    // the held-arrivals file blocked by a folder before it starts where
+    // asked, and its stores under a held database failing at once.
     bo->requestExit();
     QTRY_VERIFY(bo->isFinished());
     ServiceFactory::getInstance()->pigeonBo = nullptr;
     bo.reset();
     Storage::destroy();
     Storage::setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=100"));
-    const auto restore = qScopeGuard([] { Storage::setConnectOptions(QString()); });
     const QString held = QLatin1String(ArrivalJournal::kFileName);
     QFile::remove(held);
-    QVERIFY(QDir().mkdir(held));
-    const auto unblock = qScopeGuard([&held] { QDir().rmdir(held); });
-    const auto ringOf = [](int n) { return QStringLiteral("0000D%1").arg(n, 3, 16, QLatin1Char('0')).toUpper(); };
-    for (int n = 1; n <= kRings; ++n)
-        SimLoft::registerPigeon(QStringLiteral("RN-%1").arg(n), ringOf(n));
+    if (fileBlocked)
+        QVERIFY(QDir().mkdir(held));
+    for (int n = 1; n <= pigeons; ++n)
+        SimLoft::registerPigeon(QStringLiteral("RN-%1").arg(n), connectorRing(n));
     bo = std::make_unique<PigeonBo>();
     bo->setArrivalRetry({50});
     connect(bo.get(), &PigeonBo::tagScaned, relay.get(), &Relay::tagScaned, Qt::QueuedConnection);
     ServiceFactory::getInstance()->pigeonBo = bo.get();
     bo->start();
+}
+
+QString TestMorlanProtocolProcess::connectorRing(int n)
+{
+    return QStringLiteral("0000D%1").arg(n, 3, 16, QLatin1Char('0')).toUpper();
+}
+
+void TestMorlanProtocolProcess::connector_renumberedWhileHeld_noRecordRemovedUnread()
+{
+    constexpr int kRings = 7;
+    const auto restore = qScopeGuard([] {
+        Storage::setConnectOptions(QString());
+        QDir().rmdir(QLatin1String(ArrivalJournal::kFileName));
+    });
+    startEngineOnLoft(kRings, true);
+    const auto ringOf = &TestMorlanProtocolProcess::connectorRing;
 
     ConnectorReader &reader = peer->connector();
     QSignalSpy tags(relay.get(), &Relay::tagScaned);
@@ -585,6 +603,79 @@ void TestMorlanProtocolProcess::connector_renumberedWhileHeld_noRecordRemovedUnr
     QStringList expected;
     for (int n = 1; n <= kRings; ++n)
         expected << ringOf(n);
+    QCOMPARE(shown, expected);
+}
+
+void TestMorlanProtocolProcess::connector_renumberedToAsManyAsRemoved_nothingRemovedUnread_data()
+{
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("1 removed, 1 anew") << 1 << false;
+    QTest::newRow("3 removed, 3 anew at once") << 3 << false;
+    QTest::newRow("1 removed, 1 anew, held") << 1 << true;
+    QTest::newRow("3 removed, 3 anew at once, held") << 3 << true;
+}
+
+// Records 1 to N are stored and removed; the reader then numbers afresh
+// and, before the clock's next status, holds N records again: the same
+// first and last index as the clock's. Each is fetched once (also while
+// the clock keeps them back, the held-arrivals file blocked and the
+// database held) and none is removed before the clock has it; every ring is
+// stored once and shown once.
+void TestMorlanProtocolProcess::connector_renumberedToAsManyAsRemoved_nothingRemovedUnread()
+{
+    QFETCH(int, removed);
+    QFETCH(bool, held);
+    const int rings = 2 * removed + 1;
+    const auto restore = qScopeGuard([] {
+        Storage::setConnectOptions(QString());
+        QDir().rmdir(QLatin1String(ArrivalJournal::kFileName));
+    });
+    startEngineOnLoft(rings, held);
+    ConnectorReader &reader = peer->connector();
+    QSignalSpy tags(relay.get(), &Relay::tagScaned);
+    startConnector();
+    reader.renumber(1);
+    for (int n = 1; n <= removed; ++n)
+        reader.addRecord(QByteArray::fromHex(connectorRing(n).toLatin1()), quint16(n));
+    QTRY_COMPARE_WITH_TIMEOUT(reader.recordCount(), 0, kFaultRecoveryMs);
+
+    DbReader holder(root->workDir() + QLatin1Char('/') + QLatin1String(Storage::kDatabaseFile));
+    if (held)
+        QVERIFY(holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    reader.afterNextStatus([removed](ConnectorReader &r) {
+        r.renumber(1);
+        for (int n = removed + 1; n <= 2 * removed; ++n)
+            r.addRecord(QByteArray::fromHex(connectorRing(n).toLatin1()), quint16(n));
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(tags.size(), 2 * removed, kFaultRecoveryMs);
+    if (held) {
+        // Kept back: the reader keeps them, and a poll with nothing new is
+        // one status.
+        const qsizetype polls = reader.receivedOf(ConnectorReader::Status).size();
+        const qsizetype fetched = reader.receivedOf(ConnectorReader::Record).size();
+        QTRY_VERIFY_WITH_TIMEOUT(reader.receivedOf(ConnectorReader::Status).size() >= polls + 3, kFaultRecoveryMs);
+        QCOMPARE(reader.receivedOf(ConnectorReader::Record).size(), fetched);
+        QCOMPARE(reader.recordCount(), removed);
+    }
+    // One more record after them: its removal takes those before it only
+    // once they were given too.
+    reader.addRecord(QByteArray::fromHex(connectorRing(rings).toLatin1()), quint16(rings));
+    QTRY_COMPARE_WITH_TIMEOUT(tags.size(), rings, kFaultRecoveryMs);
+    if (held)
+        QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
+
+    QTRY_COMPARE_WITH_TIMEOUT(reader.recordCount(), 0, kFaultRecoveryMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        holder.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), rings, kFaultRecoveryMs);
+    QCOMPARE(holder.value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt(), rings);
+    holder.close();
+    QStringList shown;
+    for (const auto &args : tags)
+        shown << args.at(0).value<LFTAG_INFO>().eRing;
+    QStringList expected;
+    for (int n = 1; n <= rings; ++n)
+        expected << connectorRing(n);
     QCOMPARE(shown, expected);
 }
 

@@ -114,15 +114,16 @@ struct HoldRig
         return db.value(QStringLiteral("select BackTimeEring from Record where EringNum='%1'").arg(ring)).toLongLong();
     }
     // Holds the rings in memory only: the database held, every ring fetched
-    // and the engine's first store failed.
-    bool holdInMemory(const QList<InnerModulePeer::Reading> &readings)
+    // and the engine's first store failed. The rings land at once (one
+    // version step) or one by one (a step each).
+    bool holdInMemory(const QList<InnerModulePeer::Reading> &readings, bool oneByOne = false)
     {
         if (readings.isEmpty())
             return true;
         if (!db.exec(QStringLiteral("BEGIN EXCLUSIVE")))
             return false;
         holding = true;
-        peer.presentTagsAtOnce(readings);
+        present(readings, oneByOne);
         QElapsedTimer timer;
         timer.start();
         while (bo()->heldInMemoryOnly() != readings.size()) {
@@ -131,6 +132,32 @@ struct HoldRig
             QTest::qWait(10);
         }
         return versionHeld() < peer.tagVersion();
+    }
+    void present(const QList<InnerModulePeer::Reading> &readings, bool oneByOne)
+    {
+        if (!oneByOne) {
+            peer.presentTagsAtOnce(readings);
+            return;
+        }
+        for (const InnerModulePeer::Reading &reading : readings)
+            peer.presentTag(reading.ring, reading.uid, reading.randNum);
+    }
+    // Rings landing one by one and stored, the module's version then taken:
+    // the clock holds a version above the module's first.
+    bool storeOneByOne(const QList<InnerModulePeer::Reading> &readings)
+    {
+        present(readings, true);
+        return engine.waitForArrivals(int(readings.size()), kWaitMs) && waitForVersionTaken();
+    }
+    bool waitForVersionTaken() const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (versionHeld() != peer.tagVersion()) {
+            if (timer.elapsed() > kWaitMs || !morePolls(1))
+                return false;
+        }
+        return true;
     }
     bool release()
     {
@@ -288,50 +315,82 @@ void TestReaderHoldBack::landing_stampedAtTheNextPoll()
 
 void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped_data()
 {
+    QTest::addColumn<int>("before"); // stored one by one before the hold: the clock's version
+    QTest::addColumn<int>("held");
+    QTest::addColumn<bool>("heldOneByOne");
     QTest::addColumn<int>("after");
-    QTest::addColumn<bool>("pollBetween");
+    QTest::addColumn<bool>("afterOneByOne");
+    QTest::addColumn<QString>("between"); // "", "poll" or "link failure"
     // A shorter list than the one held, before the clock polls again; and
     // as many readings as were held once the clock has seen the restart's
     // lower version.
-    QTest::newRow("shorter list") << 2 << false;
-    QTest::newRow("as many, a poll between") << 5 << true;
+    QTest::newRow("shorter list") << 0 << 5 << false << 2 << false << "";
+    QTest::newRow("as many, a poll between") << 0 << 5 << false << 5 << false << "poll";
+    // The restarted module's version climbs past the one the clock holds
+    // before the clock's next answer: listed from that version on, its
+    // first readings would never be fetched.
+    QTest::newRow("20 held, 5 one by one past the clock's version") << 4 << 20 << true << 5 << true << "";
+    QTest::newRow("the same across a link failure") << 4 << 20 << true << 5 << true << "link failure";
+    // Only the version shows it: as long a list as was held, in one step.
+    QTest::newRow("a lower version, a list as long") << 4 << 2 << true << 3 << false << "";
 }
 
 // The module restarts (its list lost, its version back to 1) while readings
-// are held in memory only: the readings it lists afterwards are fetched from
-// its first index, none taken for one fetched before; the engine still holds
-// the earlier ones, and once the database is free every ring is stored once.
+// are held in memory only: the clock asks for its whole list, so every
+// reading it lists afterwards is fetched, none taken for one fetched before;
+// the engine still holds the earlier ones, and once the database is free
+// every ring is stored once, each shown once with the time it was fetched.
 void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped()
 {
+    QFETCH(int, before);
+    QFETCH(int, held);
+    QFETCH(bool, heldOneByOne);
     QFETCH(int, after);
-    QFETCH(bool, pollBetween);
-    constexpr int kHeld = 5;
-    HoldRig rig(kHeld + after);
+    QFETCH(bool, afterOneByOne);
+    QFETCH(QString, between);
+    const int rings = before + held + after;
+    HoldRig rig(rings);
     QVERIFY(rig.ok);
     QSignalSpy shown(&rig.relay, &HeldRelay::tag);
     rig.rfid.start();
     QVERIFY(rig.morePolls(2));
-    QVERIFY(rig.holdInMemory(readingsOf(0, kHeld)));
+    if (before > 0)
+        QVERIFY(rig.storeOneByOne(readingsOf(0, before)));
+    QVERIFY(rig.holdInMemory(readingsOf(before, held), heldOneByOne));
     QVERIFY(rig.morePolls(1));
 
-    rig.peer.reboot();
-    if (pollBetween)
+    if (between == QLatin1String("link failure")) {
+        // The module falls silent and restarts while the link is down.
+        const int exchanges = int(rig.race(InnerModulePeer::ExchangeInfo).size());
+        rig.peer.silenceOnce(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
+        QVERIFY(rig.peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, exchanges + 1,
+                                         kWaitMs));
+    }
+    const QList<InnerModulePeer::Reading> afterRestart = readingsOf(before + held, after);
+    if (between == QLatin1String("poll")) {
+        rig.peer.reboot();
         QVERIFY(rig.morePolls(2));
-    rig.peer.presentTagsAtOnce(readingsOf(kHeld, after));
-    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), kHeld + after, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.bo()->heldInMemoryOnly(), kHeld + after, kWaitMs);
+        rig.present(afterRestart, afterOneByOne);
+    } else if (afterOneByOne) {
+        rig.peer.reboot();
+        rig.present(afterRestart, true);
+    } else {
+        rig.peer.reboot(afterRestart); // read before the module answers again
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), rings, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo()->waitingArrivals(), held + after, kWaitMs);
 
     QVERIFY(rig.release());
-    QVERIFY(rig.engine.waitForArrivals(kHeld + after, kWaitMs));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.versionHeld(), rig.peer.tagVersion(), kWaitMs);
+    QVERIFY(rig.engine.waitForArrivals(rings, kWaitMs));
+    QVERIFY(rig.waitForVersionTaken());
     QVERIFY(rig.morePolls(2));
-    QCOMPARE(rig.stored(), kHeld + after);
-    QCOMPARE(rig.logged(), kHeld + after);
-    QCOMPARE(rig.engine.arrivalCount(), kHeld + after);
+    QCOMPARE(rig.stored(), rings);
+    QCOMPARE(rig.logged(), rings);
+    QCOMPARE(rig.engine.arrivalCount(), rings);
     int count = 0;
     const QMap<QString, LFTAG_INFO> byRing = shownByRing(shown, &count);
-    QCOMPARE(count, kHeld + after);
-    for (int p = 0; p < kHeld + after; ++p)
+    QCOMPARE(count, rings);
+    for (int p = 0; p < rings; ++p)
         QCOMPARE(rig.storedTime(ringOf(p)), byRing.value(ringOf(p)).time);
 }
 

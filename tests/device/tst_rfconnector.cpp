@@ -7,7 +7,9 @@
 #include "errorcode.h"
 #include "messagecapture.h"
 
+#include <QRandomGenerator>
 #include <QSerialPort>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -71,12 +73,16 @@ private slots:
 
     void firstStatus_takesTheOffset_recordInClubTime();
     void backlog_thenOnlyNewRecords_thenRemoval();
-    void fetchAgain_sameRecordsAsTheyCame_thenRemovalOfAll();
+    void notRemoved_givenAgainAsTheyCame_eachFetchedOnce();
     void noRecords_firstSyncStillDone();
     void readers_readInOrder_onlyWhenTheirVersionMoves();
     void removeRecords_beforeAnyFetch_sendsNothing();
     void memoryCleared_recordsFromTheNewFirstIndex();
-    void renumberedWhileNotKept_fetchedAgainFromTheFirstRecord();
+    void renumberedWhileNotKept_eachRecordFetchedOnce();
+    void renumbered_data();
+    void renumbered();
+    void model_noRecordRemovedUnread_data();
+    void model_noRecordRemovedUnread();
     void failedRecordRequest_advancesNothing();
     void clockEqualToClubTime_offsetStoredAsOne();
     void refusals_data();
@@ -163,9 +169,16 @@ void TestRFConnector::backlog_thenOnlyNewRecords_thenRemoval()
     for (quint32 n : {10, 11})
         peer->connector().addRecord(ring(n), 0);
     QVERIFY(sync(nullptr, &tags) & RFConnector::kRecordsHeld);
-    QCOMPARE(ringsOf(tags), ringTexts({10, 11}));
-    for (const LFTAG_INFO &tag : tags)
-        QCOMPARE(tag.stored, 0);
+    // Only the new ones are fetched, after the last one fetched before is
+    // read again (the reader kept its numbering); the list holds every
+    // record not removed.
+    QCOMPARE(ringsOf(tags), ringTexts({7, 8, 9, 10, 11}));
+    QList<quint32> fetched;
+    for (const auto &request : peer->connector().receivedOf(ConnectorReader::Record))
+        fetched << indexIn(request);
+    QCOMPARE(fetched, (QList<quint32>{7, 8, 9, 9, 10, 11}));
+    for (int i = 0; i < tags.size(); ++i)
+        QCOMPARE(tags[i].stored, i < 3 ? 1 : 0);
 
     connector->removeRecords();
     const auto removals = peer->connector().receivedOf(ConnectorReader::Remove);
@@ -175,22 +188,23 @@ void TestRFConnector::backlog_thenOnlyNewRecords_thenRemoval()
     QCOMPARE(peer->connector().firstIndex(), 12u);
 }
 
-// Records the clock could not keep stay in the reader: the next
-// synchronisations fetch them again, the backlog still as backlog and with
-// the same times, together with the records added meanwhile; once kept,
-// one removal takes them all.
-void TestRFConnector::fetchAgain_sameRecordsAsTheyCame_thenRemovalOfAll()
+// Records the clock could not keep stay in the reader: each later
+// synchronisation gives them again as they first came (the backlog still as
+// backlog, with the same times), with the records added meanwhile, and
+// fetches only those; a synchronisation with nothing new is one status. Once
+// kept, one removal takes them all.
+void TestRFConnector::notRemoved_givenAgainAsTheyCame_eachFetchedOnce()
 {
-    peer->connector().setClockOffset(-1000);
-    peer->connector().renumber(7);
+    ConnectorReader &reader = peer->connector();
+    reader.setClockOffset(-1000);
+    reader.renumber(7);
     for (quint32 n : {7, 8})
-        peer->connector().addRecordAt(5000 + n, ring(n), 0);
+        reader.addRecordAt(5000 + n, ring(n), 0);
     QList<LFTAG_INFO> first;
     sync(nullptr, &first);
     QCOMPARE(ringsOf(first), ringTexts({7, 8}));
-    connector->fetchAgain();
 
-    peer->connector().addRecordAt(5009, ring(9), 0);
+    reader.addRecordAt(5009, ring(9), 0);
     QList<LFTAG_INFO> again;
     sync(nullptr, &again);
     QCOMPARE(ringsOf(again), ringTexts({7, 8, 9}));
@@ -200,17 +214,23 @@ void TestRFConnector::fetchAgain_sameRecordsAsTheyCame_thenRemovalOfAll()
     }
     QCOMPARE(again[2].stored, 0);
     QCOMPARE(again[2].time, qint64(6009));
-    connector->fetchAgain();
-    sync(nullptr, &again);
-    QCOMPARE(ringsOf(again), ringTexts({7, 8, 9}));
-    QVERIFY(peer->connector().receivedOf(ConnectorReader::Remove).isEmpty());
+
+    reader.clearReceived();
+    QList<LFTAG_INFO> nothingNew;
+    QVERIFY(sync(nullptr, &nothingNew) & RFConnector::kRecordsHeld);
+    QCOMPARE(ringsOf(nothingNew), ringTexts({7, 8, 9}));
+    QCOMPARE(nothingNew[2].time, again[2].time);
+    QCOMPARE(reader.received().size(), 1);
+    QCOMPARE(reader.receivedOf(ConnectorReader::Status).size(), 1);
 
     connector->removeRecords();
-    const auto removals = peer->connector().receivedOf(ConnectorReader::Remove);
+    const auto removals = reader.receivedOf(ConnectorReader::Remove);
     QCOMPARE(removals.size(), 1);
     QCOMPARE(indexIn(removals[0]), 9u);
-    QCOMPARE(peer->connector().recordCount(), 0);
-    QVERIFY(!(sync() & RFConnector::kRecordsHeld));
+    QCOMPARE(reader.recordCount(), 0);
+    QList<LFTAG_INFO> none;
+    QVERIFY(!(sync(nullptr, &none) & RFConnector::kRecordsHeld));
+    QVERIFY(none.isEmpty());
 }
 
 void TestRFConnector::noRecords_firstSyncStillDone()
@@ -281,39 +301,112 @@ void TestRFConnector::memoryCleared_recordsFromTheNewFirstIndex()
 }
 
 // The reader numbered its memory afresh while the clock could not keep its
-// records: each synchronisation after a fetch again starts at the reader's
-// first record, not at the old, higher index, so a record that comes at or
-// below that index is fetched too, and the removal comes only once all were.
-void TestRFConnector::renumberedWhileNotKept_fetchedAgainFromTheFirstRecord()
+// records: each synchronisation gives every record since the renumbering,
+// each fetched once, and the removal comes only once all were given.
+void TestRFConnector::renumberedWhileNotKept_eachRecordFetchedOnce()
 {
-    peer->connector().renumber(1);
+    ConnectorReader &reader = peer->connector();
+    reader.renumber(1);
     for (quint32 n : {1, 2, 3})
-        peer->connector().addRecord(ring(n), 0);
+        reader.addRecord(ring(n), 0);
     sync();
     connector->removeRecords();
-    QCOMPARE(peer->connector().recordCount(), 0);
+    QCOMPARE(reader.recordCount(), 0);
 
-    peer->connector().renumber(1);
+    reader.renumber(1);
+    reader.clearReceived();
     QStringList expected;
     QList<LFTAG_INFO> tags;
     for (quint32 n = 11; n <= 14; ++n) {
-        peer->connector().addRecord(ring(n), 0);
+        reader.addRecord(ring(n), 0);
         expected << ringText(n);
         // Two polls: the one that finds the new record, and one more.
         for (int poll = 0; poll < 2; ++poll) {
             sync(nullptr, &tags);
             QCOMPARE(ringsOf(tags), expected);
-            connector->fetchAgain();
         }
     }
-    sync(nullptr, &tags);
-    QCOMPARE(ringsOf(tags), expected);
+    // Each fetched once; the last one fetched by an earlier poll is read
+    // again before the next ones are fetched, and before the removal.
+    QList<quint32> fetched;
+    for (const auto &request : reader.receivedOf(ConnectorReader::Record))
+        fetched << indexIn(request);
+    QCOMPARE(fetched, (QList<quint32>{1, 1, 2, 2, 3, 3, 4}));
     connector->removeRecords();
-    const auto removals = peer->connector().receivedOf(ConnectorReader::Remove);
-    QCOMPARE(removals.size(), 2);
-    QCOMPARE(indexIn(removals[0]), 3u);
-    QCOMPARE(indexIn(removals[1]), 4u);
-    QCOMPARE(peer->connector().recordCount(), 0);
+    QCOMPARE(indexIn(reader.receivedOf(ConnectorReader::Record).last()), 4u);
+    const auto removals = reader.receivedOf(ConnectorReader::Remove);
+    QCOMPARE(removals.size(), 1);
+    QCOMPARE(indexIn(removals[0]), 4u);
+    QCOMPARE(reader.recordCount(), 0);
+}
+
+void TestRFConnector::renumbered_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<int>("anew");
+    QTest::addColumn<bool>("statusBetween");
+    // The reader holds, by the clock's next status, as many records as the
+    // clock removed: its first and last index equal the clock's.
+    QTest::newRow("1 removed, 1 anew") << 1 << true << 1 << false;
+    QTest::newRow("3 removed, 3 anew at once") << 3 << true << 3 << false;
+    QTest::newRow("3 removed, 5 anew") << 3 << true << 5 << false;
+    QTest::newRow("3 removed, 2 anew") << 3 << true << 2 << false;
+    // A status of the empty memory between the renumbering and its records.
+    QTest::newRow("3 removed, empty, then 3 anew") << 3 << true << 3 << true;
+    // Nothing removed yet: the status shows nothing, the record at the last
+    // index fetched does.
+    QTest::newRow("3 not removed, 3 anew") << 3 << false << 3 << false;
+    QTest::newRow("3 not removed, 5 anew") << 3 << false << 5 << false;
+}
+
+// The reader numbers afresh from 1, after a removal or before one: every
+// record of the new numbering is given before a removal takes it, and each
+// removal takes only records the synchronisation before it gave.
+void TestRFConnector::renumbered()
+{
+    QFETCH(int, first);
+    QFETCH(bool, removed);
+    QFETCH(int, anew);
+    QFETCH(bool, statusBetween);
+    ConnectorReader &reader = peer->connector();
+    reader.renumber(1);
+    for (int n = 1; n <= first; ++n)
+        reader.addRecord(ring(quint32(n)), 0);
+    QList<LFTAG_INFO> tags;
+    sync(nullptr, &tags);
+    QCOMPARE(int(tags.size()), first);
+    if (removed)
+        connector->removeRecords();
+
+    reader.renumber(1);
+    if (statusBetween) {
+        QVERIFY(!(sync(nullptr, &tags) & RFConnector::kRecordsHeld));
+        QVERIFY(tags.isEmpty());
+    }
+    QSet<QString> anewRings;
+    for (int n = 1; n <= anew; ++n) {
+        reader.addRecord(ring(quint32(100 + n)), 0);
+        anewRings.insert(ringText(quint32(100 + n)));
+    }
+    QSet<QString> given;
+    for (int poll = 0; poll < 3 && reader.recordCount() > 0; ++poll) {
+        sync(nullptr, &tags);
+        const QStringList list = ringsOf(tags);
+        given.unite(QSet<QString>(list.cbegin(), list.cend()));
+        const QList<ConnectorReader::RingRecord> before = reader.records();
+        connector->removeRecords();
+        const QList<ConnectorReader::RingRecord> after = reader.records();
+        for (const ConnectorReader::RingRecord &record : before) {
+            const QString text = QString::fromLatin1(record.ring.toHex().toUpper());
+            const bool gone = std::none_of(after.cbegin(), after.cend(), [&record](const auto &left) {
+                return left.ring == record.ring;
+            });
+            QVERIFY2(!gone || list.contains(text), qPrintable(text + QStringLiteral(" removed unread")));
+        }
+    }
+    QCOMPARE(reader.recordCount(), 0);
+    QVERIFY(given.contains(anewRings));
 }
 
 void TestRFConnector::failedRecordRequest_advancesNothing()
@@ -383,9 +476,9 @@ void TestRFConnector::connect_resetsTheSynchronisation()
     connector->resetTime();
     peer->connector().addRecordAt(5000, ring(2), 0);
     sync(nullptr, &tags);
-    QCOMPARE(ringsOf(tags), ringTexts({2}));
-    QCOMPARE(tags[0].time, qint64(9000));
-    QCOMPARE(tags[0].stored, 0);
+    QCOMPARE(ringsOf(tags), ringTexts({1, 2}));
+    QCOMPARE(tags[1].time, qint64(9000));
+    QCOMPARE(tags[1].stored, 0);
 
     // A reconnection: the backlog comes again, stored, with a fresh offset.
     peer->connector().setClockOffset(-2000);
@@ -481,6 +574,90 @@ void TestRFConnector::endIndex_doesNotWrap()
     QCOMPARE(tags[0].time, std::numeric_limits<qint64>::max());
     connector->removeRecords();
     QCOMPARE(indexIn(reader.receivedOf(ConnectorReader::Remove).last()), 0xFFFFFFFFu);
+}
+
+void TestRFConnector::model_noRecordRemovedUnread_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {1u, 2u, 3u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+// A seeded run of the reader and the clock side by side: records land, the
+// reader numbers afresh from 1 (its memory lost), the link connects afresh, a
+// record answer is garbled, a removal is refused, and the clock keeps or does
+// not keep what it was given, in random order. A removal never takes a record
+// that the list just kept did not hold.
+void TestRFConnector::model_noRecordRemovedUnread()
+{
+    QFETCH(quint32, seed);
+    constexpr int kSteps = 1000;
+    QRandomGenerator random(seed);
+    ConnectorReader &reader = peer->connector();
+    const auto ringsHeld = [&reader] {
+        QSet<QString> held;
+        for (const ConnectorReader::RingRecord &record : reader.records())
+            held.insert(QString::fromLatin1(record.ring.toHex().toUpper()));
+        return held;
+    };
+    quint32 nextRing = 1;
+    int removedRecords = 0;
+    int renumberings = 0;
+    int reconnections = 0;
+    for (int step = 0; step < kSteps; ++step) {
+        const int action = int(random.bounded(100));
+        if (action < 30) {
+            for (int n = int(random.bounded(1, 4)); n > 0; --n)
+                reader.addRecord(ring(nextRing++), 0);
+        } else if (action < 36) {
+            reader.renumber(1);
+            ++renumberings;
+        } else if (action < 39) {
+            connector->connect();
+            ++reconnections;
+        } else if (action < 41) {
+            ConnectorReader::Fault garbled;
+            garbled.badCrc = true;
+            garbled.times = 1;
+            reader.setFault(ConnectorReader::Record, garbled);
+        } else {
+            QList<LFTAG_INFO> tags;
+            try {
+                sync(nullptr, &tags);
+            } catch (const VexException &) {
+                reader.clearFaults();
+                connector->connect(); // as the link thread does after a failed poll
+                ++reconnections;
+                continue;
+            }
+            if (tags.isEmpty() || random.bounded(100) < 40)
+                continue; // not kept: the reader keeps them
+            const QStringList given = ringsOf(tags);
+            if (random.bounded(100) < 5) {
+                ConnectorReader::Fault refused;
+                refused.status = 9;
+                refused.times = 1;
+                reader.setFault(ConnectorReader::Remove, refused);
+            }
+            const QSet<QString> before = ringsHeld();
+            try {
+                connector->removeRecords();
+            } catch (const VexException &) {
+                connector->connect();
+                ++reconnections;
+            }
+            const QSet<QString> removed = before - ringsHeld();
+            for (const QString &ring : removed)
+                QVERIFY2(given.contains(ring), qPrintable(QStringLiteral("step %1: ring %2 removed unread, given %3")
+                                                              .arg(step)
+                                                              .arg(ring, given.join(QLatin1Char(' ')))));
+            removedRecords += int(removed.size());
+        }
+    }
+    // The run did what it is for.
+    QVERIFY(removedRecords > 100);
+    QVERIFY(renumberings > 20);
+    QVERIFY(reconnections > 20);
 }
 
 QTEST_GUILESS_MAIN(TestRFConnector)

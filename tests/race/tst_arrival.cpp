@@ -16,6 +16,7 @@
 #include "storagefixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -277,6 +278,10 @@ private slots:
     void twoReaders_oneRing_neitherToldWhileInMemoryOnly();
     void doneReadings_forgottenOnceNoReaderHandsThemAgain_data();
     void doneReadings_forgottenOnceNoReaderHandsThemAgain();
+    void holdLongerThanRemembered_nothingTwice();
+    void readingBeforeBasketing_thenLanding_landingStored_data();
+    void readingBeforeBasketing_thenLanding_landingStored();
+    void repeatOfAReadingNotStored_judgedInItsPlace();
     void finishedEngine_ignoresQueuedReadings();
     void readingFromAReceiverInTheEngineThread_waitsItsTurn();
 };
@@ -1232,41 +1237,155 @@ void TestArrival::twoReaders_oneRing_neitherToldWhileInMemoryOnly()
 
 void TestArrival::doneReadings_forgottenOnceNoReaderHandsThemAgain_data()
 {
-    QTest::addColumn<bool>("readersHold"); // a reading waits in memory only
-    QTest::addColumn<qint64>("ageMs");
+    QTest::addColumn<qint64>("heldEndedAgoMs"); // a reading last waited outside the file
+    QTest::addColumn<qint64>("doneAgoMs");
     QTest::addColumn<int>("doneSince");
     QTest::addColumn<bool>("remembered");
-    QTest::newRow("lists held, an hour old") << true << qint64(3600000) << 0 << true;
-    QTest::newRow("nothing held, within the bound")
-        << false << ArrivalBounds::kDoneRememberedMs - 1 << 0 << true;
-    QTest::newRow("nothing held, at the bound") << false << ArrivalBounds::kDoneRememberedMs << 0 << false;
-    QTest::newRow("lists held, the most done since") << true << qint64(0) << ArrivalBounds::kDoneRememberedMax - 1
-                                                     << true;
-    QTest::newRow("lists held, more than the most") << true << qint64(0) << ArrivalBounds::kDoneRememberedMax << false;
+    constexpr qint64 kBound = ArrivalBounds::kDoneRememberedMs;
+    QTest::newRow("held now, done an hour ago") << qint64(0) << qint64(3600000) << 0 << true;
+    QTest::newRow("hold ended within the bound, done an hour ago") << kBound - 1 << qint64(3600000) << 0 << true;
+    QTest::newRow("hold ended at the bound, done an hour ago") << kBound << qint64(3600000) << 0 << false;
+    QTest::newRow("hold ended long ago, done within the bound") << qint64(3600000) << kBound - 1 << 0 << true;
+    QTest::newRow("hold ended long ago, done at the bound") << qint64(3600000) << kBound << 0 << false;
+    QTest::newRow("held now, the most done since") << qint64(0) << qint64(0) << ArrivalBounds::kDoneRememberedMax - 1
+                                                    << true;
+    QTest::newRow("held now, more than the most") << qint64(0) << qint64(0) << ArrivalBounds::kDoneRememberedMax
+                                                   << false;
 }
 
 // What the engine is done with is known as long as a reader may hand it
-// again: while some reading waits in memory only (its reader hands its whole
-// list at every poll), else for a few seconds; never more than the longest
-// list a module keeps.
+// again: a reader hands its whole list at every poll until every reading of
+// it is kept, so for a few seconds past both the reading's finish and the
+// end of the hold; never more than the longest list a module keeps.
 void TestArrival::doneReadings_forgottenOnceNoReaderHandsThemAgain()
 {
-    QFETCH(bool, readersHold);
-    QFETCH(qint64, ageMs);
+    QFETCH(qint64, heldEndedAgoMs);
+    QFETCH(qint64, doneAgoMs);
     QFETCH(int, doneSince);
     QFETCH(bool, remembered);
+    constexpr qint64 kPruneMs = 7200000;
     DoneReadings done;
     const DoneReadings::Key key = DoneReadings::keyOf(reading(QStringLiteral("A0000001"), kNowMs, 0, QString(), 7));
-    done.add(key, 0);
+    done.add(key, kPruneMs - doneAgoMs);
     for (int i = 0; i < doneSince; ++i)
-        done.add(DoneReadings::keyOf(reading(QStringLiteral("B0000001"), kNowMs + i)), ageMs);
-    done.prune(ageMs, readersHold, ArrivalBounds::kDoneRememberedMs, ArrivalBounds::kDoneRememberedMax);
+        done.add(DoneReadings::keyOf(reading(QStringLiteral("B0000001"), kNowMs + i)), kPruneMs);
+    done.prune(kPruneMs, kPruneMs - heldEndedAgoMs, ArrivalBounds::kDoneRememberedMs,
+               ArrivalBounds::kDoneRememberedMax);
     QCOMPARE(done.contains(key), remembered);
     // Another time, random number or uid is another reading.
     QVERIFY(!done.contains(DoneReadings::keyOf(reading(QStringLiteral("A0000001"), kNowMs + 1, 0, QString(), 7))));
     QVERIFY(!done.contains(DoneReadings::keyOf(reading(QStringLiteral("A0000001"), kNowMs, 0, QString(), 8))));
     QVERIFY(!done.contains(DoneReadings::keyOf(reading(QStringLiteral("A0000001"), kNowMs, 0, QStringLiteral("0A0B0C0D"), 7))));
     QVERIFY(done.size() <= ArrivalBounds::kDoneRememberedMax);
+}
+
+// A hold that outlasts the time finished readings are remembered: a reading
+// stored early in it is handed again by its reader at every poll until the
+// hold ends, and at the poll after: it is neither shown, queued nor held
+// again.
+void TestArrival::holdLongerThanRemembered_nothingTwice()
+{
+    constexpr qint64 kRememberedMs = 400;
+    constexpr int kPollMs = 100;
+    Rig rig;
+    rig.bo.setDoneRememberedMs(kRememberedMs);
+    const QString held = QLatin1String(ArrivalJournal::kFileName);
+    QVERIFY(QDir().mkdir(held));
+    auto removeFolder = qScopeGuard([&held] { QDir().rmdir(held); });
+    rig.start();
+    QSignalSpy shown(&rig.bo, &PigeonBo::tagScaned);
+    const LFTAG_INFO early = reading(QStringLiteral("A0000001"), kNowMs - 3000);
+    const LFTAG_INFO late = reading(QStringLiteral("A0000002"), kNowMs - 2000);
+    QVERIFY(!rig.handList({early}));
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-01")).ringTime, early.time);
+
+    QVERIFY(rig.db.failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
+    QElapsedTimer hold;
+    hold.start();
+    while (hold.elapsed() < 3 * kRememberedMs) {
+        QVERIFY(!rig.handList({early, late}));
+        QTest::qWait(kPollMs);
+    }
+    QCOMPARE(rig.bo.waitingInMemoryOnly(), 1);
+    QVERIFY(rig.db.exec(QStringLiteral("DROP TRIGGER fail_INSERT_Log")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.waitingArrivals(), 0, kWaitMs);
+    QVERIFY(rig.handList({early, late}));
+    QCOMPARE(rig.bo.waitingArrivals(), 0);
+    QCOMPARE(shown.count(), 2);
+    QCOMPARE(rig.logRows(), 2);
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-02")).ringTime, late.time);
+}
+
+// A pigeon read at the loft before its basketing (morning exercise) and at
+// its landing: the connector's backlog holds both, and the engine judges
+// each (the first is from before basketing, the second is the arrival); the
+// module's live landing that comes while such a reading waits behind a
+// failing store is the arrival too.
+void TestArrival::readingBeforeBasketing_thenLanding_landingStored_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<bool>("liveLanding");
+    const QString uid = QStringLiteral("0A0B0C0D");
+    QTest::newRow("backlog, no uid") << QString() << false;
+    QTest::newRow("backlog, a uid") << uid << false;
+    QTest::newRow("live landing behind it, no uid") << QString() << true;
+    QTest::newRow("live landing behind it, a uid") << uid << true;
+}
+
+void TestArrival::readingBeforeBasketing_thenLanding_landingStored()
+{
+    QFETCH(QString, uid);
+    QFETCH(bool, liveLanding);
+    Rig rig;
+    rig.start();
+    const LFTAG_INFO exercise = reading(QStringLiteral("A0000001"), kMarkMs - 600000, 1, uid, 3);
+    const LFTAG_INFO landing = reading(QStringLiteral("A0000001"), kNowMs - 1000, liveLanding ? 0 : 1, uid, 4);
+    if (liveLanding) {
+        // Another pigeon's arrival fails to store; the reading from before
+        // basketing waits behind it when the landing comes.
+        QVERIFY(rig.db.failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
+        rig.handList({reading(QStringLiteral("A0000002"), kNowMs - 2000), exercise});
+        QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldArrivals(), 2, kWaitMs);
+        rig.handList({landing});
+        QVERIFY(rig.db.exec(QStringLiteral("DROP TRIGGER fail_INSERT_Log")));
+    } else {
+        rig.handList({exercise, landing});
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.waitingArrivals(), 0, kWaitMs);
+    const Arrival arrival = rig.arrival(QStringLiteral("NL-24-01"));
+    QCOMPARE(arrival.ringTime, landing.time);
+    QCOMPARE(arrival.rand, 4);
+    QCOMPARE(arrival.uidTime, uid.isEmpty() ? 0 : landing.time);
+    QCOMPARE(arrival.order, liveLanding ? 2 : 1);
+    QCOMPARE(rig.logRows(), liveLanding ? 2 : 1);
+}
+
+// A live reading that still waits stands for the later live readings of its
+// ring, which add nothing once it is stored. Finished without being stored
+// (here its record's row changed under it, so the update took no row), it
+// makes none of them done: the first of them is judged in its place.
+void TestArrival::repeatOfAReadingNotStored_judgedInItsPlace()
+{
+    Rig rig;
+    rig.start();
+    const LFTAG_INFO first = reading(QStringLiteral("A0000001"), kNowMs - 9000);
+    const LFTAG_INFO repeat = reading(QStringLiteral("A0000001"), kNowMs - 1000);
+    QVERIFY(rig.db.failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
+    QVERIFY(rig.handList({first})); // in the held-arrivals file
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldArrivals(), 1, kWaitMs);
+    rig.tick(kHoldTicks); // the live ring's 5 s hold is over: the repeat is looked at
+    QVERIFY(rig.handList({repeat}));
+    QCOMPARE(rig.bo.waitingArrivals(), 1); // it goes with the first one
+
+    QVERIFY(rig.db.exec(QStringLiteral("CREATE TRIGGER row_changed BEFORE UPDATE ON Record WHEN NEW.BackTimeEring=%1 "
+                                       "BEGIN SELECT RAISE(IGNORE); END")
+                            .arg(first.time)));
+    QVERIFY(rig.db.exec(QStringLiteral("DROP TRIGGER fail_INSERT_Log")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.waitingArrivals(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.arrival(QStringLiteral("NL-24-01")).ringTime, repeat.time, kWaitMs);
+    QCOMPARE(rig.logRows(), 1);
+    // Its reader is told once it is stored.
+    QVERIFY(rig.handList({repeat}));
 }
 
 void TestArrival::finishedEngine_ignoresQueuedReadings()

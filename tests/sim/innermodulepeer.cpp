@@ -103,6 +103,11 @@ void InnerModulePeer::presentTag(const QString &ringHex, const QString &uidHex, 
 void InnerModulePeer::presentTagsAtOnce(const QList<Reading> &readings)
 {
     QMutexLocker l(&moduleMutex);
+    appendAtOnce(readings);
+}
+
+void InnerModulePeer::appendAtOnce(const QList<Reading> &readings)
+{
     ++tagVer;
     for (const Reading &r : readings) {
         Tag tag;
@@ -139,7 +144,7 @@ QList<InnerModulePeer::Tag> InnerModulePeer::tags() const
     return tagList;
 }
 
-void InnerModulePeer::reboot()
+void InnerModulePeer::reboot(const QList<Reading> &readAtOnce)
 {
     QMutexLocker l(&moduleMutex);
     tagList.clear();
@@ -147,6 +152,8 @@ void InnerModulePeer::reboot()
     channelView.clear();
     channelVer = 1;
     tagVer = 1;
+    if (!readAtOnce.isEmpty())
+        appendAtOnce(readAtOnce);
 }
 
 void InnerModulePeer::setCountsAllOnes(bool on)

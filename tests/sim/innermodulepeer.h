@@ -88,8 +88,9 @@ public:
     quint32 channelVersion() const;
     quint32 tagVersion() const;
     QList<Tag> tags() const;
-    // A restart of the module: the tag list is lost and both versions are 1.
-    void reboot();
+    // A restart of the module: the tag list is lost and both versions are 1;
+    // then the rings it reads at once, before it answers again.
+    void reboot(const QList<Reading> &readAtOnce = {});
 
     // Faults of the race commands.
     void setCountsAllOnes(bool on); // channel and tag counts 0xFFFFFFFF
@@ -122,6 +123,8 @@ private:
     };
 
     bool answerRace(const RingWire::Frame &command, quint16 *status, QByteArray *data);
+    // One change of the tag list for all of them. Under moduleMutex.
+    void appendAtOnce(const QList<Reading> &readings);
     // Stamps the listed entry that a getTag answer carries, the first time.
     void noteFirstAnswer(const Tag &sent);
     // A matching once-failure: its status, or false for no answer at all.

@@ -1,0 +1,216 @@
+#include "race/waitingreadings.h"
+
+#include <algorithm>
+
+namespace {
+const char kNoUid[] = "00000000";
+} // namespace
+
+bool WaitingReadings::hasUid(const QString &uid)
+{
+    return !uid.isEmpty() && uid != QLatin1String(kNoUid);
+}
+
+bool WaitingReadings::isEmpty() const
+{
+    return order.empty();
+}
+
+int WaitingReadings::size() const
+{
+    return int(order.size());
+}
+
+const WaitingReadings::Reading *WaitingReadings::first() const
+{
+    return order.empty() ? nullptr : &order.front();
+}
+
+bool WaitingReadings::contains(quint64 id) const
+{
+    return byId.contains(id);
+}
+
+quint64 WaitingReadings::append(const LFTAG_INFO &tag, int slot, qint64 nowMs)
+{
+    return insert(order.end(), tag, slot, nowMs)->id;
+}
+
+void WaitingReadings::prepend(const QList<QPair<int, LFTAG_INFO>> &slotted, qint64 nowMs)
+{
+    const Order::iterator before = order.begin();
+    for (const auto &entry : slotted)
+        insert(before, entry.second, entry.first, nowMs);
+}
+
+WaitingReadings::Reading WaitingReadings::take(quint64 id, bool repeatsInItsPlace, qint64 nowMs)
+{
+    const auto found = byId.constFind(id);
+    if (found == byId.cend())
+        return Reading();
+    const Order::iterator at = found.value();
+    if (repeatsInItsPlace) {
+        for (const LFTAG_INFO &repeat : std::as_const(at->repeats))
+            insert(at, repeat, kBeingKept, nowMs);
+    }
+    return erase(at, nowMs);
+}
+
+QList<WaitingReadings::Reading> WaitingReadings::takeAll(qint64 nowMs)
+{
+    QList<Reading> all(order.cbegin(), order.cend());
+    order.clear();
+    byId.clear();
+    byRing.clear();
+    if (!outside.isEmpty())
+        outsideEmptiedMs = nowMs;
+    outside.clear();
+    notKeptCount = 0;
+    return all;
+}
+
+void WaitingReadings::setSlot(quint64 id, int slot, qint64 nowMs)
+{
+    const auto found = byId.constFind(id);
+    if (found == byId.cend())
+        return;
+    found.value()->slot = slot;
+    setOutside(id, slot, nowMs);
+}
+
+QList<WaitingReadings::Reading> WaitingReadings::outsideFile() const
+{
+    QList<Reading> readings;
+    readings.reserve(outside.size());
+    for (auto it = outside.cbegin(); it != outside.cend(); ++it)
+        readings.append(*byId.value(it.key()));
+    return readings;
+}
+
+void WaitingReadings::markBeingKeptNotKept()
+{
+    for (auto it = outside.begin(); it != outside.end(); ++it) {
+        if (it.value() == kBeingKept) {
+            it.value() = kNotKept;
+            byId.value(it.key())->slot = kNotKept;
+            ++notKeptCount;
+        }
+    }
+}
+
+int WaitingReadings::outsideFileCount() const
+{
+    return int(outside.size());
+}
+
+int WaitingReadings::inMemoryOnly() const
+{
+    return notKeptCount;
+}
+
+bool WaitingReadings::anyOutsideFile(const QList<quint64> &ids) const
+{
+    if (outside.isEmpty())
+        return false;
+    return std::any_of(ids.cbegin(), ids.cend(), [this](quint64 id) { return outside.contains(id); });
+}
+
+qint64 WaitingReadings::lastOutsideFileMs(qint64 nowMs) const
+{
+    return outside.isEmpty() ? outsideEmptiedMs : nowMs;
+}
+
+bool WaitingReadings::holds(const DoneReadings::Key &key) const
+{
+    const auto found = byRing.constFind(key.eRing);
+    return found != byRing.cend()
+        && std::any_of(found->cbegin(), found->cend(), [&key](const RingEntry &entry) { return entry.key == key; });
+}
+
+QList<quint64> WaitingReadings::idsOfRing(const QString &eRing) const
+{
+    QList<quint64> ids;
+    const auto found = byRing.constFind(eRing);
+    if (found != byRing.cend()) {
+        for (const RingEntry &entry : *found)
+            ids.append(entry.id);
+    }
+    return ids;
+}
+
+quint64 WaitingReadings::standingFor(const LFTAG_INFO &tag) const
+{
+    if (tag.stored != 0)
+        return 0;
+    const auto found = byRing.constFind(tag.eRing);
+    if (found == byRing.cend())
+        return 0;
+    // A reading with a uid adds the uid's time unless the waiting one
+    // brings a uid too.
+    const bool withUid = hasUid(tag.uid);
+    for (const RingEntry &entry : *found) {
+        if (entry.stands && (!withUid || hasUid(entry.key.uid)))
+            return entry.id;
+    }
+    return 0;
+}
+
+void WaitingReadings::addRepeat(quint64 id, const LFTAG_INFO &tag)
+{
+    const auto found = byId.constFind(id);
+    if (found == byId.cend())
+        return;
+    found.value()->repeats.append(tag);
+    byRing[tag.eRing].append(RingEntry{id, DoneReadings::keyOf(tag), false});
+}
+
+WaitingReadings::Order::iterator WaitingReadings::insert(Order::iterator before, const LFTAG_INFO &tag, int slot,
+                                                         qint64 nowMs)
+{
+    const quint64 id = nextId++;
+    const Order::iterator at = order.insert(before, Reading{id, tag, slot, nowMs, {}});
+    byId.insert(id, at);
+    byRing[tag.eRing].append(RingEntry{id, DoneReadings::keyOf(tag), tag.stored == 0});
+    setOutside(id, slot, nowMs);
+    return at;
+}
+
+WaitingReadings::Reading WaitingReadings::erase(Order::iterator at, qint64 nowMs)
+{
+    Reading reading = std::move(*at);
+    order.erase(at);
+    byId.remove(reading.id);
+    unindexRing(reading);
+    setOutside(reading.id, 0, nowMs);
+    return reading;
+}
+
+void WaitingReadings::unindexRing(const Reading &reading)
+{
+    // A reading's repeats are of its own ring: one list holds them all.
+    const auto found = byRing.find(reading.tag.eRing);
+    if (found == byRing.end())
+        return;
+    found->removeIf([&reading](const RingEntry &entry) { return entry.id == reading.id; });
+    if (found->isEmpty())
+        byRing.erase(found);
+}
+
+void WaitingReadings::setOutside(quint64 id, int slot, qint64 nowMs)
+{
+    const auto found = outside.find(id);
+    const int was = found == outside.end() ? 0 : found.value();
+    if (was == kNotKept)
+        --notKeptCount;
+    if (slot < 0) {
+        outside.insert(id, slot);
+        if (slot == kNotKept)
+            ++notKeptCount;
+        return;
+    }
+    if (found == outside.end())
+        return;
+    outside.erase(found);
+    if (outside.isEmpty())
+        outsideEmptiedMs = nowMs;
+}
