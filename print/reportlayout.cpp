@@ -311,6 +311,11 @@ QStringList ReportLayout::wrappedLines(const QString &label, const QString &valu
             // with the next word.
             const qsizetype blank = value.lastIndexOf(QLatin1Char(' '), at + room - 1);
             taken = blank > at ? blank + 1 - at : room;
+            // A character outside the basic plane (an emoji, a rare CJK
+            // letter) is two units: it goes to the next line whole, or
+            // stays whole on a line that has room for nothing else.
+            if (value.at(at + taken - 1).isHighSurrogate() && value.at(at + taken).isLowSurrogate())
+                taken += taken > 1 ? -1 : 1;
         }
         lines << line + value.mid(at, taken);
         at += taken;

@@ -90,7 +90,9 @@ public:
     // as wide as the label (none when the label takes half the frame), so
     // that the value stands as one block. A line breaks after the last blank
     // that leaves it inside the frame, or at the frame where the line has
-    // no blank; every character of the value is printed, in order.
+    // no blank, but never inside a character of two UTF-16 units (it goes
+    // to the next line whole); every character of the value is printed, in
+    // order.
     static QStringList wrappedLines(const QString &label, const QString &value);
     // Time set by the club system and the member's clock at basketing.
     static void printMarkTimes(ReportPrinter &report, const RaceInfo &race);

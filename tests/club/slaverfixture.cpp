@@ -43,6 +43,7 @@ void HandlerTransport::newStay()
 bool HandlerTransport::send(const QByteArray &bytes, int baud)
 {
     Q_UNUSED(baud);
+    sent += bytes;
     port.queueInput(bytes);
     for (int poll = 0; poll < kMaxPollsPerSend && port.inputWaiting() > 0; ++poll) {
         // What the link thread does with a failed poll: drop it and go on.

@@ -36,6 +36,7 @@ public:
     QList<int> moduleModes;
     QStringList tips;
     int exceptionsOut = 0;   // exceptions that left parseRequest
+    QByteArray sent;         // every byte the peer sent
 
 private:
     std::unique_ptr<MorlanSlaverHandler> slaver;

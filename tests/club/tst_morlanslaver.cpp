@@ -26,6 +26,8 @@ private slots:
     void authenticate();
     void authenticate_shortChallenge_keepsTheKey();
     void authenticate_peerConsoleLearnsTheIdWithInfo();
+    void peerConsole_requestOverAFrame_refusedAndNotSent_data();
+    void peerConsole_requestOverAFrame_refusedAndNotSent();
     void initialise_data();
     void initialise();
     void initialise_refused_data();
@@ -217,6 +219,58 @@ void TestMorlanSlaver::authenticate_peerConsoleLearnsTheIdWithInfo()
              QStringLiteral("ok"));
     QVERIFY(console.execute(QStringLiteral("auth 05060708"), &quit).startsWith(QLatin1String("auth ok key ")));
     QVERIFY(!quit);
+}
+
+void TestMorlanSlaver::peerConsole_requestOverAFrame_refusedAndNotSent_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<int>("dataBytes"); // the frame's data: a call's text and its tag, a tip's text
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("json, a full frame") << "json" << 255 << true;
+    QTest::newRow("json, a byte more") << "json" << 256 << false;
+    QTest::newRow("json, past two frames") << "json" << 600 << false;
+    QTest::newRow("faulty call, a byte more") << "faulty badsum" << 256 << false;
+    QTest::newRow("tip, a full frame") << "tip" << 255 << true;
+    QTest::newRow("tip, a byte more") << "tip" << 256 << false;
+}
+
+// The length byte of a request counts its data bytes, so one frame holds
+// 255 of them: the console sends a call or a tip that fills a frame whole,
+// and refuses a longer one, saying so, rather than send a frame whose
+// length byte wrapped (which the clock rejects as a bad check byte).
+void TestMorlanSlaver::peerConsole_requestOverAFrame_refusedAndNotSent()
+{
+    QFETCH(QString, verb);
+    QFETCH(int, dataBytes);
+    QFETCH(bool, fits);
+    SlaverFixture f;
+    seedClock(f);
+    f.openSession(false);
+    f.link.sent.clear();
+    const bool tip = verb == QLatin1String("tip");
+    const QByteArray head = tip ? QByteArray("Loft ") : QByteArray(R"({"method":"getParams","pad":")");
+    const QByteArray tail = tip ? QByteArray() : QByteArray(R"("})");
+    const int textBytes = dataBytes - (tip ? 0 : PcPeer::kTagBytes);
+    const QByteArray text = head + QByteArray(textBytes - head.size() - tail.size(), 'x') + tail;
+    MessageCapture capture;
+    PcPeerConsole console(&f.peer);
+    bool quit = false;
+    const QString answer = console.execute(verb + QLatin1Char(' ') + QString::fromLatin1(text), &quit);
+    QVERIFY(!capture.contains(QStringLiteral("crc error")));
+    if (!fits) {
+        QVERIFY2(answer.startsWith(QLatin1String("error: ")) && answer.contains(QString::number(dataBytes))
+                     && answer.contains(QLatin1String("at most 255")) && answer.contains(QLatin1String("nothing sent")),
+                 qPrintable(answer));
+        QCOMPARE(f.link.sent, QByteArray());
+        return;
+    }
+    QCOMPARE(quint8(f.link.sent.at(3)), quint8(dataBytes));
+    if (tip) {
+        QCOMPARE(answer, QStringLiteral("ok"));
+        QCOMPARE(f.link.tips, QStringList{QString::fromLatin1(text)});
+    } else {
+        QCOMPARE(answer, QStringLiteral(R"({"result":{"userMode":2}})"));
+    }
 }
 
 void TestMorlanSlaver::initialise_data()

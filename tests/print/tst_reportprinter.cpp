@@ -496,18 +496,34 @@ void TestReportPrinter::longAddress_carriedOnWhole_data()
         << solid.left(50) << QStringList{"ADDRESS: " + solid.left(50) + " - Oostende - 8400"};
     QTest::newRow("one character more: the post code goes on")
         << solid.left(51) << QStringList{"ADDRESS: " + solid.left(51) + " - Oostende - ", indent + "8400"};
+    // Two UTF-16 units each; the printer writes each unit as "?".
+    const QString dove = QString::fromUtf8("\U0001F54A");
+    const QString rareLetter = QString::fromUtf8("\U00020BB7");
+    QTest::newRow("an emoji across the frame: it goes on whole")
+        << solid.left(67) + dove + solid.mid(67, 10)
+        << QStringList{"ADDRESS: " + solid.left(67), indent + dove + solid.mid(67, 10) + " - Oostende - 8400"};
+    QTest::newRow("a rare letter ending at the frame: it stays on the line")
+        << solid.left(66) + rareLetter + solid.mid(66, 10)
+        << QStringList{"ADDRESS: " + solid.left(66) + rareLetter, indent + solid.mid(66, 10) + " - Oostende - 8400"};
 }
 
 // An address longer than the frame goes on in lines of its own, each
 // inside the frame and starting under the address, and loses nothing: the
 // lines after the label and the blanks before the address give it back
 // whole, in order. A line breaks after the last blank that fits, inside a
-// word only where the line has no blank; the page keeps its length, the
+// word only where the line has no blank, and never between the two units
+// of a character outside the basic plane; the page keeps its length, the
 // address's lines taken from its records.
 void TestReportPrinter::longAddress_carriedOnWhole()
 {
     QFETCH(QString, street);
     QFETCH(QStringList, lines);
+    const QString label = QStringLiteral("ADDRESS: ");
+    const QString address = street + QStringLiteral(" - Oostende - 8400");
+    QCOMPARE(ReportLayout::wrappedLines(label, address), lines);
+    // What the printer receives: ISO 8859-1, a unit it lacks as "?".
+    for (QString &line : lines)
+        line = QString::fromLatin1(line.toLatin1());
     LoftInfo info = loft();
     info.street = street;
     PigeonsAssignmentReport report;
@@ -517,7 +533,6 @@ void TestReportPrinter::longAddress_carriedOnWhole()
     QCOMPARE(printed.size(), 1);
     const QStringList &page = printed.first();
     QCOMPARE(page.size(), 62);
-    const QString label = QStringLiteral("ADDRESS: ");
     constexpr int kFirst = 4; // title, rule, club line, member line
     const QStringList addressLines = page.mid(kFirst, lines.size());
     QCOMPARE(addressLines, lines);
@@ -526,7 +541,7 @@ void TestReportPrinter::longAddress_carriedOnWhole()
         QVERIFY2(line.size() <= ReportLayout::kLineChars, qPrintable(line));
         whole += line.mid(label.size());
     }
-    QCOMPARE(whole, street + QStringLiteral(" - Oostende - 8400"));
+    QCOMPARE(whole, QString::fromLatin1(address.toLatin1()));
     // Then the list goes on as with a short address: an empty line, the
     // column heads and the birds.
     const int next = kFirst + int(lines.size());

@@ -377,6 +377,8 @@ private slots:
     void values_keepABlankBeforeTheNextLabel();
     void linePieces_valuesWholeInsideTheFrame_data();
     void linePieces_valuesWholeInsideTheFrame();
+    void assignmentList_totalsAfterTheBirdLines_data();
+    void assignmentList_totalsAfterTheBirdLines();
 
 private:
     QList<Pages> printLists(QString *problem);
@@ -749,6 +751,49 @@ void TestTranslatedLists::linePieces_valuesWholeInsideTheFrame()
                                             names.contains(i)};
     }
     QCOMPARE(ReportLayout::linePieces(line, values), pieces);
+}
+
+void TestTranslatedLists::assignmentList_totalsAfterTheBirdLines_data()
+{
+    languageRows();
+}
+
+// The ring-assignment list in every language: the line that ends the bird
+// lines stands before the totals. After an even number of birds it is
+// empty; after an odd number it ends the last bird's half line, so the
+// totals follow that line directly, in English as in any language.
+void TestTranslatedLists::assignmentList_totalsAfterTheBirdLines()
+{
+    QFETCH(QString, code);
+    const Birds four = kBirds + Birds{ReportFixture::bird("BE-2025-1000004", "0A1B2C40", 1, "Red", 2025)};
+    QTranslator catalogue;
+    QVERIFY(installCatalogue(catalogue, code));
+    QStringList printed;
+    ReportPrinter::setPieceFunction([&printed](const QString &piece) { printed << piece; });
+    const auto restore = qScopeGuard([] { ReportPrinter::setPieceFunction({}); });
+    const QString totalLabel = ReportLayout::text("Total: ");
+    QStringList wrong;
+    for (const Birds &birds : {four, kBirds}) {
+        printed.clear();
+        PigeonsAssignmentReport assignment;
+        assignment.loadReport(ReportFixture::clockNo(), loft(), birds);
+        assignment.printAll();
+        QString problem;
+        const Pages pages = ReportFixture::pagesOf(printed.join(QString()), &problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(pages.size(), 1);
+        const QStringList &page = pages.first();
+        const QString totals = totalLabel + QString::number(birds.size());
+        const auto at = std::find_if(page.cbegin(), page.cend(),
+                                     [&totals](const QString &line) { return line.startsWith(totals); });
+        QVERIFY2(at != page.cend() && at != page.cbegin(), qPrintable(totals));
+        const QString expected =
+            birds.size() % 2 == 0 ? QString() : QStringLiteral("3  |BE-2025-1000003    |Pied |0A1B2C3F|");
+        if (*(at - 1) != expected)
+            wrong << QStringLiteral("%1 birds: \"%2\" before \"%3\"").arg(birds.size()).arg(*(at - 1), *at);
+    }
+    QCoreApplication::removeTranslator(&catalogue);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestTranslatedLists)

@@ -18,7 +18,6 @@ constexpr quint8 kCmdTip = 0xC4;
 constexpr quint8 kCmdFirmware = 0xC5;
 constexpr quint8 kCmdModule = 0xC6;
 
-constexpr int kTagBytes = 4;
 constexpr int kRandomBytes = 4;
 constexpr int kSystemIdBytes = 4;
 // start, address, command, length (status and data), status

@@ -84,6 +84,10 @@ public:
     static constexpr quint8 kRequestStart = 0x6C;
     static constexpr quint8 kResponseStart = 0x33;
     static constexpr int kLineBaud = 9600;
+    // A request's length byte counts its data bytes: a frame holds at most
+    // 255 of them, a JSON call's text and its tag together.
+    static constexpr int kMaxRequestDataBytes = 255;
+    static constexpr int kTagBytes = 4;
 
     // One response frame as it came off the line.
     struct Answer

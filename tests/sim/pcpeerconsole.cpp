@@ -45,6 +45,19 @@ QString describeCall(const PcPeer::JsonReply &reply)
     return describe(reply);
 }
 
+// A request whose data passes what one frame holds is not sent: its length
+// byte would wrap, and the clock would read a shorter frame with a wrong
+// check byte. Null when the data fits.
+QString tooLongForAFrame(qsizetype dataBytes, const QString &what)
+{
+    if (dataBytes <= PcPeer::kMaxRequestDataBytes)
+        return QString();
+    return error(QStringLiteral("%1 takes %2 data bytes, one frame holds at most %3; nothing sent")
+                     .arg(what)
+                     .arg(dataBytes)
+                     .arg(PcPeer::kMaxRequestDataBytes));
+}
+
 // The rest of the line after the first `words` words, spaces kept.
 QString restOf(const QString &line, int words)
 {
@@ -76,7 +89,8 @@ QString PcPeerConsole::help()
         "  tip TEXT             show a text on the clock (0xC4)\n"
         "  firmware             firmware identifier (0xC5)\n"
         "  module N             reader module mode (0xC6)\n"
-        "  json TEXT            one JSON-RPC call (0xC0), written as given\n"
+        "  json TEXT            one JSON-RPC call (0xC0), written as given; one frame holds 251\n"
+        "                       bytes of it (255 with its tag): a longer call is refused\n"
         "  faulty KIND TEXT     the same call sent badly; KIND: stop (half a frame), more (length\n"
         "                       counts bytes never sent), less, garble, badsum, noise (before the\n"
         "                       frame), late (500 ms before it), trickle (5 ms after each byte)\n"
@@ -115,10 +129,19 @@ QString PcPeerConsole::execute(const QString &line, bool *quit)
         peer->setSystemId(hex(peer->learnedSystemId()));
         return QStringLiteral("sysid %1 loft %2").arg(hex(peer->learnedSystemId()), peer->learnedLoftNum());
     }
-    if (verb == QLatin1String("init") && words.size() >= 2)
-        return describe(peer->initialise(words[1], words.size() > 2 ? words[2] : QString()));
+    if (verb == QLatin1String("init") && words.size() >= 2) {
+        const QString password = words.size() > 2 ? words[2] : QString();
+        const QString refusal = tooLongForAFrame(
+            words[1].toUtf8().size() + 1 + password.toUtf8().size() + PcPeer::kTagBytes,
+            QStringLiteral("the initialisation with its tag"));
+        return refusal.isNull() ? describe(peer->initialise(words[1], password)) : refusal;
+    }
     if (verb == QLatin1String("tip") && words.size() >= 2) {
-        const QByteArray heard = peer->showTip(restOf(line, 1).toUtf8());
+        const QByteArray text = restOf(line, 1).toUtf8();
+        const QString refusal = tooLongForAFrame(text.size(), QStringLiteral("the tip"));
+        if (!refusal.isNull())
+            return refusal;
+        const QByteArray heard = peer->showTip(text);
         return heard.isEmpty() ? kOk : error(QStringLiteral("unexpected answer ") + hex(heard));
     }
     if (verb == QLatin1String("firmware"))
@@ -159,7 +182,13 @@ QString PcPeerConsole::authenticate(const QStringList &words)
 
 QString PcPeerConsole::json(const QString &text)
 {
-    return describeCall(peer->call(text.toUtf8()));
+    const QString refusal = callTooLong(text);
+    return refusal.isNull() ? describeCall(peer->call(text.toUtf8())) : refusal;
+}
+
+QString PcPeerConsole::callTooLong(const QString &text)
+{
+    return tooLongForAFrame(text.toUtf8().size() + PcPeer::kTagBytes, QStringLiteral("the call with its tag"));
 }
 
 QString PcPeerConsole::faulty(const QString &kind, const QString &text)
@@ -174,10 +203,11 @@ QString PcPeerConsole::faulty(const QString &kind, const QString &text)
         {QStringLiteral("late"), {Kind::None, kLateMs, 0}},     {QStringLiteral("trickle"), {Kind::None, 0, kTrickleGapMs}},
     };
     for (const auto &entry : kinds) {
-        if (entry.first == kind)
-            return describeCall(peer->callFaulty(text.toUtf8(), entry.second));
+        if (entry.first != kind)
+            continue;
+        // A fault is sent on a frame that is right to begin with.
+        const QString refusal = callTooLong(text);
+        return refusal.isNull() ? describeCall(peer->callFaulty(text.toUtf8(), entry.second)) : refusal;
     }
     return error(QStringLiteral("unknown fault: ") + kind);
 }
-
-

@@ -85,6 +85,7 @@ private slots:
     void rowClick_opensBasketing_data();
     void rowClick_opensBasketing();
     void backFromBasketing_rewritesClickedCount();
+    void sameLiberationTime_orderKeptAfterBasketing();
 };
 
 void TestFormMarkingSelectRace::paging_data()
@@ -249,6 +250,53 @@ void TestFormMarkingSelectRace::backFromBasketing_rewritesClickedCount()
     gui.window()->popSubForm(SubWindow::DeactiveHide);
     QCOMPARE(gui.window()->topSubForm(), static_cast<SubWindow *>(gui.screen));
     QCOMPARE(gui.column(3), (QStringList{"0", "2"}));
+}
+
+// Two races liberated at the same time keep their rows once one of them is
+// basketed (its marks stored, its basketing times stamped, its list
+// printed), and a row opens the race it shows.
+void TestFormMarkingSelectRace::sameLiberationTime_orderKeptAfterBasketing()
+{
+    ReportFixture fixture;
+    const qint64 liberTime = ReportFixture::kDeviceMs + 3600000LL;
+    // Stored in the other order than they are listed.
+    for (const QString &code : {QStringLiteral("R02"), QStringLiteral("R01")}) {
+        RaceInfo race;
+        race.raceCode = code;
+        race.liberName = QStringLiteral("Site");
+        race.liberTime = liberTime;
+        race.valid = 1;
+        Storage::instance()->saveRace(&race);
+    }
+    QVERIFY(fixture.startClub());
+    Selection gui(&fixture.store());
+    MainWindow *window = gui.window();
+    window->pushSubForm(gui.screen);
+    QCOMPARE(gui.column(0), (QStringList{"R01", "R02"}));
+
+    gui.clickRow(1);
+    QCOMPARE(window->topSubForm(), static_cast<SubWindow *>(window->formMarking));
+    QCOMPARE(ScreenDriver(window->formMarking, QString()).text("txtRaceCode"), QStringLiteral("R02"));
+    QVERIFY(fixture.store().exec(
+        QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) values('A','EA','R02',5)")));
+    const QSharedPointer<RaceInfo> basketed = Storage::instance()->findRaceById(QStringLiteral("R02"));
+    QVERIFY(basketed);
+    basketed->markDeviceTime = ReportFixture::kDeviceMs;
+    basketed->markReaderTime = ReportFixture::kDeviceMs;
+    basketed->markPrintFlag = true;
+    basketed->valid = 3;
+    Storage::instance()->saveRace(basketed.data());
+    window->popSubForm(SubWindow::DeactiveHide);
+    QCOMPARE(gui.column(0), (QStringList{"R01", "R02"}));
+
+    // Opened again: the list is read afresh.
+    window->popSubForm(SubWindow::DeactiveHide);
+    window->pushSubForm(gui.screen);
+    QCOMPARE(gui.column(0), (QStringList{"R01", "R02"}));
+    QCOMPARE(gui.column(3), (QStringList{"0", "1"}));
+    gui.clickRow(0);
+    QCOMPARE(window->topSubForm(), static_cast<SubWindow *>(window->formMarking));
+    QCOMPARE(ScreenDriver(window->formMarking, QString()).text("txtRaceCode"), QStringLiteral("R01"));
 }
 
 BRELLIUM_GUI_TEST_MAIN(TestFormMarkingSelectRace)
