@@ -6,6 +6,7 @@
 #include "print/reportprinter.h"
 #include "race/arrivaljournal.h"
 #include "race/pigeonbo.h"
+#include "storage/storage.h"
 #include "ui/formkeyboard.h"
 #include "ui/formmessage.h"
 #include "ui/formmessagehandler.h"
@@ -163,6 +164,7 @@ private slots:
     void tick_powerWarningFollowsMainsFile();
     void tick_reachesTopScreenOnly();
     void tick_throwingScreenIsLoggedAndTicksGoOn();
+    void tick_readsNoDatabase();
     void watchdog_data();
     void watchdog();
     void watchdog_firstTickFeeds();
@@ -598,6 +600,30 @@ void TestMainWindow::tick_throwingScreenIsLoggedAndTicksGoOn()
     a->throwOnTick = false;
     tick(w);
     QCOMPARE(a->ticks.size(), 2);
+}
+
+// The tick reads nothing from the database: where readers wait for a writer
+// (the rollback journal), a read would hold the window for the whole busy
+// time while another connection holds the lock, and a box put up in that
+// tick would not be drawn meanwhile. The reader icon follows the channel
+// mode that the last switch to race work read.
+void TestMainWindow::tick_readsNoDatabase()
+{
+    QVERIFY(store->exec(QStringLiteral("update LOFTINFO set LoftNum='NL-2041' where Id=1")));
+    QVERIFY(store->exec(QStringLiteral("insert into APPPARAMS(id,val) values('channelMode','2')")));
+    const auto reset = qScopeGuard([this] {
+        store->releaseHold();
+        store->exec(QStringLiteral("delete from APPPARAMS where id='channelMode'"));
+        ServiceFactory::switchToRace(false);
+    });
+    MainWindow *w = build();
+    ServiceFactory::switchToRace(false);
+    QCOMPARE(StatusBar::gather(true).channelMode, 2);
+    QVERIFY(store->hold(true));
+    const quint64 before = Storage::statementCount();
+    tick(w);
+    QCOMPARE(Storage::statementCount(), before);
+    QCOMPARE(StatusBar::gather(true).channelMode, 2);
 }
 
 void TestMainWindow::watchdog_data()
