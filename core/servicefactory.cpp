@@ -59,6 +59,9 @@ constexpr int kGpsUtcAdjustDefault = -17;
 // Notices waiting for the window, at most this many (the oldest go).
 constexpr int kMaxNotices = 8;
 
+// "channelMode" as switchToRace last read it.
+std::atomic<int> channelModeRead{0};
+
 QMutex &noticeMutex()
 {
     static QMutex mutex;
@@ -389,17 +392,24 @@ int ServiceFactory::raceModeFor(int channelMode)
     return channelMode == 0 ? kRaceModeDefault : kRaceModeChannel;
 }
 
+int ServiceFactory::channelMode()
+{
+    return channelModeRead;
+}
+
 void ServiceFactory::switchToRace(bool wait)
 {
     ServiceFactory *factory = getInstance();
     // A database that cannot be read must not keep the device out of race
     // work: the default channel's word, and the mode request still follows.
-    int mode = kRaceModeDefault;
+    int channel = 0;
     try {
-        mode = raceModeFor(getParamInt32(QStringLiteral("channelMode"), 0));
+        channel = getParamInt32(QStringLiteral("channelMode"), 0);
     } catch (...) {
         debug(QStringLiteral("ServiceFactory::switchToRace channelMode unreadable, default word used"));
     }
+    channelModeRead = channel;
+    const int mode = raceModeFor(channel);
     if (factory->rfidService)
         factory->rfidService->setRaceMode(mode);
     if (!factory->protocolProcess)

@@ -104,6 +104,11 @@ public:
 
     // The race mode word of the reader for a "channelMode" parameter value.
     static int raceModeFor(int channelMode);
+    // "channelMode" as the last switch to race work read it (0 before any,
+    // and when it could not be read): what the reader works with. Any
+    // thread, without the database, so that the status bar's tick never
+    // waits for another connection's lock.
+    static int channelMode();
 
     // Guards soundThread: the service thread publishes and withdraws it under
     // this lock, and VexPlayer::play queues on it under the same lock, so a

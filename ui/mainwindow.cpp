@@ -435,21 +435,23 @@ void MainWindow::showServiceErrors()
     if (atMenu && !wasAtMenu)
         startErrorShown = false;
     wasAtMenu = atMenu;
-    PigeonBo *bo = ServiceFactory::getInstance()->pigeonBo;
-    const int heldCount = bo ? bo->heldArrivals() : 0;
-    const int inMemory = bo ? bo->heldInMemoryOnly() : 0;
-    if (heldCount == 0)
+    const HeldCounts held = heldCounts();
+    // One box for a whole episode, which lasts until nothing waits: a
+    // backlog that stalls for a moment now and then while it is stored
+    // does not raise it again. The warning of readings in memory only comes
+    // again only once it has been untrue.
+    if (held.waiting == 0)
         heldShown = false;
-    if (inMemory == 0)
+    if (held.inMemory == 0)
         memoryShown = false;
     FormMessage *box = FormMessage::instance();
     // Another box (a question, a progress box) is not ours to change: the
     // error waits for the next tick after it closes. Our own error box takes
     // the newer error, and while it shows the held arrivals their count.
     bool ownBox = box->isActived() && !serviceErrorText.isEmpty() && box->text() == serviceErrorText;
-    if (ownBox && heldInBox && heldCount == 0) {
-        // Nothing is held any more: a count left standing would say readings
-        // still wait to be stored. The box goes as the fancier's Ok would take
+    if (ownBox && heldInBox && !held.holding && held.inMemory == 0) {
+        // Storing goes on and a power cut would lose nothing: the box would
+        // say readings are at risk. It goes as the fancier's Ok would take
         // it (it asks nothing); an error waiting behind it shows now.
         box->deactive();
         ownBox = false;
@@ -459,27 +461,19 @@ void MainWindow::showServiceErrors()
     if (box->isActived() && !ownBox)
         return;
     QString text;
-    bool held = false;
+    bool showsHeld = false;
     const QString standing = standingErrorText();
     if (!startErrorShown && !standing.isEmpty()) {
         startErrorShown = true;
         text = standing;
-    } else if (heldCount > 0 && (!heldShown || (inMemory > 0 && !memoryShown) || (ownBox && heldInBox))) {
+    } else if ((ownBox && heldInBox)
+               || (held.holding && (!heldShown || (held.inMemory > 0 && !memoryShown)))) {
         // Once per episode, again when some are held in memory only, and
-        // the count kept true while the box shows it.
+        // the counts kept true while the box shows them.
         heldShown = true;
-        memoryShown = inMemory > 0;
-        held = true;
-        if (inMemory > 0) {
-            text = tr("Arrivals cannot be stored: %1 held,\n%2 of them in memory only: they are\nlost if the "
-                      "clock is switched off.")
-                       .arg(heldCount)
-                       .arg(inMemory);
-        } else {
-            text = tr("Arrivals cannot be stored: %1 held.\nThey are kept with their times and\nstored once the "
-                      "database can be written.")
-                       .arg(heldCount);
-        }
+        memoryShown = held.inMemory > 0;
+        showsHeld = true;
+        text = heldArrivalsText(held);
         if (ownBox && text == serviceErrorText)
             return;
     } else {
@@ -489,11 +483,46 @@ void MainWindow::showServiceErrors()
     }
     ServiceFactory::debug(QStringLiteral("MainWindow: ") + text);
     serviceErrorText = text;
-    heldInBox = held;
+    heldInBox = showsHeld;
     if (ownBox)
         box->setText(text);
     else
         FormMessage::information(errorParent(), tr("Error"), text, QMessageBox::Ok, nullptr);
+}
+
+MainWindow::HeldCounts MainWindow::heldCounts()
+{
+    HeldCounts held;
+    PigeonBo *bo = ServiceFactory::getInstance()->pigeonBo;
+    if (!bo)
+        return held;
+    const bool holding = bo->heldArrivals() > 0;
+    held.waiting = bo->waitingArrivals();
+    // Read apart, so a reading handed in or stored in between may count in
+    // one only.
+    held.inMemory = qMin(bo->waitingInMemoryOnly(), held.waiting);
+    held.holding = holding && held.waiting > 0;
+    return held;
+}
+
+QString MainWindow::heldArrivalsText(const HeldCounts &held)
+{
+    // The box does not wrap: the lines are broken here.
+    if (held.inMemory > 0 && held.holding) {
+        return tr("Arrivals cannot be stored: %1 held,\n%2 of them in memory only: they are\nlost if the "
+                  "clock is switched off.")
+            .arg(held.waiting)
+            .arg(held.inMemory);
+    }
+    if (held.inMemory > 0) {
+        return tr("Arrivals are being stored: %1 left,\n%2 of them in memory only: they are\nlost if the "
+                  "clock is switched off.")
+            .arg(held.waiting)
+            .arg(held.inMemory);
+    }
+    return tr("Arrivals cannot be stored: %1 held.\nThey are kept with their times and\nstored once the "
+              "database can be written.")
+        .arg(held.waiting);
 }
 
 QString MainWindow::standingErrorText() const

@@ -148,8 +148,17 @@ private:
     void tick();
     // Service errors the user must see, one box at a time: why the services
     // do not run (at start and at every return to the menu), notices, held
-    // arrivals (their box goes once none are held).
+    // arrivals (their box stays while some are in memory only, and goes once
+    // storing goes on with none of them left).
     void showServiceErrors();
+    // What the race engine has waiting, as the held-arrivals box counts it.
+    struct HeldCounts {
+        int waiting = 0;      // readings not stored yet
+        int inMemory = 0;     // of those, the ones the held-arrivals file does not hold
+        bool holding = false; // storing makes no progress
+    };
+    static HeldCounts heldCounts();
+    static QString heldArrivalsText(const HeldCounts &held);
     // Why the clock cannot work as it should (the database, or services
     // that did not start), as the box shows it; empty when all is well.
     QString standingErrorText() const;
@@ -170,8 +179,10 @@ private:
     std::function<StatusSnapshot()> snapshotSource;
     bool startErrorShown = false;
     bool wasAtMenu = false;
+    // The held box was shown since nothing waited; its in-memory wording
+    // since every reading was in the file or stored.
     bool heldShown = false;
-    bool memoryShown = false; // readings held in memory only were shown
+    bool memoryShown = false;
     bool heldInBox = false;   // the box shown by showServiceErrors holds the held count
     QString serviceErrorText; // the text of the last error box shown by showServiceErrors
 

@@ -4,7 +4,6 @@
 #include "core/locationinfo.h"
 #include "core/servicefactory.h"
 #include "core/utc.h"
-#include "core/vexexception.h"
 #include "device/rfidservice.h"
 #include "gsm/gsmservice.h"
 #include "race/pigeonbo.h"
@@ -45,15 +44,12 @@ StatusSnapshot StatusBar::gather(bool mainsPresent)
         s.gpsValid = fix.isValid();
     }
     s.mainsPresent = mainsPresent;
-    // A database that cannot be read must not stop the tick (nor raise a
-    // box at every one): the default channel's look stands in. One known
-    // to be broken since the start is not asked three times a second.
-    try {
-        if (ServiceFactory::databaseError().isEmpty())
-            s.channelMode = ServiceFactory::getParamInt32(QStringLiteral("channelMode"), 0);
-    } catch (const VexException &) {
-        s.channelMode = 0;
-    }
+    // Not read from the database: where readers wait for writers (the
+    // rollback journal) a read waits the whole busy time while another
+    // connection holds the lock, and a box this tick puts up would not be
+    // drawn for that long. Only the communication screen stores the
+    // parameter, and then switches to race work, which publishes it.
+    s.channelMode = ServiceFactory::channelMode();
     if (MorlanProtocolProcess *link = factory->protocolProcess)
         s.connectorReady = link->isConnectorReady();
     if (RFIDService *rfid = factory->rfidService)

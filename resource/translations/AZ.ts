@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 ما زالت الحلقات تُقرأ وتُحفظ.
 اعرض الساعة على الصيانة.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>جارٍ حفظ أوقات الوصول: %1 متبقية،
+%2 منها في الذاكرة فقط: ستضيع
+إذا أُطفئت الساعة.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

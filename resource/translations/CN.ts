@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 仍会读取并暂存足环。
 请将时钟送修。</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>正在保存归巢记录: 剩余%1条，
+其中%2条仅在内存中:
+时钟关机即会丢失。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

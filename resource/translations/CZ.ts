@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 Kroužky se dál čtou a uchovávají.
 Nechte hodiny zkontrolovat v servisu.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Přílety se ukládají: zbývá %1,
+%2 z nich jen v paměti: po vypnutí
+hodin budou ztraceny.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2914,6 +2914,14 @@ Have the clock serviced.</source>
 Ringe werden weiter gelesen und aufbewahrt.
 Bringen Sie die Uhr zum Service.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Ankünfte werden gespeichert: noch %1,
+%2 davon nur im Speicher: sie gehen
+verloren, wenn die Uhr ausgeschaltet wird.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2912,6 +2912,14 @@ Have the clock serviced.</source>
 Rings are still read and held.
 Have the clock serviced.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 Las anillas se siguen leyendo y reteniendo.
 Lleve el reloj al servicio técnico.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Guardando llegadas: quedan %1,
+%2 solo en memoria: se pierden
+si se apaga el reloj.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

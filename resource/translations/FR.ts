@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 Les bagues sont toujours lues et gardées.
 Faites réviser le constateur.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Enregistrement des arrivées&#xa0;: %1 restantes,
+dont %2 en mémoire seulement&#xa0;: elles
+sont perdues si le constateur est éteint.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 A gyűrűk olvasása és megőrzése folytatódik.
 Vigye szervizbe az órát.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Az érkezések tárolása folyik: %1 van hátra,
+ebből %2 csak a memóriában: elvesznek,
+ha az órát kikapcsolják.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 Gli anelli sono comunque letti e conservati.
 Far controllare l&apos;orologio dall&apos;assistenza.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Salvataggio degli arrivi: ne restano %1,
+%2 solo in memoria: vanno persi
+se l&apos;orologio viene spento.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

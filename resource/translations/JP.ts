@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 足環の読み取りと保留は続きます。
 時計の点検を依頼してください。</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>帰還記録を保存中です: 残り%1件、
+うち%2件はメモリのみ: 時計の電源を
+切ると失われます。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

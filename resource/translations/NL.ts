@@ -2913,6 +2913,14 @@ Have the clock serviced.</source>
 Ringen worden nog gelezen en bewaard.
 Laat de klok nakijken.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Aankomsten worden opgeslagen: nog %1,
+%2 daarvan alleen in het geheugen: ze gaan
+verloren als de klok wordt uitgeschakeld.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

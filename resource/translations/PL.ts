@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 Obrączki są nadal odczytywane i zachowywane.
 Oddaj zegar do serwisu.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Trwa zapis przylotów (pozostało: %1),
+%2 z nich tylko w pamięci: przepadną
+po wyłączeniu zegara.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2912,6 +2912,14 @@ Have the clock serviced.</source>
 As anilhas continuam a ser lidas e retidas.
 Leve o relógio à assistência técnica.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>A guardar chegadas: faltam %1,
+%2 só em memória: perdem-se
+se o relógio for desligado.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 Inelele sunt citite și păstrate în continuare.
 Duceți ceasul la service.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Sosirile se salvează: au mai rămas %1,
+%2 doar în memorie: se pierd
+dacă ceasul este oprit.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 Кольца по-прежнему читаются и хранятся.
 Обратитесь в сервис.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Прилёты сохраняются, осталось: %1,
+из них %2 только в памяти: они
+пропадут при выключении часов.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

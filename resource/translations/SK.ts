@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 Krúžky sa naďalej čítajú a uchovávajú.
 Dajte hodiny do servisu.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Prílety sa ukladajú: zostáva %1,
+%2 z nich len v pamäti: po vypnutí
+hodín sa stratia.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 ยังคงอ่านและเก็บห่วงขาไว้
 โปรดส่งนาฬิกาเข้ารับบริการ</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>กำลังบันทึกการกลับถึง: เหลืออีก %1
+ในจำนวนนี้ %2 อยู่ในหน่วยความจำเท่านั้น
+จะสูญหายหากปิดนาฬิกา</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

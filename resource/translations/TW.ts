@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 仍會讀取並暫存腳環。
 請將時鐘送修。</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>正在儲存歸巢記錄: 剩餘%1筆，
+其中%2筆僅在記憶體中:
+時鐘關機即會遺失。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2911,6 +2911,14 @@ Have the clock serviced.</source>
 Кільця й далі зчитуються та зберігаються.
 Зверніться до сервісу.</translation>
     </message>
+    <message>
+        <source>Arrivals are being stored: %1 left,
+%2 of them in memory only: they are
+lost if the clock is switched off.</source>
+        <translation>Прильоти зберігаються: залишилось %1,
+з них %2 лише в пам&apos;яті: вони
+зникнуть, якщо вимкнути годинник.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

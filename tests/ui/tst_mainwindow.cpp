@@ -6,6 +6,7 @@
 #include "print/reportprinter.h"
 #include "race/arrivaljournal.h"
 #include "race/pigeonbo.h"
+#include "storage/storage.h"
 #include "ui/formkeyboard.h"
 #include "ui/formmessage.h"
 #include "ui/formmessagehandler.h"
@@ -18,6 +19,7 @@
 
 #include "messagecapture.h"
 #include "promptqueue.h"
+#include "runningengine.h"
 #include "screenshot.h"
 #include "storagefixture.h"
 #include "testroot.h"
@@ -28,11 +30,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <atomic>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -117,6 +122,92 @@ void land(PigeonBo &bo, const char *ring)
     bo.notifyTagScaned(&tag);
 }
 
+// Stops a running engine inside the announcement of one arrival (committed,
+// not yet gone from the queue) until the test lets it go on, so that the
+// window can be looked at while storing goes on with a known number left.
+class ArrivalGate
+{
+public:
+    explicit ArrivalGate(PigeonBo *bo)
+        : state(std::make_shared<State>())
+    {
+        // Direct: the engine's own thread waits here. The state lives as
+        // long as the connection, which goes with the engine.
+        QObject::connect(bo, &PigeonBo::pigeonBack, bo, [s = state] { s->onArrival(); }, Qt::DirectConnection);
+    }
+    ~ArrivalGate()
+    {
+        state->stopAt = INT_MAX;
+        state->go.release();
+    }
+    ArrivalGate(const ArrivalGate &) = delete;
+    ArrivalGate &operator=(const ArrivalGate &) = delete;
+
+    // The engine stops inside its count-th announcement from the start
+    // (INT_MAX: none); one stopped here goes on.
+    void stopAt(int count)
+    {
+        state->stopAt = count;
+        if (stopped)
+            state->go.release();
+        stopped = false;
+    }
+    bool waitStopped()
+    {
+        stopped = state->reached.tryAcquire(1, kWaitMs);
+        return stopped;
+    }
+    bool runTo(int count)
+    {
+        stopAt(count);
+        return waitStopped();
+    }
+
+private:
+    static constexpr int kWaitMs = 20000;
+    struct State
+    {
+        void onArrival()
+        {
+            if (++seen != stopAt)
+                return;
+            reached.release();
+            go.acquire();
+        }
+        std::atomic<int> seen{0};
+        std::atomic<int> stopAt{INT_MAX};
+        QSemaphore reached;
+        QSemaphore go;
+    };
+    const std::shared_ptr<State> state;
+    bool stopped = false; // the engine waits inside its announcement
+};
+
+// The held-arrivals box's texts.
+QString heldInMemoryText(int count)
+{
+    return QStringLiteral("Arrivals cannot be stored: %1 held,\n%1 of them in memory only: they are\n"
+                          "lost if the clock is switched off.")
+        .arg(count);
+}
+
+QString storingInMemoryText(int count)
+{
+    return QStringLiteral("Arrivals are being stored: %1 left,\n%1 of them in memory only: they are\n"
+                          "lost if the clock is switched off.")
+        .arg(count);
+}
+
+QString heldInFileText(int count)
+{
+    return QStringLiteral("Arrivals cannot be stored: %1 held.\nThey are kept with their times and\n"
+                          "stored once the database can be written.")
+        .arg(count);
+}
+
+// What the test does to the held-arrivals box while storing stalls.
+enum class Midway { Nothing, Ok, File };
+
 StatusSnapshot modem(quint32 flags, int csq)
 {
     StatusSnapshot s;
@@ -163,6 +254,7 @@ private slots:
     void tick_powerWarningFollowsMainsFile();
     void tick_reachesTopScreenOnly();
     void tick_throwingScreenIsLoggedAndTicksGoOn();
+    void tick_readsNoDatabase();
     void watchdog_data();
     void watchdog();
     void watchdog_firstTickFeeds();
@@ -182,6 +274,8 @@ private slots:
     void heldArrivals_errorShownOncePerEpisode();
     void heldArrivals_boxGoesOnceAllAreStored_data();
     void heldArrivals_boxGoesOnceAllAreStored();
+    void heldArrivals_backlogStored_boxStaysWhileAtRiskAndNeverReturns_data();
+    void heldArrivals_backlogStored_boxStaysWhileAtRiskAndNeverReturns();
     void databaseError_shownAtStartAndAtEachReturnToTheMenu();
     void stopStep_givesUpAtItsBound();
     void exit_heldWhilePrinting();
@@ -600,6 +694,30 @@ void TestMainWindow::tick_throwingScreenIsLoggedAndTicksGoOn()
     QCOMPARE(a->ticks.size(), 2);
 }
 
+// The tick reads nothing from the database: where readers wait for a writer
+// (the rollback journal), a read would hold the window for the whole busy
+// time while another connection holds the lock, and a box put up in that
+// tick would not be drawn meanwhile. The reader icon follows the channel
+// mode that the last switch to race work read.
+void TestMainWindow::tick_readsNoDatabase()
+{
+    QVERIFY(store->exec(QStringLiteral("update LOFTINFO set LoftNum='NL-2041' where Id=1")));
+    QVERIFY(store->exec(QStringLiteral("insert into APPPARAMS(id,val) values('channelMode','2')")));
+    const auto reset = qScopeGuard([this] {
+        store->releaseHold();
+        store->exec(QStringLiteral("delete from APPPARAMS where id='channelMode'"));
+        ServiceFactory::switchToRace(false);
+    });
+    MainWindow *w = build();
+    ServiceFactory::switchToRace(false);
+    QCOMPARE(StatusBar::gather(true).channelMode, 2);
+    QVERIFY(store->hold(true));
+    const quint64 before = Storage::statementCount();
+    tick(w);
+    QCOMPARE(Storage::statementCount(), before);
+    QCOMPARE(StatusBar::gather(true).channelMode, 2);
+}
+
 void TestMainWindow::watchdog_data()
 {
     QTest::addColumn<qint64>("last");
@@ -951,6 +1069,143 @@ void TestMainWindow::heldArrivals_boxGoesOnceAllAreStored()
     tick(w);
     QVERIFY(!box->isActived());
     QVERIFY(handler.answers.isEmpty());
+}
+
+void TestMainWindow::heldArrivals_backlogStored_boxStaysWhileAtRiskAndNeverReturns_data()
+{
+    // What happens while storing stalls on the way.
+    QTest::addColumn<int>("midway");
+    QTest::newRow("in memory only to the end") << int(Midway::Nothing);
+    QTest::newRow("the fancier's Ok") << int(Midway::Ok);
+    QTest::newRow("into the file") << int(Midway::File);
+}
+
+// Hundreds of readings held in memory only (the held-arrivals file unusable,
+// the database held by another connection), then stored as a backlog that
+// stalls twice on the way. The box never goes while a power cut would lose
+// some of them: its counts follow, and while storing goes on it says how
+// many are left. Once it went (the fancier's Ok, or every reading in the
+// file and storing going on) it does not come back for the same backlog.
+void TestMainWindow::heldArrivals_backlogStored_boxStaysWhileAtRiskAndNeverReturns()
+{
+    QFETCH(int, midway);
+    constexpr int kRings = 300;
+    constexpr int kWaitMs = 20000;
+    const QString folder = QLatin1String(ArrivalJournal::kFileName);
+    const auto undo = qScopeGuard([&folder] {
+        Storage::setConnectOptions(QString());
+        QDir().rmdir(folder);
+    });
+    // Under a hold the engine's tries fail at once: held from the first.
+    Storage::setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
+    QVERIFY(store->exec(QStringLiteral("update LOFTINFO set LoftNum='NL-2041' where Id=1")));
+    const QString numbers =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ").arg(kRings);
+    QVERIFY(store->exec(numbers + QStringLiteral("INSERT INTO Pigeon(AssocNum,EringNum) "
+                                                 "SELECT 'NL-' || i, printf('0B%06X', i) FROM n")));
+    QVERIFY(store->exec(numbers + QStringLiteral("INSERT INTO Record(AssocNum,EringNum,RaceCode,MarkTime) "
+                                                 "SELECT 'NL-' || i, printf('0B%06X', i), 'train', 0 FROM n")));
+    QList<LFTAG_INFO> readings;
+    for (int i = 0; i < kRings; ++i) {
+        LFTAG_INFO tag;
+        tag.eRing = QStringLiteral("0B%1").arg(i, 6, 16, QLatin1Char('0')).toUpper();
+        tag.time = 1700000000000 + i;
+        readings << tag;
+    }
+    QVERIFY(QDir().mkdir(folder));
+    MainWindow *w = build();
+    RunningEngine running([](PigeonBo &bo) { bo.setArrivalRetry({20}); });
+    QVERIFY(running.startEngine());
+    PigeonBo *bo = running.engine();
+    ArrivalGate gate(bo);
+    FormMessage *box = FormMessage::instance();
+    const bool boxStays = midway == int(Midway::Nothing);
+    // The engine stops inside announcement stop (stored, still waiting).
+    int stop = 0;
+    // The window counts storing as going on for a second after an arrival;
+    // a tick later than that (a loaded machine) is tried again after the
+    // next one.
+    const auto tickWhileStoring = [&] {
+        for (int tries = 0; tries < 5; ++tries) {
+            tick(w);
+            if (bo->heldArrivals() == 0)
+                return true;
+            if (!gate.runTo(++stop))
+                return false;
+        }
+        return false;
+    };
+    // The database held by another connection: the engine stops trying
+    // after the one it stopped in, the rest held.
+    const auto stall = [&] {
+        if (!store->exec(QStringLiteral("BEGIN EXCLUSIVE")))
+            return false;
+        gate.stopAt(INT_MAX);
+        return QTest::qWaitFor([&] { return bo->heldArrivals() > 0 && bo->waitingArrivals() == kRings - stop; },
+                               kWaitMs);
+    };
+    // Free again: the engine goes on until it stops in announcement at.
+    const auto storeTo = [&](int at) {
+        stop = at;
+        gate.stopAt(at);
+        return store->exec(QStringLiteral("ROLLBACK")) && gate.waitStopped();
+    };
+
+    QVERIFY(store->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    QVERIFY(!bo->notifyTagsScaned(readings));
+    QTRY_COMPARE_WITH_TIMEOUT(bo->heldInMemoryOnly(), kRings, kWaitMs);
+    tick(w);
+    QVERIFY(box->isActived());
+    QCOMPARE(box->text(), heldInMemoryText(kRings));
+    if (boxStays)
+        QVERIFY(!Screenshot::save(QStringLiteral("arrivals-backlog-held-in-memory")).isEmpty());
+
+    QVERIFY(storeTo(100));
+    QVERIFY(tickWhileStoring());
+    QVERIFY(box->isActived());
+    QCOMPARE(box->text(), storingInMemoryText(kRings - stop + 1));
+    if (boxStays)
+        QVERIFY(!Screenshot::save(QStringLiteral("arrivals-backlog-being-stored")).isEmpty());
+
+    QVERIFY(stall());
+    tick(w);
+    QVERIFY(box->isActived());
+    QCOMPARE(box->text(), heldInMemoryText(kRings - stop));
+    if (midway == int(Midway::Ok)) {
+        box->deactive();
+        tick(w);
+        QVERIFY(!box->isActived());
+    } else if (midway == int(Midway::File)) {
+        // The file can be written again: the reader's next poll hands the
+        // same list, which puts every waiting reading into it.
+        QVERIFY(QDir().rmdir(folder));
+        QVERIFY(bo->notifyTagsScaned(readings));
+        QCOMPARE(bo->waitingInMemoryOnly(), 0);
+        tick(w);
+        QCOMPARE(box->text(), heldInFileText(kRings - stop));
+        QVERIFY(!Screenshot::save(QStringLiteral("arrivals-backlog-kept-in-file")).isEmpty());
+    }
+
+    QVERIFY(storeTo(200));
+    QVERIFY(tickWhileStoring());
+    QCOMPARE(box->isActived(), boxStays);
+    if (boxStays)
+        QCOMPARE(box->text(), storingInMemoryText(kRings - stop + 1));
+
+    // Storing stalls once more: the box that went stays away.
+    QVERIFY(stall());
+    tick(w);
+    QCOMPARE(box->isActived(), boxStays);
+    if (boxStays)
+        QCOMPARE(box->text(), heldInMemoryText(kRings - stop));
+
+    gate.stopAt(INT_MAX);
+    QVERIFY(store->exec(QStringLiteral("ROLLBACK")));
+    QVERIFY(running.waitForArrivals(kRings, kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(bo->waitingArrivals(), 0, kWaitMs);
+    tick(w);
+    QVERIFY(!box->isActived());
+    QCOMPARE(store->value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt(), kRings);
 }
 
 // A database that start-up could not open or repair: the window says so and

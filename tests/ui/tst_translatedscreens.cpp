@@ -687,10 +687,11 @@ struct ShownBox
 } // namespace
 
 // The boxes no screen above brings up: the window's error while arrivals
-// are held (of both kinds, as many held as the race has pigeons), every
-// question and answer of the race screens (the race list asks nothing of
-// its own), and the system screen's answer to a new language. Each text as
-// its screen composes it, with the widest race code and time.
+// are held (of both kinds, and while storing goes on, as many as the race
+// has pigeons), every question and answer of the race screens (the race
+// list asks nothing of its own), and the system screen's answer to a new
+// language. Each text as its screen composes it, with the widest race code
+// and time.
 void TestTranslatedScreens::drawHeldAndRaceBoxes()
 {
     const auto text = [this](const char *context, const char *source) { return catalogued(context, source); };
@@ -712,6 +713,12 @@ void TestTranslatedScreens::drawHeldAndRaceBoxes()
          ok, true},
         {"messagebox-held-in-memory", title("MainWindow", "Error"),
          text("MainWindow", "Arrivals cannot be stored: %1 held,\n%2 of them in memory only: they are\nlost if the "
+                            "clock is switched off.")
+             .arg(kPigeons)
+             .arg(kPigeons),
+         ok, false},
+        {"messagebox-being-stored", title("MainWindow", "Error"),
+         text("MainWindow", "Arrivals are being stored: %1 left,\n%2 of them in memory only: they are\nlost if the "
                             "clock is switched off.")
              .arg(kPigeons)
              .arg(kPigeons),
