@@ -126,6 +126,10 @@ private:
     void startConnector();
     void startEngineOnLoft(int pigeons, bool fileBlocked);
     static QString connectorRing(int n);
+    // connectorRing(1) to connectorRing(count).
+    static QStringList connectorRings(int count);
+    // The rings of the readings the engine showed, in their order.
+    static QStringList ringsShown(const QSignalSpy &tags);
 
     std::unique_ptr<TestRoot> root;
     std::unique_ptr<ClubPortPeer> peer;
@@ -563,6 +567,22 @@ QString TestMorlanProtocolProcess::connectorRing(int n)
     return QStringLiteral("0000D%1").arg(n, 3, 16, QLatin1Char('0')).toUpper();
 }
 
+QStringList TestMorlanProtocolProcess::connectorRings(int count)
+{
+    QStringList rings;
+    for (int n = 1; n <= count; ++n)
+        rings << connectorRing(n);
+    return rings;
+}
+
+QStringList TestMorlanProtocolProcess::ringsShown(const QSignalSpy &tags)
+{
+    QStringList shown;
+    for (const auto &args : tags)
+        shown << args.at(0).value<LFTAG_INFO>().eRing;
+    return shown;
+}
+
 void TestMorlanProtocolProcess::connector_renumberedWhileHeld_noRecordRemovedUnread()
 {
     constexpr int kRings = 7;
@@ -597,13 +617,7 @@ void TestMorlanProtocolProcess::connector_renumberedWhileHeld_noRecordRemovedUnr
     QCOMPARE(holder.value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt(), kRings);
     QCOMPARE(holder.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), kRings);
     holder.close();
-    QStringList shown;
-    for (const auto &args : tags)
-        shown << args.at(0).value<LFTAG_INFO>().eRing;
-    QStringList expected;
-    for (int n = 1; n <= kRings; ++n)
-        expected << ringOf(n);
-    QCOMPARE(shown, expected);
+    QCOMPARE(ringsShown(tags), connectorRings(kRings));
 }
 
 void TestMorlanProtocolProcess::connector_renumberedToAsManyAsRemoved_nothingRemovedUnread_data()
@@ -670,13 +684,7 @@ void TestMorlanProtocolProcess::connector_renumberedToAsManyAsRemoved_nothingRem
         holder.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), rings, kFaultRecoveryMs);
     QCOMPARE(holder.value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt(), rings);
     holder.close();
-    QStringList shown;
-    for (const auto &args : tags)
-        shown << args.at(0).value<LFTAG_INFO>().eRing;
-    QStringList expected;
-    for (int n = 1; n <= rings; ++n)
-        expected << connectorRing(n);
-    QCOMPARE(shown, expected);
+    QCOMPARE(ringsShown(tags), connectorRings(rings));
 }
 
 void TestMorlanProtocolProcess::printSync_outsideClubMode_timesOut()

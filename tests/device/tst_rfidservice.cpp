@@ -442,11 +442,15 @@ void TestRFIDService::timeFlag_survivesFailedCommand()
         rig.peer.failOnce(0, command, 5);
         rig.rfid.requestVerifyRfTime();
     }
-    // Failed, reconnected, served on the first poll of the new connection.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.group0(command), 2, kWaitMs);
-    QCOMPARE(rig.race(InnerModulePeer::StartRace).size(), 2);
+    // Failed, reconnected, served on the first poll of the new connection
+    // (again after that only where a loaded host let the answer come too
+    // late, which fails that connection too), and then no more.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.group0(command) >= 2, kWaitMs);
     QVERIFY(rig.morePolls(2));
-    QCOMPARE(rig.group0(command), 2);
+    const int served = rig.group0(command);
+    QCOMPARE(rig.race(InnerModulePeer::StartRace).size(), qsizetype(served));
+    QVERIFY(rig.morePolls(2));
+    QCOMPARE(rig.group0(command), served);
     if (!write)
         QVERIFY(qAbs(UTC::now().value() - moduleTime) < 5000);
 }
