@@ -85,7 +85,14 @@ public:
     int doSmsEvent(GSMService *service) override { return take(sms, service); }
     QString getHostIP() override { return value(host); }
     QString getSmdPath() override { return value(path); }
-    QString getApn() override { return value(apn); }
+    QString getApn() override
+    {
+        QMutexLocker lock(&mutex);
+        const QString read = apn;
+        if (afterApnRead)
+            afterApnRead(*this);
+        return read;
+    }
     QString getNet() override { return value(net); }
 
     void set(const std::function<void(RecordingEngine &)> &change)
@@ -105,6 +112,8 @@ public:
     QString path = QStringLiteral("/rpc");
     QString apn = QStringLiteral("internet");
     QString net;
+    // Runs on the modem thread, under the lock, each time the APN was read.
+    std::function<void(RecordingEngine &)> afterApnRead;
 
 private:
     int take(Turn &turn, GSMService *service)
@@ -241,6 +250,7 @@ private slots:
     void apnAndOperator_configuredFromEngine();
     void badApnOrOperator_backsOffThenCorrectedStartsAtOnce_data();
     void badApnOrOperator_backsOffThenCorrectedStartsAtOnce();
+    void correctedWhileStartFails_modemStaysOffItsMinimum();
     void gpsFix_changesOnlyCurrentFix_restoredLastFixKept();
     void cellPosition_changesOnlyLastFixAndIsStored();
     void getGSMState_tightLoopWhileRegistrationToggles();
@@ -866,6 +876,42 @@ void TestGSMService::badApnOrOperator_backsOffThenCorrectedStartsAtOnce()
     QVERIFY(rig.line(QStringLiteral("Gsm power on..."), changed) > changed);
     QCOMPARE(rig.peer.powerOnCount(), 6);
     QVERIFY(!rig.service.isFailed());
+}
+
+// The bug this guards against: a setting corrected while the start that
+// fails on it still runs ended the pause the moment the modem was off, and
+// the modem was powered on again at once, too soon for a real one to restart.
+void TestGSMService::correctedWhileStartFails_modemStaysOffItsMinimum()
+{
+    // Outlive the rig: the modem thread writes them until it stops.
+    std::atomic<qint64> correctedAt{0};
+    int reads = 0;
+    ModemRig rig;
+    GsmTiming timing = fastTiming();
+    timing.minPowerOffMs = 500; // well above the peer's boot and the test's look
+    rig.service.setTiming(timing);
+    rig.engine.set([&](RecordingEngine &e) {
+        e.apn = QStringLiteral("inter\"net"); // refused before it reaches the modem
+        // Read by the start, then by the APN set-up, which refuses it; the
+        // correction comes before the modem is switched off.
+        e.afterApnRead = [&](RecordingEngine &r) {
+            if (++reads != 2)
+                return;
+            r.apn = QStringLiteral("internet");
+            correctedAt = tick();
+        };
+    });
+    rig.service.start();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.peer.powerOnCount() == 2, kWaitMs);
+    // Switched off after the correction, on again no sooner than the minimum
+    // after that: this look is later still.
+    const qint64 offAtLeastMs = tick() - correctedAt;
+    QVERIFY(correctedAt > 0);
+    QVERIFY2(offAtLeastMs >= timing.minPowerOffMs, qPrintable(QString::number(offAtLeastMs)));
+    const int changed = rig.line(QStringLiteral("APN or operator changed, starting now"));
+    QVERIFY(changed > rig.line(QStringLiteral("Gsm shutdown ...")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.engine.gprsCalls() >= 1, kWaitMs);
+    QCOMPARE(rig.peer.powerOnCount(), 2);
 }
 
 void TestGSMService::gpsFix_changesOnlyCurrentFix_restoredLastFixKept()
