@@ -22,6 +22,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QScopeGuard>
@@ -251,6 +252,8 @@ private slots:
     void badApnOrOperator_backsOffThenCorrectedStartsAtOnce_data();
     void badApnOrOperator_backsOffThenCorrectedStartsAtOnce();
     void correctedWhileStartFails_modemStaysOffItsMinimum();
+    void powerPinLow_everyLowCountedOnce_data();
+    void powerPinLow_everyLowCountedOnce();
     void gpsFix_changesOnlyCurrentFix_restoredLastFixKept();
     void cellPosition_changesOnlyLastFixAndIsStored();
     void getGSMState_tightLoopWhileRegistrationToggles();
@@ -912,6 +915,43 @@ void TestGSMService::correctedWhileStartFails_modemStaysOffItsMinimum()
     QVERIFY(changed > rig.line(QStringLiteral("Gsm shutdown ...")));
     QTRY_VERIFY_WITH_TIMEOUT(rig.engine.gprsCalls() >= 1, kWaitMs);
     QCOMPARE(rig.peer.powerOnCount(), 2);
+}
+
+void TestGSMService::powerPinLow_everyLowCountedOnce_data()
+{
+    QTest::addColumn<QList<int>>("writes");  // one power cycle of the pin
+    QTest::addColumn<bool>("waitForNodeGone"); // after the first write
+    QTest::newRow("low for a moment") << QList<int>{0, 1} << false;
+    QTest::newRow("low written twice, for a moment") << QList<int>{0, 0, 1} << false;
+    QTest::newRow("low until the node is gone") << QList<int>{0, 1} << true;
+}
+
+// The modem peer notices each write of its power pin as it happens: a low
+// over before its thread could read the pin (here writes back to back; in
+// the suites, the modem thread's low while the peer's thread waits for a
+// core) still switched the modem off, and counts as one power cycle, no more.
+void TestGSMService::powerPinLow_everyLowCountedOnce()
+{
+    QFETCH(QList<int>, writes);
+    QFETCH(bool, waitForNodeGone);
+    constexpr int kCycles = 10;
+    ModemRig rig;
+    const QString node = rig.db.root().path(QLatin1String(kUbloxNode));
+    rig.db.root().setGpio(kGpioModem, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.peer.powerOnCount(), 1, kWaitMs);
+    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+        for (int i = 0; i < writes.size(); ++i) {
+            rig.db.root().setGpio(kGpioModem, writes.at(i));
+            if (i == 0 && waitForNodeGone)
+                QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(node), kWaitMs);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rig.peer.powerOnCount(), 1 + cycle, kWaitMs);
+        QVERIFY(QFileInfo::exists(node));
+    }
+    // Switched off at the end: no boot is left to come.
+    rig.db.root().setGpio(kGpioModem, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(node), kWaitMs);
+    QCOMPARE(rig.peer.powerOnCount(), 1 + kCycles);
 }
 
 void TestGSMService::gpsFix_changesOnlyCurrentFix_restoredLastFixKept()
