@@ -340,6 +340,11 @@ void GSMService::startGSM()
         location.validLa = lat;
     }
 
+    // The pause before this start may have ended early (a corrected setting
+    // ends a back-off at once); the supply still stays off long enough for
+    // the modem to restart.
+    if (poweredOffAt >= 0 && !waitSteps(int(qMax<qint64>(0, poweredOffAt + timing.minPowerOffMs - tick()))))
+        return;
     if (HardwareControl::OSTYPE == 1) {
         HardwareControl::usbInsMod();
         if (!waitSteps(timing.usbWaitMs))
@@ -355,6 +360,7 @@ void GSMService::stopGSM()
     if (HardwareControl::OSTYPE == 1)
         HardwareControl::usbRemove();
     HardwareControl::GsmOff();
+    poweredOffAt = tick();
 }
 
 bool GSMService::waitForNode(const QString &port)

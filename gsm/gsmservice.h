@@ -143,6 +143,8 @@ private:
     int lastPauseMs = 0;
     QString triedApn;
     QString triedNet;
+    // Monotonic tick of the last power-off; -1 before the first.
+    qint64 poweredOffAt = -1;
     std::atomic<bool> failed{false};
     GsmTurn smsTurn;
     GsmTurn gprsTurn;

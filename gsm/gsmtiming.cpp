@@ -17,6 +17,7 @@ GsmTiming GsmTiming::scaled(int divisor) const
     t.nodeWaitMs = shorten(nodeWaitMs, d);
     t.settleMs = shorten(settleMs, d);
     t.cyclePauseMs = shorten(cyclePauseMs, d);
+    t.minPowerOffMs = shorten(minPowerOffMs, d);
     t.regIntervalMs = shorten(regIntervalMs, d);
     t.offlineLimitMs = shorten(offlineLimitMs, d);
     t.netTimeIntervalMs = shorten(netTimeIntervalMs, d);

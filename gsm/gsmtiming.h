@@ -11,6 +11,11 @@ struct GsmTiming
     int nodeWaitMs = 30000;          // for the modem's USB serial node to appear
     int settleMs = 7000;             // after the port opens, before the first step
     int cyclePauseMs = 10000;        // powered off between two modem cycles
+    // The least time the modem's supply stays off before it is switched on
+    // again, however the pause before a start ends (a corrected APN ends a
+    // back-off early): a modem switched straight back on may not restart.
+    // As long as the usual pause, the one a modem is known to restart after.
+    int minPowerOffMs = 10000;
     int regIntervalMs = 15000;       // between registration checks while registered
     int offlineLimitMs = 60000;      // without registration before the modem restarts
     int netTimeIntervalMs = 600000;  // after network (or cell-location) time was taken

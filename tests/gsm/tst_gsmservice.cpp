@@ -22,6 +22,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QScopeGuard>
@@ -85,7 +86,14 @@ public:
     int doSmsEvent(GSMService *service) override { return take(sms, service); }
     QString getHostIP() override { return value(host); }
     QString getSmdPath() override { return value(path); }
-    QString getApn() override { return value(apn); }
+    QString getApn() override
+    {
+        QMutexLocker lock(&mutex);
+        const QString read = apn;
+        if (afterApnRead)
+            afterApnRead(*this);
+        return read;
+    }
     QString getNet() override { return value(net); }
 
     void set(const std::function<void(RecordingEngine &)> &change)
@@ -105,6 +113,8 @@ public:
     QString path = QStringLiteral("/rpc");
     QString apn = QStringLiteral("internet");
     QString net;
+    // Runs on the modem thread, under the lock, each time the APN was read.
+    std::function<void(RecordingEngine &)> afterApnRead;
 
 private:
     int take(Turn &turn, GSMService *service)
@@ -241,6 +251,9 @@ private slots:
     void apnAndOperator_configuredFromEngine();
     void badApnOrOperator_backsOffThenCorrectedStartsAtOnce_data();
     void badApnOrOperator_backsOffThenCorrectedStartsAtOnce();
+    void correctedWhileStartFails_modemStaysOffItsMinimum();
+    void powerPinLow_everyLowCountedOnce_data();
+    void powerPinLow_everyLowCountedOnce();
     void gpsFix_changesOnlyCurrentFix_restoredLastFixKept();
     void cellPosition_changesOnlyLastFixAndIsStored();
     void getGSMState_tightLoopWhileRegistrationToggles();
@@ -866,6 +879,79 @@ void TestGSMService::badApnOrOperator_backsOffThenCorrectedStartsAtOnce()
     QVERIFY(rig.line(QStringLiteral("Gsm power on..."), changed) > changed);
     QCOMPARE(rig.peer.powerOnCount(), 6);
     QVERIFY(!rig.service.isFailed());
+}
+
+// The bug this guards against: a setting corrected while the start that
+// fails on it still runs ended the pause the moment the modem was off, and
+// the modem was powered on again at once, too soon for a real one to restart.
+void TestGSMService::correctedWhileStartFails_modemStaysOffItsMinimum()
+{
+    // Outlive the rig: the modem thread writes them until it stops.
+    std::atomic<qint64> correctedAt{0};
+    int reads = 0;
+    ModemRig rig;
+    GsmTiming timing = fastTiming();
+    timing.minPowerOffMs = 500; // well above the peer's boot and the test's look
+    rig.service.setTiming(timing);
+    rig.engine.set([&](RecordingEngine &e) {
+        e.apn = QStringLiteral("inter\"net"); // refused before it reaches the modem
+        // Read by the start, then by the APN set-up, which refuses it; the
+        // correction comes before the modem is switched off.
+        e.afterApnRead = [&](RecordingEngine &r) {
+            if (++reads != 2)
+                return;
+            r.apn = QStringLiteral("internet");
+            correctedAt = tick();
+        };
+    });
+    rig.service.start();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.peer.powerOnCount() == 2, kWaitMs);
+    // Switched off after the correction, on again no sooner than the minimum
+    // after that: this look is later still.
+    const qint64 offAtLeastMs = tick() - correctedAt;
+    QVERIFY(correctedAt > 0);
+    QVERIFY2(offAtLeastMs >= timing.minPowerOffMs, qPrintable(QString::number(offAtLeastMs)));
+    const int changed = rig.line(QStringLiteral("APN or operator changed, starting now"));
+    QVERIFY(changed > rig.line(QStringLiteral("Gsm shutdown ...")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.engine.gprsCalls() >= 1, kWaitMs);
+    QCOMPARE(rig.peer.powerOnCount(), 2);
+}
+
+void TestGSMService::powerPinLow_everyLowCountedOnce_data()
+{
+    QTest::addColumn<QList<int>>("writes");  // one power cycle of the pin
+    QTest::addColumn<bool>("waitForNodeGone"); // after the first write
+    QTest::newRow("low for a moment") << QList<int>{0, 1} << false;
+    QTest::newRow("low written twice, for a moment") << QList<int>{0, 0, 1} << false;
+    QTest::newRow("low until the node is gone") << QList<int>{0, 1} << true;
+}
+
+// The modem peer notices each write of its power pin as it happens: a low
+// over before its thread could read the pin (here writes back to back; in
+// the suites, the modem thread's low while the peer's thread waits for a
+// core) still switched the modem off, and counts as one power cycle, no more.
+void TestGSMService::powerPinLow_everyLowCountedOnce()
+{
+    QFETCH(QList<int>, writes);
+    QFETCH(bool, waitForNodeGone);
+    constexpr int kCycles = 10;
+    ModemRig rig;
+    const QString node = rig.db.root().path(QLatin1String(kUbloxNode));
+    rig.db.root().setGpio(kGpioModem, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.peer.powerOnCount(), 1, kWaitMs);
+    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+        for (int i = 0; i < writes.size(); ++i) {
+            rig.db.root().setGpio(kGpioModem, writes.at(i));
+            if (i == 0 && waitForNodeGone)
+                QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(node), kWaitMs);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rig.peer.powerOnCount(), 1 + cycle, kWaitMs);
+        QVERIFY(QFileInfo::exists(node));
+    }
+    // Switched off at the end: no boot is left to come.
+    rig.db.root().setGpio(kGpioModem, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(node), kWaitMs);
+    QCOMPARE(rig.peer.powerOnCount(), 1 + kCycles);
 }
 
 void TestGSMService::gpsFix_changesOnlyCurrentFix_restoredLastFixKept()

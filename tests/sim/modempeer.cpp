@@ -23,13 +23,8 @@ constexpr int kStopWaitMs = 5000;
 constexpr int kCommandPollMs = 5;
 constexpr qint64 kBurstNs = 1000000; // pacing lets at most 1 ms of bytes through at once
 constexpr qint64 kNsPerMs = 1000000;
-constexpr int kPinReadMs = 10;
-
-bool pinHigh(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(16).trimmed() == "1";
-}
+// Reads of the power pin in one turn while it keeps being written.
+constexpr int kPinLooks = 4;
 
 } // namespace
 
@@ -163,10 +158,12 @@ void ModemPeer::restoreNode()
 void ModemPeer::followPower(const QString &gpioValuePath, int delayMs)
 {
     QMutexLocker lock(&mutex);
-    powerPin = gpioValuePath;
+    powerPin.follow(gpioValuePath);
     bootDelayMs = qMax(0, delayMs);
     bootDueNs = -1;
-    nextPinReadNs = 0;
+    pinHigh = false;
+    pinWrites = 0;
+    pinLookDue = true;
     if (poweredUp)
         powerDown();
 }
@@ -198,26 +195,68 @@ void ModemPeer::followPin(qint64 nowNs)
     QString pin;
     {
         QMutexLocker lock(&mutex);
-        if (powerPin.isEmpty() || nowNs < nextPinReadNs)
+        const PowerPinWatch::Writes writes = powerPin.take();
+        pin = powerPin.path();
+        if (pin.isEmpty())
             return;
-        nextPinReadNs = nowNs + kPinReadMs * kNsPerMs;
-        pin = powerPin;
+        pinWrites += writes.count;
+        if (!writes.touched && !pinLookDue) {
+            bootWhenDue(nowNs);
+            return;
+        }
+        pinLookDue = false;
     }
-    const bool on = pinHigh(pin);
+    // A write begins by truncating the file, which inotify reports before the
+    // value lands: when nothing was reported between the take before a read
+    // and the take after it, the value read is that of the last write
+    // counted, and each write is counted once.
+    for (int look = 0; look < kPinLooks; ++look) {
+        const PowerPinWatch::Level level = PowerPinWatch::read(pin);
+        QMutexLocker lock(&mutex);
+        if (pin != powerPin.path())
+            return; // followed anew meanwhile, and read afresh
+        const PowerPinWatch::Writes writes = powerPin.take();
+        pinWrites += writes.count;
+        if (writes.touched)
+            continue;
+        // A write under way (the file emptied) reports its end.
+        if (level != PowerPinWatch::Level::Unwritten)
+            takePinLevel(level == PowerPinWatch::Level::High, nowNs);
+        bootWhenDue(nowNs);
+        return;
+    }
+    // Written on and on while it was read: read it again at the next turn.
     QMutexLocker lock(&mutex);
-    if (!on) {
+    pinLookDue = true;
+}
+
+// Under the lock.
+void ModemPeer::takePinLevel(bool high, qint64 nowNs)
+{
+    const int writes = pinWrites;
+    pinWrites = 0;
+    if (!high) {
+        pinHigh = false;
         bootDueNs = -1;
         if (poweredUp)
             powerDown();
         return;
     }
-    if (poweredUp)
-        return;
-    if (bootDueNs < 0) {
+    // High before and now, but written twice or more since: it was low in
+    // between (a pin is not switched on twice), too briefly for this thread
+    // to read it, and the modem was switched off all the same.
+    const bool lowUnread = pinHigh && writes >= 2;
+    if (lowUnread && poweredUp)
+        powerDown();
+    if (!pinHigh || lowUnread)
         bootDueNs = nowNs + bootDelayMs * kNsPerMs;
-        return;
-    }
-    if (nowNs < bootDueNs)
+    pinHigh = true;
+}
+
+// Under the lock.
+void ModemPeer::bootWhenDue(qint64 nowNs)
+{
+    if (poweredUp || bootDueNs < 0 || nowNs < bootDueNs)
         return;
     // A fresh line: the program's old port ends with the old pair.
     pty = std::make_unique<PtyPair>();
@@ -262,6 +301,9 @@ void ModemPeer::run()
             const bool mayRead = baud == 0 || now >= rxNextNs;
             if (master >= 0)
                 fds.push_back(pollfd{master, short(mayRead ? POLLIN : 0), 0});
+            // A write of the power pin ends the wait at once.
+            if (powerPin.fd() >= 0)
+                fds.push_back(pollfd{powerPin.fd(), POLLIN, 0});
             for (int fd : session->socketDescriptors())
                 fds.push_back(pollfd{fd, POLLIN, 0});
             if (session->outputDue(now / kNsPerMs) || (baud != 0 && !mayRead))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modemsession.h"
+#include "powerpinwatch.h"
 
 #include <QMutex>
 #include <QThread>
@@ -52,7 +53,10 @@ public:
     // example <root>/sys/class/gpio/gpio41/value), on the node given to
     // linkAt. "1" brings the node up bootDelayMs later with a freshly booted
     // modem; anything else takes the node away at once and silences the
-    // modem. The node is down from this call until the pin reads "1".
+    // modem. The node is down from this call until the pin reads "1". Each
+    // write of the pin is noticed as it happens, so a low of any length
+    // switches the modem off, also one that was over before the peer's
+    // thread got to read it (a loaded machine).
     void followPower(const QString &gpioValuePath, int bootDelayMs);
     bool isPoweredUp() const;
     // How often the modem was switched on (booted) in power mode.
@@ -68,6 +72,8 @@ protected:
 private:
     void pumpOnce(qint64 nowNs);
     void followPin(qint64 nowNs);
+    void takePinLevel(bool high, qint64 nowNs);
+    void bootWhenDue(qint64 nowNs);
     void powerDown();
 
     mutable QMutex mutex;
@@ -77,10 +83,12 @@ private:
     int baud = 0;
     qint64 rxNextNs = 0;
     qint64 txNextNs = 0;
-    QString powerPin;       // empty: not in power mode
+    PowerPinWatch powerPin; // no path: not in power mode
     int bootDelayMs = 0;
     bool poweredUp = true;
     qint64 bootDueNs = -1;  // when the node comes up; -1: no boot under way
-    qint64 nextPinReadNs = 0;
+    bool pinHigh = false;   // the level last read
+    bool pinLookDue = false;
+    int pinWrites = 0;      // writes of the pin since its level was last read
     int powerOns = 0;
 };
