@@ -170,31 +170,12 @@ std::vector<HeldPoll> splitPolls(const QList<RingWire::Frame> &frames, int first
     return polls;
 }
 
-bool waitUntil(const std::function<bool()> &done, int limitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMs)
-            return false;
-        QThread::msleep(kSampleMs);
-    }
-    return true;
-}
-
 // The tag version the clock reported holding in its latest exchange.
 quint32 versionHeld(const Rig &rig)
 {
     const QList<RingWire::Frame> exchanges =
         rig.peer.commands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
     return exchanges.isEmpty() ? 0 : InnerModulePeer::hostInfo(exchanges.last()).tagVer;
-}
-
-double cpuMs(clockid_t clock)
-{
-    timespec t{};
-    clock_gettime(clock, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
 // Watches kHeldPolls polls from the next exchange on: each cycle, the
@@ -236,14 +217,6 @@ void watchHeldPolls(Rig &rig, PigeonBo *bo, clockid_t cpuClock, HeldRun *run)
         run->cpuMsPerSecond = (seenCpuMs.back() - seenCpuMs.front()) * 1000.0 / ms(seenNs.back() - seenNs.front());
     run->polls = splitPolls(rig.peer.frames(), first, int(run->cyclesMs.size()));
     run->arrivals = rig.engine.arrivalCount() - arrivalsBefore;
-}
-
-double meanOf(const std::vector<double> &values)
-{
-    double sum = 0;
-    for (double v : values)
-        sum += v;
-    return values.empty() ? -1 : sum / double(values.size());
 }
 
 const char *const kLandingNames[3] = {"nothing held", "50 held", "200 held"};
