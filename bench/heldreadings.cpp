@@ -451,14 +451,22 @@ bool heldRun(Rig &rig, PigeonBo *bo, clockid_t cpuClock, Stamps *stamps, HeldRun
 {
     if (!land(rig, stamps, run, &run->landingMs[0]))
         return false;
+    // A landing is stamped when it is handed in, before it is stored: the
+    // last one, still on its way to the database when the hold begins,
+    // would be held with the 50.
+    if (!rig.engine.waitForArrivals(run->presented, kArrivalWaitMs))
+        return false;
     if (!holdReadings(rig, bo, run))
         return false;
     watchHeldPolls(rig, bo, cpuClock, run);
     run->versionKept = versionHeld(rig) < rig.peer.tagVersion();
     if (!land(rig, stamps, run, &run->landingMs[1]))
         return false;
-    const int more = kMoreHeldRings - bo->heldInMemoryOnly();
-    rig.peer.presentTagsAtOnce(nextReadings(run, more));
+    // Every ring presented since the hold is held. Counted from what was
+    // presented: the last landing, stamped, may not count as held in memory
+    // only yet (it is offered to the file after it is shown).
+    const int heldNow = run->presented - rig.engine.arrivalCount();
+    rig.peer.presentTagsAtOnce(nextReadings(run, kMoreHeldRings - heldNow));
     if (!waitUntil([bo] { return bo->heldInMemoryOnly() == kMoreHeldRings; }, kArrivalWaitMs))
         return false;
     return land(rig, stamps, run, &run->landingMs[2]);
