@@ -20,6 +20,8 @@ namespace {
 constexpr int kGpioMains = 51;
 constexpr int kGpioRf = 40;
 constexpr int kStopMs = 10000;
+// How often waitUntil looks.
+constexpr int kLookMs = 2;
 const RFIDService::Timing kTiming{10, 3000};
 } // namespace
 
@@ -41,6 +43,33 @@ double percentile(std::vector<double> values, double p)
     std::sort(values.begin(), values.end());
     const size_t index = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
     return values[index];
+}
+
+double meanOf(const std::vector<double> &values)
+{
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    return values.empty() ? -1 : sum / double(values.size());
+}
+
+double cpuMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+bool waitUntil(const std::function<bool()> &done, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limitMs)
+            return false;
+        QThread::msleep(kLookMs);
+    }
+    return true;
 }
 
 QString ringOf(int n)
@@ -94,7 +123,7 @@ Rig::Rig(bool wholeList, int baud, int loftPigeons, RigOptions options)
     HardwareControl::init(0);
     db.root().setGpio(kGpioMains, 1);
     db.root().setGpio(kGpioRf, 0);
-    seed(pigeons);
+    seedLoft(db, pigeons);
     if (options.heldFileBlocked)
         QDir(db.root().workDir()).mkdir(QLatin1String(ArrivalJournal::kFileName));
     peer.linkUnder(db.root().root(), QStringLiteral("/dev/ttyS3"));
@@ -121,7 +150,7 @@ Rig::~Rig()
     engine.wait(kStopMs);
 }
 
-void Rig::seed(int count) const
+void seedLoft(const StorageFixture &db, int count)
 {
     const qint64 markMs = UTC::now().value() - 3600000;
     db.exec(QStringLiteral("insert into Race(RaceCode,RaceName,Valid,MarkDeviceTime,MarkReaderTime) "

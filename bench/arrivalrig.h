@@ -10,8 +10,11 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <functional>
 #include <utility>
 #include <vector>
+
+#include <time.h>
 
 // What the arrival benchmark's sections share: the figures of the line and
 // the loft, and the rig of one run (a loft in one running race, the module
@@ -29,6 +32,13 @@ inline constexpr int kArrivalWaitMs = 600000; // a whole burst at 9600 baud take
 qint64 steadyNs();
 double ms(qint64 ns);
 double percentile(std::vector<double> values, double p);
+// The mean; -1 for none.
+double meanOf(const std::vector<double> &values);
+// The CPU time a clock (a thread's, from pthread_getcpuclockid) has counted.
+double cpuMs(clockid_t clock);
+// Looks at done() every few milliseconds, sleeping between looks, until it
+// holds; false when limitMs passed first.
+bool waitUntil(const std::function<bool()> &done, int limitMs);
 // A ring of the rig's loft: pigeon n wears it.
 QString ringOf(int n);
 // The size on the line of one answer frame of dataBytes (without escapes).
@@ -47,6 +57,10 @@ double tagAnswerLineMs();
 extern std::atomic<int> failedStores;
 // The message handler: quiet, but counts the engine's failed stores.
 void quiet(QtMsgType, const QMessageLogContext &, const QString &message);
+
+// Fills the fixture's database with count pigeons wearing ringOf(0 ..
+// count - 1), each basketed in one race running since an hour ago.
+void seedLoft(const StorageFixture &db, int count);
 
 // What a rig may do besides: block the held-arrivals file with a folder
 // before the engine starts, and set the engine up in its thread.
@@ -90,9 +104,6 @@ public:
     RunningEngine engine;
     RFIDService rfid;
     bool ok = false;
-
-private:
-    void seed(int count) const;
 };
 
 // The rows with an arrival, their number, and whether their orders run

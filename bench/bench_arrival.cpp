@@ -26,12 +26,15 @@
 // mode at 5,000 and at 20,000 pigeons: presentation and tag answer to commit;
 // the Nth arrivals; the bursts, each checked for every ring stored exactly
 // once with consecutive orders and no arrival from the repeated readings;
-// the held readings' polls, heldreadings.cpp).
+// the held readings' polls, heldreadings.cpp, and the hand-ins beside them,
+// heldhandins.cpp).
 // Runs on a simulated root in a temporary directory; the host is never
-// touched. Usage: bench_arrival [--burst N] [--samples N]
+// touched. Usage: bench_arrival [--burst N] [--samples N] [--section held]
+// (--section held runs only the section of readings held in memory only).
 #include "arrivalrig.h"
 #include "barecommit.h"
 #include "benchrow.h"
+#include "heldhandins.h"
 #include "heldreadings.h"
 
 #include "core/servicefactory.h"
@@ -371,6 +374,14 @@ void burst(bool wholeList, int rings, double bareMean, int baud = kBaud, int pig
         burstRow(rings, baud, pigeons, distinct, sound, bareMean);
 }
 
+// Readings held in memory only: the polls that keep them, and the
+// hand-ins beside them.
+void heldSection()
+{
+    heldInMemory();
+    heldHandIns();
+}
+
 } // namespace
 
 
@@ -382,12 +393,19 @@ int main(int argc, char **argv)
     qRegisterMetaType<PigeonRecord>("PigeonRecord");
     int rings = 500;
     int samples = 100;
+    bool heldOnly = false;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--burst"))
             rings = std::clamp(args.at(i + 1).toInt(), 1, kPigeons - 1);
         else if (args.at(i) == QLatin1String("--samples"))
             samples = std::clamp(args.at(i + 1).toInt(), 1, kPigeons - 1);
+        else if (args.at(i) == QLatin1String("--section"))
+            heldOnly = args.at(i + 1) == QLatin1String("held");
+    }
+    if (heldOnly) {
+        heldSection();
+        return 0;
     }
 
     Bare bare;
@@ -413,6 +431,6 @@ int main(int argc, char **argv)
     burst(false, rings, bare.mean, kUnpaced, kBigLoft);
     burst(false, rings, bare.mean);
     burst(true, rings, bare.mean);
-    heldInMemory();
+    heldSection();
     return 0;
 }

@@ -170,31 +170,12 @@ std::vector<HeldPoll> splitPolls(const QList<RingWire::Frame> &frames, int first
     return polls;
 }
 
-bool waitUntil(const std::function<bool()> &done, int limitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMs)
-            return false;
-        QThread::msleep(kSampleMs);
-    }
-    return true;
-}
-
 // The tag version the clock reported holding in its latest exchange.
 quint32 versionHeld(const Rig &rig)
 {
     const QList<RingWire::Frame> exchanges =
         rig.peer.commands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
     return exchanges.isEmpty() ? 0 : InnerModulePeer::hostInfo(exchanges.last()).tagVer;
-}
-
-double cpuMs(clockid_t clock)
-{
-    timespec t{};
-    clock_gettime(clock, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
 // Watches kHeldPolls polls from the next exchange on: each cycle, the
@@ -236,14 +217,6 @@ void watchHeldPolls(Rig &rig, PigeonBo *bo, clockid_t cpuClock, HeldRun *run)
         run->cpuMsPerSecond = (seenCpuMs.back() - seenCpuMs.front()) * 1000.0 / ms(seenNs.back() - seenNs.front());
     run->polls = splitPolls(rig.peer.frames(), first, int(run->cyclesMs.size()));
     run->arrivals = rig.engine.arrivalCount() - arrivalsBefore;
-}
-
-double meanOf(const std::vector<double> &values)
-{
-    double sum = 0;
-    for (double v : values)
-        sum += v;
-    return values.empty() ? -1 : sum / double(values.size());
 }
 
 const char *const kLandingNames[3] = {"nothing held", "50 held", "200 held"};
@@ -478,14 +451,22 @@ bool heldRun(Rig &rig, PigeonBo *bo, clockid_t cpuClock, Stamps *stamps, HeldRun
 {
     if (!land(rig, stamps, run, &run->landingMs[0]))
         return false;
+    // A landing is stamped when it is handed in, before it is stored: the
+    // last one, still on its way to the database when the hold begins,
+    // would be held with the 50.
+    if (!rig.engine.waitForArrivals(run->presented, kArrivalWaitMs))
+        return false;
     if (!holdReadings(rig, bo, run))
         return false;
     watchHeldPolls(rig, bo, cpuClock, run);
     run->versionKept = versionHeld(rig) < rig.peer.tagVersion();
     if (!land(rig, stamps, run, &run->landingMs[1]))
         return false;
-    const int more = kMoreHeldRings - bo->heldInMemoryOnly();
-    rig.peer.presentTagsAtOnce(nextReadings(run, more));
+    // Every ring presented since the hold is held. Counted from what was
+    // presented: the last landing, stamped, may not count as held in memory
+    // only yet (it is offered to the file after it is shown).
+    const int heldNow = run->presented - rig.engine.arrivalCount();
+    rig.peer.presentTagsAtOnce(nextReadings(run, kMoreHeldRings - heldNow));
     if (!waitUntil([bo] { return bo->heldInMemoryOnly() == kMoreHeldRings; }, kArrivalWaitMs))
         return false;
     return land(rig, stamps, run, &run->landingMs[2]);
