@@ -73,6 +73,9 @@ constexpr int kStopMs = 10000;
 constexpr int kFewHeld = 50;
 constexpr int kManyHeld = 5000;
 constexpr int kHandIns = 100;
+// One new reading's calls are timed in this many runs of each count, taken
+// in turn and pooled.
+constexpr int kOneNewRounds = 3;
 // A reader's thread hands in once per poll: the calls are apart, so that
 // each finds the engine as a reader's would rather than straight after the
 // last one.
@@ -464,28 +467,44 @@ HandInCost handInCost(int held, Shape shape)
     return cost;
 }
 
-bool complete(const HandInCost &cost)
+bool complete(const HandInCost &cost, int rounds = 1)
 {
-    return int(cost.wallMs.size()) == kHandIns && cost.neverKept;
+    return int(cost.wallMs.size()) == rounds * kHandIns && cost.neverKept;
+}
+
+// The calls of another run added to these.
+void pool(HandInCost *into, const HandInCost &more)
+{
+    into->wallMs.insert(into->wallMs.end(), more.wallMs.begin(), more.wallMs.end());
+    into->cpuMs.insert(into->cpuMs.end(), more.cpuMs.begin(), more.cpuMs.end());
+    into->listSize = more.listSize;
+    into->heldLast = more.heldLast;
+    into->neverKept = into->neverKept && more.neverKept;
 }
 
 void handInRows(const HandInCost &fewOne, const HandInCost &manyOne, const HandInCost &fewWhole,
                 const HandInCost &manyWhole)
 {
     const QString many = QLocale(QLocale::English).toString(kManyHeld);
+    // Medians: one call costs some tens of microseconds, which the host's
+    // state (caches, clock speed) moves by as much from one run to the next.
     BenchRow row;
-    row.figure = QStringLiteral("held readings: hand-in of one new reading, %1 held in memory only, wall mean of %2 "
-                                "(worst %3; thread CPU mean %4)")
+    row.figure = QStringLiteral("held readings: hand-in of one new reading, %1 held in memory only, wall p50 of %2 "
+                                "(mean %3, worst %4; thread CPU p50 %5)")
                      .arg(many)
                      .arg(manyOne.wallMs.size())
-                     .arg(us(percentile(manyOne.wallMs, 1.0)), us(meanOf(manyOne.cpuMs)));
-    row.value = us(meanOf(manyOne.wallMs));
-    row.reference = us(meanOf(fewOne.wallMs)) + QStringLiteral(" with %1 held (CPU %2)")
-                                                    .arg(kFewHeld)
-                                                    .arg(us(meanOf(fewOne.cpuMs)));
-    row.ratio = meanOf(fewOne.wallMs) > 0 ? meanOf(manyOne.wallMs) / meanOf(fewOne.wallMs) : -1;
+                     .arg(us(meanOf(manyOne.wallMs)), us(percentile(manyOne.wallMs, 1.0)),
+                          us(percentile(manyOne.cpuMs, 0.5)));
+    row.value = us(percentile(manyOne.wallMs, 0.5));
+    row.reference = us(percentile(fewOne.wallMs, 0.5)) + QStringLiteral(" with %1 held (CPU %2)")
+                                                             .arg(kFewHeld)
+                                                             .arg(us(percentile(fewOne.cpuMs, 0.5)));
+    row.ratio = percentile(fewOne.wallMs, 0.5) > 0
+        ? percentile(manyOne.wallMs, 0.5) / percentile(fewOne.wallMs, 0.5)
+        : -1;
     row.target = QStringLiteral("<= %1 x ref: not growing with what is held").arg(kOneNewTarget);
-    row.met = BenchRow::meets(complete(fewOne) && complete(manyOne) && row.ratio > 0 && row.ratio <= kOneNewTarget);
+    row.met = BenchRow::meets(complete(fewOne, kOneNewRounds) && complete(manyOne, kOneNewRounds) && row.ratio > 0
+                              && row.ratio <= kOneNewTarget);
     row.print();
 
     const double manyPer = meanOf(manyWhole.wallMs) / std::max(1, manyWhole.listSize);
@@ -520,8 +539,12 @@ void handInCosts()
                 kHandIns, kHandInGapMs);
     // Each shape on both counts in turn, so that the machine's state weighs
     // on both alike.
-    const HandInCost fewOne = handInCost(kFewHeld, Shape::OneNew);
-    const HandInCost manyOne = handInCost(kManyHeld, Shape::OneNew);
+    HandInCost fewOne;
+    HandInCost manyOne;
+    for (int round = 0; round < kOneNewRounds; ++round) {
+        pool(&fewOne, handInCost(kFewHeld, Shape::OneNew));
+        pool(&manyOne, handInCost(kManyHeld, Shape::OneNew));
+    }
     const HandInCost fewWhole = handInCost(kFewHeld, Shape::WholeListAgain);
     const HandInCost manyWhole = handInCost(kManyHeld, Shape::WholeListAgain);
     handInRows(fewOne, manyOne, fewWhole, manyWhole);

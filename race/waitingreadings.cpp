@@ -65,6 +65,7 @@ QList<WaitingReadings::Reading> WaitingReadings::takeAll(qint64 nowMs)
     if (!outside.isEmpty())
         outsideEmptiedMs = nowMs;
     outside.clear();
+    beingKept.clear();
     notKeptCount = 0;
     return all;
 }
@@ -80,22 +81,25 @@ void WaitingReadings::setSlot(quint64 id, int slot, qint64 nowMs)
 
 QList<WaitingReadings::Reading> WaitingReadings::outsideFile() const
 {
+    // In the order they were handed in (ids climb): written only when the
+    // file takes readings again, so sorted only then.
+    QList<quint64> ids = outside.keys();
+    std::sort(ids.begin(), ids.end());
     QList<Reading> readings;
-    readings.reserve(outside.size());
-    for (auto it = outside.cbegin(); it != outside.cend(); ++it)
-        readings.append(*byId.value(it.key()));
+    readings.reserve(ids.size());
+    for (const quint64 id : std::as_const(ids))
+        readings.append(*byId.value(id));
     return readings;
 }
 
 void WaitingReadings::markBeingKeptNotKept()
 {
-    for (auto it = outside.begin(); it != outside.end(); ++it) {
-        if (it.value() == kBeingKept) {
-            it.value() = kNotKept;
-            byId.value(it.key())->slot = kNotKept;
-            ++notKeptCount;
-        }
+    for (const quint64 id : std::as_const(beingKept)) {
+        outside[id] = kNotKept;
+        byId.value(id)->slot = kNotKept;
+        ++notKeptCount;
     }
+    beingKept.clear();
 }
 
 int WaitingReadings::outsideFileCount() const
@@ -202,10 +206,14 @@ void WaitingReadings::setOutside(quint64 id, int slot, qint64 nowMs)
     const int was = found == outside.end() ? 0 : found.value();
     if (was == kNotKept)
         --notKeptCount;
+    else if (was == kBeingKept)
+        beingKept.remove(id);
     if (slot < 0) {
         outside.insert(id, slot);
         if (slot == kNotKept)
             ++notKeptCount;
+        else
+            beingKept.insert(id);
         return;
     }
     if (found == outside.end())

@@ -5,7 +5,7 @@
 
 #include <QHash>
 #include <QList>
-#include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <list>
@@ -96,7 +96,10 @@ private:
     Order order;
     QHash<quint64, Order::iterator> byId;
     QHash<QString, QList<RingEntry>> byRing;
-    QMap<quint64, int> outside; // by id: kBeingKept or kNotKept
+    QHash<quint64, int> outside; // by id: kBeingKept or kNotKept
+    // Of those, the ones being kept: few (a hand-in's own), however many
+    // are held in memory only.
+    QSet<quint64> beingKept;
     int notKeptCount = 0;
     qint64 outsideEmptiedMs = 0;
     quint64 nextId = 1;
