@@ -374,4 +374,7 @@ private:
     ArrivalRetry arrivalRetry;
     ArrivalOrderCount arrivalOrders;
     std::atomic<bool> retrying{false};    // the retry timer runs
+    // The last try to store failed and nothing was finished since: what is
+    // waiting is held, also while a retry is under way.
+    std::atomic<bool> storeFailing{false};
 };

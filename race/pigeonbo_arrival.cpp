@@ -129,6 +129,7 @@ void PigeonBo::drainReadings()
             // Nothing is dropped: this reading and every one behind it are
             // kept with their times and tried again until they are stored.
             retrying = true;
+            storeFailing = true;
             keepWaitingReadings();
             if (!retryTimer) {
                 retryTimer = new QTimer(this);
@@ -204,6 +205,7 @@ void PigeonBo::finishReading(quint64 id, bool stored)
         }
         doneReadings.keepAtMost(ArrivalBounds::kDoneRememberedMax);
         lastProgressMs = nowMs;
+        storeFailing = false;
     }
     // Repeats judged in its place are in the file before it leaves it.
     if (!stored && !finished.repeats.isEmpty())
@@ -384,6 +386,7 @@ void PigeonBo::dropPendingReadings()
     if (retryTimer)
         retryTimer->stop();
     retrying = false;
+    storeFailing = false;
     // Those kept in the file come back at the next start; those in memory
     // only get a last chance to be written there.
     keepWaitingReadings();

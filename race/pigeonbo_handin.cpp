@@ -61,7 +61,9 @@ bool PigeonBo::holdingLocked() const
     const PendingReading *first = pendingReadings.first();
     if (!first)
         return false;
-    if (retrying)
+    // A retry under way is not progress: the count does not flicker with
+    // each try.
+    if (retrying || storeFailing)
         return true;
     const qint64 waitingSinceMs = qMax(first->sinceMs, lastProgressMs);
     return monotonicMs() - waitingSinceMs >= ArrivalBounds::kHeldAfterMs;
