@@ -25,11 +25,21 @@ private:
 namespace {
 constexpr int kProcessWaitMs = 5000;
 
+// The console's next answer. The peer's record (router frames, printed
+// lines, kept printouts) shares its standard output and is written every
+// 100 ms, so on a slow machine it comes between the answers: skipped here.
 QString readAnswer(QProcess &peer)
 {
-    if (!peer.canReadLine() && !peer.waitForReadyRead(kProcessWaitMs))
-        return QString();
-    return QString::fromUtf8(peer.readLine()).trimmed();
+    for (;;) {
+        while (!peer.canReadLine()) {
+            if (!peer.waitForReadyRead(kProcessWaitMs))
+                return QString();
+        }
+        const QString line = QString::fromUtf8(peer.readLine()).trimmed();
+        if (!line.startsWith(QLatin1String("frame ")) && !line.startsWith(QLatin1String("printed: "))
+            && !line.startsWith(QLatin1String("printout ")))
+            return line;
+    }
 }
 } // namespace
 
