@@ -722,7 +722,7 @@ void TestTranslatedScreens::drawHeldAndRaceBoxes()
                             "clock is switched off.")
              .arg(kPigeons)
              .arg(kPigeons),
-         ok, false},
+         ok, true},
         {"messagebox-clock-off", title(detail, "Warning"),
          text(detail, "Please confirm arrival process for this race!\nRace Code:")
              + QCoreApplication::translate(detail, "%1\n").arg(ScreenKit::widestRaceCode()),
