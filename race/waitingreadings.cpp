@@ -62,11 +62,10 @@ QList<WaitingReadings::Reading> WaitingReadings::takeAll(qint64 nowMs)
     order.clear();
     byId.clear();
     byRing.clear();
-    if (!outside.isEmpty())
+    if (outsideFileCount() > 0)
         outsideEmptiedMs = nowMs;
-    outside.clear();
     beingKept.clear();
-    notKeptCount = 0;
+    notKept.clear();
     return all;
 }
 
@@ -83,7 +82,7 @@ QList<WaitingReadings::Reading> WaitingReadings::outsideFile() const
 {
     // In the order they were handed in (ids climb): written only when the
     // file takes readings again, so sorted only then.
-    QList<quint64> ids = outside.keys();
+    QList<quint64> ids = beingKept.values() + notKept.values();
     std::sort(ids.begin(), ids.end());
     QList<Reading> readings;
     readings.reserve(ids.size());
@@ -95,33 +94,32 @@ QList<WaitingReadings::Reading> WaitingReadings::outsideFile() const
 void WaitingReadings::markBeingKeptNotKept()
 {
     for (const quint64 id : std::as_const(beingKept)) {
-        outside[id] = kNotKept;
         byId.value(id)->slot = kNotKept;
-        ++notKeptCount;
+        notKept.insert(id);
     }
     beingKept.clear();
 }
 
 int WaitingReadings::outsideFileCount() const
 {
-    return int(outside.size());
+    return int(beingKept.size() + notKept.size());
 }
 
 int WaitingReadings::inMemoryOnly() const
 {
-    return notKeptCount;
+    return int(notKept.size());
 }
 
 bool WaitingReadings::anyOutsideFile(const QList<quint64> &ids) const
 {
-    if (outside.isEmpty())
+    if (outsideFileCount() == 0)
         return false;
-    return std::any_of(ids.cbegin(), ids.cend(), [this](quint64 id) { return outside.contains(id); });
+    return std::any_of(ids.cbegin(), ids.cend(), [this](quint64 id) { return isOutside(id); });
 }
 
 qint64 WaitingReadings::lastOutsideFileMs(qint64 nowMs) const
 {
-    return outside.isEmpty() ? outsideEmptiedMs : nowMs;
+    return outsideFileCount() == 0 ? outsideEmptiedMs : nowMs;
 }
 
 bool WaitingReadings::holds(const DoneReadings::Key &key) const
@@ -200,25 +198,18 @@ void WaitingReadings::unindexRing(const Reading &reading)
         byRing.erase(found);
 }
 
+bool WaitingReadings::isOutside(quint64 id) const
+{
+    return beingKept.contains(id) || notKept.contains(id);
+}
+
 void WaitingReadings::setOutside(quint64 id, int slot, qint64 nowMs)
 {
-    const auto found = outside.find(id);
-    const int was = found == outside.end() ? 0 : found.value();
-    if (was == kNotKept)
-        --notKeptCount;
-    else if (was == kBeingKept)
-        beingKept.remove(id);
-    if (slot < 0) {
-        outside.insert(id, slot);
-        if (slot == kNotKept)
-            ++notKeptCount;
-        else
-            beingKept.insert(id);
-        return;
-    }
-    if (found == outside.end())
-        return;
-    outside.erase(found);
-    if (outside.isEmpty())
+    const bool wasOutside = beingKept.remove(id) || notKept.remove(id);
+    if (slot == kBeingKept)
+        beingKept.insert(id);
+    else if (slot == kNotKept)
+        notKept.insert(id);
+    else if (wasOutside && outsideFileCount() == 0)
         outsideEmptiedMs = nowMs;
 }

@@ -91,16 +91,16 @@ private:
     Order::iterator insert(Order::iterator before, const LFTAG_INFO &tag, int slot, qint64 nowMs);
     Reading erase(Order::iterator at, qint64 nowMs);
     void unindexRing(const Reading &reading);
+    bool isOutside(quint64 id) const;
     void setOutside(quint64 id, int slot, qint64 nowMs);
 
     Order order;
     QHash<quint64, Order::iterator> byId;
     QHash<QString, QList<RingEntry>> byRing;
-    QHash<quint64, int> outside; // by id: kBeingKept or kNotKept
-    // Of those, the ones being kept: few (a hand-in's own), however many
-    // are held in memory only.
+    // The readings outside the file, by id: those being kept (few, a
+    // hand-in's own, however many are held) and those held in memory only.
     QSet<quint64> beingKept;
-    int notKeptCount = 0;
+    QSet<quint64> notKept;
     qint64 outsideEmptiedMs = 0;
     quint64 nextId = 1;
 };
