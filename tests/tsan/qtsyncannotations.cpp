@@ -8,7 +8,9 @@
 // sanitizer what it did. What the calls do is unchanged. (Qt binds its own
 // internal calls at link time, so they are not affected.)
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QMutex>
 #include <QSemaphore>
 #include <QString>
@@ -141,6 +143,42 @@ bool QThread::wait(QDeadlineTimer deadline)
     if (done)
         __tsan_acquire(this);
     return done;
+}
+
+// A call or event posted to an object of another thread goes through Qt's
+// queue of that thread, under a lock inside Qt. The receiving loop is woken
+// through a file descriptor the sanitizer sees, but a call posted while that
+// loop was not waiting (still starting, as the engine's is while a reader
+// hands in its backlog, or busy with an earlier call) is taken from the
+// queue with no wake-up at all. So the poster releases on the receiver, and
+// the receiver acquires as it handles an event. A queued signal's arguments
+// are copied inside Qt instead (see the suppressions).
+bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
+                                   void *ret)
+{
+    using Invoke = bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *);
+    static const Invoke qtInvoke = qtOwn<Invoke>(
+        "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    __tsan_release(object);
+    return qtInvoke(object, slot, type, ret);
+}
+
+void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
+{
+    using Post = void (*)(QObject *, QEvent *, int);
+    static const Post qtPost = qtOwn<Post>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+    __tsan_release(receiver);
+    qtPost(receiver, event, priority);
+}
+
+// Reached for every object of our own classes (their tables point here); a
+// class of Qt's own calls Qt's directly.
+bool QObject::event(QEvent *event)
+{
+    using Event = bool (*)(QObject *, QEvent *);
+    static const Event qtEvent = qtOwn<Event>("_ZN7QObject5eventEP6QEvent");
+    __tsan_acquire(this);
+    return qtEvent(this, event);
 }
 
 // Not hand-overs, but the last drop of a shared block's reference count

@@ -1,0 +1,93 @@
+// Calls one thread posts to an object of another, as the services post to
+// the engine and the club link to its asker. Each must reach its receiver
+// once, in order, with what it carried, also when it is posted before the
+// receiver's thread runs its loop, as a reader's backlog is handed in while
+// the engine's thread still starts: that loop then takes it from Qt's queue
+// without ever being woken for it. Built with ThreadSanitizer, the suite
+// shows that the sanitizer sees that hand-over (tests/tsan).
+#include <QCoreApplication>
+#include <QObject>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+constexpr int kCalls = 200;
+// The receiver's thread starts its loop this long after it started, while the
+// calls are posted.
+constexpr int kLateLoopMs = 100;
+constexpr int kFinishMs = 10000;
+
+class Receiver : public QObject
+{
+public:
+    void take(int index, const QString &text) { received.append({index, text}); }
+    void takeOne() { ++plain; }
+
+    QList<QPair<int, QString>> received;
+    int plain = 0;
+};
+
+class LateLoopThread : public QThread
+{
+protected:
+    void run() override
+    {
+        msleep(kLateLoopMs);
+        exec();
+    }
+};
+
+QString textOf(int index)
+{
+    return QStringLiteral("reading %1 of ring NL-2024-%1").arg(index);
+}
+
+} // namespace
+
+class tst_QueuedCalls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void callsPostedBeforeTheLoopRuns();
+};
+
+void tst_QueuedCalls::callsPostedBeforeTheLoopRuns()
+{
+    LateLoopThread receiverThread;
+    auto *receiver = new Receiver;
+    receiver->moveToThread(&receiverThread);
+    receiverThread.start();
+
+    std::unique_ptr<QThread> poster(QThread::create([receiver] {
+        for (int i = 0; i < kCalls; ++i) {
+            const QString text = textOf(i);
+            QMetaObject::invokeMethod(receiver, [receiver, i, text] { receiver->take(i, text); },
+                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(receiver, &Receiver::takeOne, Qt::QueuedConnection);
+        }
+        // The last call ends the receiver's loop.
+        QMetaObject::invokeMethod(receiver, [] { QThread::currentThread()->quit(); },
+                                  Qt::QueuedConnection);
+    }));
+    poster->start();
+    QVERIFY(poster->wait(kFinishMs));
+    // Read only once the receiver's thread has ended.
+    QVERIFY(receiverThread.wait(kFinishMs));
+    const QList<QPair<int, QString>> received = receiver->received;
+    const int plain = receiver->plain;
+    delete receiver;
+
+    QCOMPARE(received.size(), kCalls);
+    for (int i = 0; i < kCalls; ++i) {
+        QCOMPARE(received.at(i).first, i);
+        QCOMPARE(received.at(i).second, textOf(i));
+    }
+    QCOMPARE(plain, kCalls);
+}
+
+QTEST_GUILESS_MAIN(tst_QueuedCalls)
+#include "tst_queuedcalls.moc"
