@@ -40,7 +40,7 @@ constexpr int kGpioBattery = 54;
 // What a person's terminal shows without wrapping.
 constexpr int kTerminalColumns = 80;
 // Every command the console takes, each of which help lists.
-const char *const kConsoleCommands[] = {"ring",     "club-ring", "mains",       "close",    "arrivals", "pigeons",
+const char *const kConsoleCommands[] = {"ring",     "club-ring", "mains",       "shutdown", "arrivals", "pigeons",
                                         "pigeon",   "add-pigeons", "race",      "sms",      "cloud",    "printed",
                                         "plug",     "pc",        "club",        "channels", "channel",  "module-clock",
                                         "stats",    "help",      "quit"};
@@ -447,6 +447,9 @@ void TestRunSimulated::console_mainsCut_powersOffInsideTheRoot()
                                        QRegularExpression::MultilineOption);
         QVERIFY2(entry.match(helpText).hasMatch(), command);
     }
+    // The stopping command's old word, which scripts may still send, is named
+    // beside it (the two runs side by side stop with it).
+    QVERIFY2(helpText.contains(QLatin1String("  shutdown (old word: close) ")), qPrintable(helpText));
     QVERIFY(run.type("ring NL-2026-1001 random 7").contains("ok tag version 2 random 07"));
     QVERIFY(run.say("bogus words").contains("Unknown command \"bogus\"; type help."));
     // Without a ring: the pigeons and their rings, to choose from.
@@ -678,7 +681,7 @@ void TestRunSimulated::sideBySide_eachClosesItsOwn_bigLoftRingsFound()
     QVERIFY2(small.started(), small.output().constData());
 
     // The start-up lines name each run's own port, within a terminal's width.
-    const QRegularExpression portLine(QStringLiteral("^Close port: UDP (\\d+)(.*); \"close\" and \"quit\" send there\\.$"),
+    const QRegularExpression portLine(QStringLiteral("^Close port: UDP (\\d+)(.*); \"shutdown\" and \"quit\" send there\\.$"),
                                       QRegularExpression::MultilineOption);
     const QRegularExpressionMatch bigPort = portLine.match(QString::fromUtf8(big.output()));
     const QRegularExpressionMatch smallPort = portLine.match(QString::fromUtf8(small.output()));
@@ -717,7 +720,7 @@ void TestRunSimulated::sideBySide_eachClosesItsOwn_bigLoftRingsFound()
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(alive(first.pids().value(QStringLiteral("clock"))));
     QCOMPARE(logRows(firstDatabase, 15, QStringLiteral("Watchdog")), 0);
-    // The other's close reaches its own clock.
+    // The other's close reaches its own clock, also under the command's old word.
     QVERIFY(first.say("close").contains(QStringLiteral("Close datagram sent to port %1.").arg(asked).toLatin1()));
     QVERIFY2(first.waitForEnd(kStopMs), first.output().constData());
     QVERIFY(first.output().contains("The clock has ended"));
