@@ -490,7 +490,14 @@ check_peers() {
 exec {nap_fd}<> <(:)
 nap() { read -r -t "$1" -u "$nap_fd" _ || true; }
 
-while kill -0 "$clock_pid" 2>/dev/null; do
+# From here on, Ctrl-C or TERM only asks the console to stop, and it stops
+# between two naps. Stopping from inside the trap while a nap's read waits
+# leaves that read's timer armed: bash 5.2 then jumps back into the finished
+# read ("longjmp causes uninitialized stack frame") and dies halfway through
+# stopping, leaving the clock and the peers running.
+stop_asked=0
+trap 'stop_asked=1' INT TERM
+while [ "$stop_asked" = 0 ] && kill -0 "$clock_pid" 2>/dev/null; do
     printf '> '
     # Until a line starts, look now and then for a clock that powered itself
     # off and for a peer that ended. The line itself is read without a time
@@ -501,10 +508,12 @@ while kill -0 "$clock_pid" 2>/dev/null; do
     until read -r -t 0; do
         nap "$console_wake"
         check_peers
+        [ "$stop_asked" = 0 ] || break 2
         kill -0 "$clock_pid" 2>/dev/null || break 2
     done
     input_ended=0
     IFS= read -r line || input_ended=1
+    [ "$stop_asked" = 0 ] || break
     if [ "$input_ended" = 1 ] && [ -z "${line//[[:space:]]/}" ]; then line="quit"; fi
     check_peers
     set -f; set -- $line; set +f
@@ -560,3 +569,5 @@ if ! kill -0 "$clock_pid" 2>/dev/null; then
     echo
     echo "The clock has ended (see $logs/clock.log)."
 fi
+# Stopped by a signal: everything is stopped on the way out, as before.
+[ "$stop_asked" = 0 ] || exit 130

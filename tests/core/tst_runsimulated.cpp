@@ -241,6 +241,7 @@ private slots:
     void simdb_race_failedWrite_leavesLoftAsItWas();
     void console_mainsCut_powersOffInsideTheRoot();
     void console_printed_namesPaperAndLabel();
+    void terminated_stopsEverythingItStarted();
     void secondRun_keepsDatabase_freshStartsOver();
     void foreignFolder_isRefused();
     void corruptDatabase_clockStartsAndCloses();
@@ -577,6 +578,27 @@ void TestRunSimulated::console_printed_namesPaperAndLabel()
     }
     run.send("quit");
     QVERIFY2(run.waitForEnd(kStopMs), run.output().constData());
+}
+
+// TERM (what a suite's end or a time-out sends) while the console waits
+// for a line: the clock closes as at "quit", every process the run started
+// stops, and the run ends as a stopped one.
+void TestRunSimulated::terminated_stopsEverythingItStarted()
+{
+    QTemporaryDir sandbox;
+    ScriptRun run(sandbox);
+    // The signal comes while a nap of the console's own length waits.
+    run.wakeAsForAPerson();
+    QVERIFY2(run.start({}), run.output().constData());
+    const QMap<QString, qint64> pids = run.pids();
+    QVERIFY(pids.contains(QStringLiteral("clock")));
+    run.terminate();
+    QVERIFY2(run.waitForEnd(kStopMs), run.output().constData());
+    QCOMPARE(run.exitCode(), 130);
+    QVERIFY(run.output().contains("Closing the clock..."));
+    for (auto it = pids.cbegin(); it != pids.cend(); ++it)
+        QVERIFY2(!alive(it.value()), qPrintable(it.key()));
+    QCOMPARE(logRows(run.root() + QStringLiteral("/app/work/data_20200505.db3"), 15, QStringLiteral("Watchdog")), 1);
 }
 
 void TestRunSimulated::secondRun_keepsDatabase_freshStartsOver()

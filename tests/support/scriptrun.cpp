@@ -91,6 +91,13 @@ void ScriptRun::serveOverVnc(quint16 port)
     script.setProcessEnvironment(env);
 }
 
+void ScriptRun::wakeAsForAPerson()
+{
+    QProcessEnvironment env = script.processEnvironment();
+    env.remove(QStringLiteral("BRELLIUM_CONSOLE_WAKE_S"));
+    script.setProcessEnvironment(env);
+}
+
 bool ScriptRun::start(const QStringList &options)
 {
     launch(options);
@@ -144,6 +151,11 @@ void ScriptRun::typeKeys(const QByteArray &command)
         script.waitForBytesWritten(kAnswerMs);
         QTest::qWait(kKeyGapMs);
     }
+}
+
+void ScriptRun::terminate()
+{
+    script.terminate();
 }
 
 bool ScriptRun::waitFor(const QByteArray &text, int limitMs, qsizetype from)

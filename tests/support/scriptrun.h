@@ -28,6 +28,9 @@ public:
     // No display and no platform chosen: the script serves the screen over
     // VNC at this port.
     void serveOverVnc(quint16 port);
+    // The console wakes as often as it does for a person (every 0.2 s),
+    // not as often as for a suite that types slowly.
+    void wakeAsForAPerson();
 
     bool start(const QStringList &options);
     void launch(const QStringList &options);
@@ -44,6 +47,8 @@ public:
     QByteArray type(const QByteArray &command);
     void typeKeys(const QByteArray &command);
 
+    // TERM to the script, as a test's end or a time-out sends it.
+    void terminate();
     bool waitFor(const QByteArray &text, int limitMs, qsizetype from = 0);
     bool waitForEnd(int limitMs);
     int exitCode() const;
