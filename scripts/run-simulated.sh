@@ -150,7 +150,12 @@ if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; t
         while [ -e "/tmp/.X11-unix/X$display_no" ] || [ -e "/tmp/.X$display_no-lock" ]; do
             display_no=$((display_no + 1))
         done
-        Xvfb ":$display_no" -screen 0 480x800x24 -nolisten tcp > "$logs/xvfb.log" 2>&1 < /dev/null &
+        # Without Composite: the message box, a window with a transparent
+        # background, would be redirected off screen and copied back by the
+        # X server, whose reports of those copies the VNC server can miss for
+        # good (a viewer kept the printing box while the clock showed "Print
+        # OK!" and its button). Without it every window draws on the screen.
+        Xvfb ":$display_no" -screen 0 480x800x24 -nolisten tcp -extension Composite > "$logs/xvfb.log" 2>&1 < /dev/null &
         started xvfb $! "$logs/xvfb.log"
         for _ in $(seq 100); do
             [ -e "/tmp/.X11-unix/X$display_no" ] && break
