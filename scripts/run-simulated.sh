@@ -512,8 +512,8 @@ while [ "$stop_asked" = 0 ] && kill -0 "$clock_pid" 2>/dev/null; do
     # comes.
     until read -r -t 0; do
         nap "$console_wake"
-        check_peers
         [ "$stop_asked" = 0 ] || break 2
+        check_peers
         kill -0 "$clock_pid" 2>/dev/null || break 2
     done
     input_ended=0
