@@ -16,12 +16,12 @@ const char *const kTimePattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy
 // The status bar's texts belong to the main window's form.
 const char *const kGpsOnline = QT_TRANSLATE_NOOP("MainWindow", "GPS");
 const char *const kGpsValid = QT_TRANSLATE_NOOP("MainWindow", "Gps");
-//: Line at the bottom of every screen, between the Home and Back buttons; it wraps by itself, at most three short lines (about 40 characters each). The club's connector (the reader of the landing boards on the club cable, "Connector" on the Communication screen) answers on its cable, but not at the channel set for it there ("Channel %1", as that screen names it). Tell the fancier to check that setting.
+//: Line at the bottom of every screen, between the Home and Back buttons: two lines of at most about 40 characters (it wraps by itself if longer, to three at most). The club's connector (the reader of the landing boards on the club cable, "Connector" on the Communication screen) answers on its cable, but not at the channel set for it there ("Channel %1", as that screen names it). Tell the fancier to check that setting.
 const char *const kConnectorNotAtChannel = QT_TRANSLATE_NOOP(
-    "MainWindow", "The connector does not answer at Channel %1. Check the Connector channel under Communication.");
-//: Line at the bottom of every screen, between the Home and Back buttons; it wraps by itself, at most three short lines (about 40 characters each). The club's connector (the reader of the landing boards on the club cable, set to "Channel %1" under "Connector" on the Communication screen) does not answer at all. Tell the fancier to check its cable and that it is switched on.
+    "MainWindow", "Connector: no answer at Channel %1.\nCheck its channel under Communication.");
+//: Line at the bottom of every screen, between the Home and Back buttons: two lines of at most about 40 characters (it wraps by itself if longer, to three at most). The club's connector (the reader of the landing boards on the club cable, set to "Channel %1" under "Connector" on the Communication screen) does not answer at all. Tell the fancier to check its cable and that it is switched on.
 const char *const kConnectorSilent = QT_TRANSLATE_NOOP(
-    "MainWindow", "The connector at Channel %1 does not answer. Check its cable and that it is switched on.");
+    "MainWindow", "Connector at Channel %1 does not answer.\nCheck its cable and that it is on.");
 
 QString iconStyle(const char *picture)
 {

@@ -252,6 +252,7 @@ private slots:
     void gpsIcon();
     void readerIcon_data();
     void readerIcon();
+    void readerLine_inTheBottomBarUnlessThePowerWarningIs();
     void tick_unpublishedServicesReadNeutral();
     void tick_powerWarningFollowsMainsFile();
     void tick_reachesTopScreenOnly();
@@ -608,9 +609,9 @@ void TestMainWindow::readerIcon_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("line");
     const QString notAtTwo =
-        QStringLiteral("The connector does not answer at Channel 2. Check the Connector channel under Communication.");
+        QStringLiteral("Connector: no answer at Channel 2.\nCheck its channel under Communication.");
     const QString silentAtOne =
-        QStringLiteral("The connector at Channel 1 does not answer. Check its cable and that it is switched on.");
+        QStringLiteral("Connector at Channel 1 does not answer.\nCheck its cable and that it is on.");
     QTest::newRow("own reader valid") << 0 << int(State::Ready) << true << "rf_online" << QString();
     QTest::newRow("own reader invalid, connector ready") << 0 << int(State::Ready) << false << "rf_invalid" << QString();
     QTest::newRow("boards, connector ready") << 1 << int(State::Ready) << false << "rf_online" << QString();
@@ -639,6 +640,40 @@ void TestMainWindow::readerIcon()
     QCOMPARE(look.rfStyle,
              QStringLiteral("border:none;background: url(:/image/topIcons/image/%1.png) no-repeat;").arg(picture));
     QCOMPARE(look.readerLine, line);
+}
+
+void TestMainWindow::readerLine_inTheBottomBarUnlessThePowerWarningIs()
+{
+    MainWindow *w = build();
+    w->resetSubForms();
+    QLabel *line = label(w, "labelReaderLine");
+    QVERIFY(line->isHidden());
+    StatusSnapshot s;
+    s.loftTimeMs = 1765400000000;
+    s.channelMode = 2;
+    s.connector = MorlanProtocolProcess::ConnectorState::NotAtChannel;
+    s.readerValid = true;
+    w->applyStatus(StatusBar::look(s));
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), StatusBar::look(s).readerLine);
+    QVERIFY(!Screenshot::save(QStringLiteral("menu-connector-not-at-its-channel")).isEmpty());
+    s.connector = MorlanProtocolProcess::ConnectorState::Silent;
+    s.channelMode = 1;
+    w->applyStatus(StatusBar::look(s));
+    QVERIFY(line->text().contains(QLatin1String("Channel 1")));
+    QVERIFY(!Screenshot::save(QStringLiteral("menu-connector-silent")).isEmpty());
+
+    // Mains cut: the shutdown warning takes the bar; the line comes back after.
+    s.mainsPresent = false;
+    w->applyStatus(StatusBar::look(s));
+    QVERIFY(label(w, "labelPowerOff")->isVisible());
+    QVERIFY(line->isHidden());
+    s.mainsPresent = true;
+    w->applyStatus(StatusBar::look(s));
+    QVERIFY(line->isVisible());
+    s.connector = MorlanProtocolProcess::ConnectorState::Ready;
+    w->applyStatus(StatusBar::look(s));
+    QVERIFY(line->isHidden());
 }
 
 void TestMainWindow::tick_unpublishedServicesReadNeutral()
