@@ -291,7 +291,8 @@ void TestLandingBoards::connectorNotAtItsChannel_oneStateForTenSecondsAndALineTh
             changes << now;
         QTest::qWait(1);
     }
-    const QString firstChange = changes.isEmpty() ? QString() : changes.first().first + QLatin1Char(' ') + changes.first().second;
+    const QString firstChange =
+        changes.isEmpty() ? QString() : changes.first().first + QLatin1Char(' ') + changes.first().second;
     QVERIFY2(changes.isEmpty(), qPrintable(firstChange));
     // Every reconnection was refused at its status, none got further.
     QVERIFY(connector.receivedOf(ConnectorReader::Status).size()

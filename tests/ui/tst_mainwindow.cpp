@@ -613,16 +613,20 @@ void TestMainWindow::readerIcon_data()
     const QString silentAtOne =
         QStringLiteral("Connector at Channel 1 does not answer.\nCheck its cable and that it is on.");
     QTest::newRow("own reader valid") << 0 << int(State::Ready) << true << "rf_online" << QString();
-    QTest::newRow("own reader invalid, connector ready") << 0 << int(State::Ready) << false << "rf_invalid" << QString();
+    QTest::newRow("own reader invalid, connector ready")
+        << 0 << int(State::Ready) << false << "rf_invalid" << QString();
     QTest::newRow("boards, connector ready") << 1 << int(State::Ready) << false << "rf_online" << QString();
     QTest::newRow("boards, reader only") << 2 << int(State::None) << true << "rf_disable" << QString();
     QTest::newRow("boards, nothing") << 1 << int(State::None) << false << "rf_invalid" << QString();
     QTest::newRow("negative mode counts as boards") << -1 << int(State::None) << true << "rf_disable" << QString();
-    QTest::newRow("boards, connector not heard yet") << 1 << int(State::Connecting) << true << "rf_disable" << QString();
+    QTest::newRow("boards, connector not heard yet")
+        << 1 << int(State::Connecting) << true << "rf_disable" << QString();
     QTest::newRow("boards, connector not at its channel")
         << 2 << int(State::NotAtChannel) << true << "rf_disable" << notAtTwo;
-    QTest::newRow("boards, connector silent, no reader") << 1 << int(State::Silent) << false << "rf_invalid" << silentAtOne;
-    QTest::newRow("own reader, a connector's state left") << 0 << int(State::NotAtChannel) << true << "rf_online" << QString();
+    QTest::newRow("boards, connector silent, no reader")
+        << 1 << int(State::Silent) << false << "rf_invalid" << silentAtOne;
+    QTest::newRow("own reader, a connector's state left")
+        << 0 << int(State::NotAtChannel) << true << "rf_online" << QString();
 }
 
 void TestMainWindow::readerIcon()
