@@ -150,6 +150,7 @@ MainWindow::MainWindow(QWidget *parent)
     move(0, 0);
     resize(kWindowWidth, kWindowHeight);
     ui->labelPowerOff->hide();
+    ui->labelReaderLine->hide();
     ui->labTipInfo->hide();
     ui->labelTime->setText(StatusBar::timeText(StatusBar::clubTimeMs()));
 
@@ -551,6 +552,9 @@ void MainWindow::applyStatus(const StatusLook &look)
     ui->labelTime->setText(look.timeText);
     setSheet(ui->labelRF, look.rfStyle);
     ui->labelPowerOff->setVisible(look.powerWarning);
+    // The power warning takes the bottom bar while it stands.
+    ui->labelReaderLine->setText(look.readerLine);
+    ui->labelReaderLine->setVisible(!look.readerLine.isEmpty() && !look.powerWarning);
 }
 
 bool MainWindow::doKeyPress(QKeyEvent *e)
