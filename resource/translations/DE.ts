@@ -2922,6 +2922,11 @@ lost if the clock is switched off.</source>
 %2 davon nur im Speicher: sie gehen
 verloren, wenn die Uhr ausgeschaltet wird.</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>Speichern der Ankünfte</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2919,6 +2919,11 @@ lost if the clock is switched off.</source>
 うち%2件はメモリのみ: 時計の電源を
 切ると失われます。</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>帰還記録を保存中</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

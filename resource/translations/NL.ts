@@ -2921,6 +2921,11 @@ lost if the clock is switched off.</source>
 %2 daarvan alleen in het geheugen: ze gaan
 verloren als de klok wordt uitgeschakeld.</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>Opslaan van aankomsten</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

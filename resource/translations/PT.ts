@@ -2920,6 +2920,11 @@ lost if the clock is switched off.</source>
 %2 só em memória: perdem-se
 se o relógio for desligado.</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>A guardar chegadas</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2919,6 +2919,11 @@ lost if the clock is switched off.</source>
 из них %2 только в памяти: они
 пропадут при выключении часов.</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>Сохранение прилётов</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

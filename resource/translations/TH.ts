@@ -2919,6 +2919,11 @@ lost if the clock is switched off.</source>
 ในจำนวนนี้ %2 อยู่ในหน่วยความจำเท่านั้น
 จะสูญหายหากปิดนาฬิกา</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>กำลังบันทึกการกลับถึง</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

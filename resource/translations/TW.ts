@@ -2919,6 +2919,11 @@ lost if the clock is switched off.</source>
 其中%2筆僅在記憶體中:
 時鐘關機即會遺失。</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>正在儲存歸巢記錄</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
