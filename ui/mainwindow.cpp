@@ -506,13 +506,14 @@ void MainWindow::followStoredArrivals()
 void MainWindow::onArrivalStored()
 {
     // Arrivals stored together come in one pass of the event loop: the box
-    // is counted again once, after the screens took them all.
-    if (!heldInBox || heldRecountPending)
+    // is counted again once, after the screens took them all. Once the
+    // clock is closing, no box comes up.
+    if (!heldInBox || heldRecountPending || exitRequested)
         return;
     heldRecountPending = true;
     QTimer::singleShot(0, this, [this] {
         heldRecountPending = false;
-        if (heldInBox)
+        if (heldInBox && !exitRequested)
             guardedCall("MainWindow::onArrivalStored", errorParent(), [this] { showServiceErrors(); });
     });
 }
