@@ -2933,6 +2933,11 @@ Check its cable and that it is on.</source>
         <translation>连接器（通道%1）没有响应。
 请检查连接线及电源是否打开。</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>正在保存归巢记录</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

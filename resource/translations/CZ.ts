@@ -2933,6 +2933,11 @@ Check its cable and that it is on.</source>
         <translation>Konektor (Kanál %1) neodpovídá.
 Zkontrolujte kabel a zda je zapnutý.</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>Ukládání příletů</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

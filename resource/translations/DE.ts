@@ -2936,6 +2936,11 @@ Check its cable and that it is on.</source>
         <translation>Anschluss (Kanal %1) antwortet nicht.
 Kabel und Stromversorgung prüfen.</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>Speichern der Ankünfte</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

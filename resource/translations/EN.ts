@@ -2934,6 +2934,11 @@ Check its cable and that it is on.</source>
         <translation>Connector at Channel %1 does not answer.
 Check its cable and that it is on.</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>Storing arrivals</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2933,6 +2933,11 @@ Check its cable and that it is on.</source>
         <translation>コネクタ（チャンネル%1）が応答しません。
 ケーブルと電源を確認してください。</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>帰還記録を保存中</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

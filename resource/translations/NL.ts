@@ -2935,6 +2935,11 @@ Check its cable and that it is on.</source>
         <translation>Connector op Kanaal %1 antwoordt niet.
 Controleer de kabel en of hij aan staat.</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>Opslaan van aankomsten</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

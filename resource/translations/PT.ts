@@ -2934,6 +2934,11 @@ Check its cable and that it is on.</source>
         <translation>O conector (Canal %1) não responde.
 Verifique o cabo e se está ligado.</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>A guardar chegadas</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -2933,6 +2933,11 @@ Check its cable and that it is on.</source>
         <translation>Разъём (Канал %1) не отвечает.
 Проверьте кабель и питание.</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>Сохранение прилётов</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

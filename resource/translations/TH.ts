@@ -2933,6 +2933,11 @@ Check its cable and that it is on.</source>
         <translation>ตัวเชื่อมต่อ (ช่อง %1) ไม่ตอบสนอง
 ตรวจสอบสายและการเปิดเครื่อง</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>กำลังบันทึกการกลับถึง</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

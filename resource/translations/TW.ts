@@ -2933,6 +2933,11 @@ Check its cable and that it is on.</source>
         <translation>連接器（通道%1）沒有回應。
 請檢查連接線及電源是否開啟。</translation>
     </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>正在儲存歸巢記錄</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

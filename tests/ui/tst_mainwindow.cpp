@@ -1239,13 +1239,23 @@ void TestMainWindow::heldArrivals_backlogStored_boxStaysWhileAtRiskAndNeverRetur
     QTRY_COMPARE_WITH_TIMEOUT(bo->heldInMemoryOnly(), kRings, kWaitMs);
     tick(w);
     QVERIFY(box->isActived());
+    QCOMPARE(box->title(), QStringLiteral("Error"));
     QCOMPARE(box->text(), heldInMemoryText(kRings));
     if (boxStays)
         QVERIFY(!Screenshot::save(QStringLiteral("arrivals-backlog-held-in-memory")).isEmpty());
 
     QVERIFY(storeTo(100));
+    // The arrivals stored reach the window as they reach the screens behind
+    // the box: its count follows them before any tick. (Storing that stops
+    // for longer than a second counts as held again.)
+    const int left = kRings - stop + 1;
+    QTRY_VERIFY2_WITH_TIMEOUT(box->text() == storingInMemoryText(left) || box->text() == heldInMemoryText(left),
+                              qPrintable(box->text()), kWaitMs);
+    QCOMPARE(box->title(), box->text() == heldInMemoryText(left) ? QStringLiteral("Error")
+                                                                   : QStringLiteral("Storing arrivals"));
     QVERIFY(tickWhileStoring());
     QVERIFY(box->isActived());
+    QCOMPARE(box->title(), QStringLiteral("Storing arrivals"));
     QCOMPARE(box->text(), storingInMemoryText(kRings - stop + 1));
     if (boxStays)
         QVERIFY(!Screenshot::save(QStringLiteral("arrivals-backlog-being-stored")).isEmpty());
@@ -1253,6 +1263,7 @@ void TestMainWindow::heldArrivals_backlogStored_boxStaysWhileAtRiskAndNeverRetur
     QVERIFY(stall());
     tick(w);
     QVERIFY(box->isActived());
+    QCOMPARE(box->title(), QStringLiteral("Error"));
     QCOMPARE(box->text(), heldInMemoryText(kRings - stop));
     if (midway == int(Midway::Ok)) {
         box->deactive();
@@ -1272,8 +1283,10 @@ void TestMainWindow::heldArrivals_backlogStored_boxStaysWhileAtRiskAndNeverRetur
     QVERIFY(storeTo(200));
     QVERIFY(tickWhileStoring());
     QCOMPARE(box->isActived(), boxStays);
-    if (boxStays)
+    if (boxStays) {
+        QCOMPARE(box->title(), QStringLiteral("Storing arrivals"));
         QCOMPARE(box->text(), storingInMemoryText(kRings - stop + 1));
+    }
 
     // Storing stalls once more: the box that went stays away.
     QVERIFY(stall());

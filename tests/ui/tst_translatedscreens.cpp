@@ -747,7 +747,7 @@ void TestTranslatedScreens::drawHeldAndRaceBoxes()
              .arg(kPigeons)
              .arg(kPigeons),
          ok, false},
-        {"messagebox-being-stored", title("MainWindow", "Error"),
+        {"messagebox-being-stored", title("MainWindow", "Storing arrivals"),
          text("MainWindow", "Arrivals are being stored: %1 left,\n%2 of them in memory only: they are\nlost if the "
                             "clock is switched off.")
              .arg(kPigeons)
