@@ -60,7 +60,7 @@ bool fill(const QString &folder)
     return full;
 }
 
-enum class Fault { FullDisk, ReadOnlyFolder, ImmutableIndex };
+enum class Fault { FullDisk, ReadOnlyFolder, ImmutableIndex, ImmutableLog };
 // How the program ends while readings are held: not at all, by the close
 // command, or cut off (SIGKILL, as a power cut ends it).
 enum class Restart { None, Close, Cut };
@@ -106,10 +106,11 @@ Q_DECLARE_METATYPE(Broken)
 
 // No arrival is lost when the database cannot be written: the program with
 // the module peer as a process, its working folder on a small tmpfs that the
-// test fills (or makes read-only by a bind mount) during a burst of rings.
-// Every ring ends stored once, with the time it was read and in the order it
-// was presented, once writing works again, across a restart or a cut too;
-// the screen says meanwhile how many arrivals are held. A database that is
+// test fills (or makes read-only by a bind mount) during a burst of rings, or
+// its log or the log's index made immutable. The program lives on, every
+// ring ends stored once, with the time it was read and in the order it was
+// presented, once writing works again, across a restart or a cut too; the
+// screen says meanwhile how many arrivals are held. A database that is
 // broken when the program starts (a corrupt file, a folder in its place, a
 // folder the program may not write) does not silence the clock either: the
 // rings are held, the program closes as usual, the file is left as it was,
@@ -152,6 +153,8 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes_data()
     // the next commit, and the close's checkpoint too.
     QTest::newRow("index immutable, 10 rings") << Fault::ImmutableIndex << 10 << Restart::None;
     QTest::newRow("index immutable, restart while immutable") << Fault::ImmutableIndex << 10 << Restart::Close;
+    // The log itself immutable: its writes fail as errors, as they always did.
+    QTest::newRow("log immutable, 10 rings") << Fault::ImmutableLog << 10 << Restart::None;
 }
 
 void TestFullDisk::burst_heldThenStoredWithReadingTimes()
@@ -166,12 +169,13 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     // No upgrade notice: the error boxes are what this test waits for.
     root.writeFile(QStringLiteral("/app/brellium/version"), QByteArray(ProgramVersion::kText));
     const QByteArray work = QFile::encodeName(root.workDir());
-    // The index stays on the root's own file system: on a tmpfs a mapped
-    // page of an immutable file is written all the same.
-    const bool onTmpfs = fault != Fault::ImmutableIndex;
+    // An immutable file stays on the root's own file system: on a tmpfs a
+    // mapped page of an immutable file is written all the same.
+    const bool onTmpfs = fault == Fault::FullDisk || fault == Fault::ReadOnlyFolder;
     if (onTmpfs)
         QVERIFY(::mount("tmpfs", work.constData(), "tmpfs", 0, "size=8m") == 0);
-    const QString index = root.workDir() + QLatin1Char('/') + QLatin1String(Storage::kShmFile);
+    const QString immutable = root.workDir() + QLatin1Char('/')
+        + QLatin1String(fault == Fault::ImmutableLog ? Storage::kWalFile : Storage::kShmFile);
     bool faulted = false;
     const auto mend = [&] {
         if (!faulted)
@@ -182,7 +186,7 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
         else if (fault == Fault::ReadOnlyFolder)
             faulted = !FileFaults::unmount(root.workDir());
         else
-            faulted = !FileFaults::setImmutable(index, false, &why);
+            faulted = !FileFaults::setImmutable(immutable, false, &why);
         return !faulted;
     };
     const auto unmount = qScopeGuard([&] {
@@ -224,8 +228,8 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
         faulted = FileFaults::bindReadOnly(root.workDir(), &why);
         QVERIFY2(faulted, qPrintable(why));
     } else {
-        // The program has mapped it by now: it read the loft at its start.
-        faulted = FileFaults::setImmutable(index, true, &why);
+        // The program has them open by now: it read the loft at its start.
+        faulted = FileFaults::setImmutable(immutable, true, &why);
         if (!faulted)
             QSKIP(qPrintable(QStringLiteral("no immutable files here: ") + why));
     }
@@ -247,9 +251,9 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
             QCoreApplication::processEvents();
     }
     // Every fault holds every ring in the file, and the box follows the
-    // count: the disk has no room, or the log's index cannot be written
-    // (the folder read-only above the files the program holds open, or the
-    // index itself immutable), so no commit can be made.
+    // count: the disk has no room, the log cannot be written, or its index
+    // cannot (the folder read-only above the files the program holds open,
+    // or the index itself immutable), so no commit can be made.
     const QByteArray all = kHeldLine + QByteArray(": ") + QByteArray::number(rings) + " held.";
     // Waited for with the event loop running, so that the peer's record of
     // the clock's fetches is read meanwhile: a full pipe would stop it.
