@@ -886,6 +886,9 @@ void TestGSMService::badApnOrOperator_backsOffThenCorrectedStartsAtOnce()
 // the modem was powered on again at once, too soon for a real one to restart.
 void TestGSMService::correctedWhileStartFails_modemStaysOffItsMinimum()
 {
+    // A file system without fine-grained times stamps both writes a clock
+    // tick late at worst.
+    constexpr qint64 kFileTimeSlackMs = 10;
     // Outlive the rig: the modem thread writes them until it stops.
     std::atomic<qint64> correctedAt{0};
     int reads = 0;
@@ -906,11 +909,12 @@ void TestGSMService::correctedWhileStartFails_modemStaysOffItsMinimum()
     });
     rig.service.start();
     QTRY_VERIFY_WITH_TIMEOUT(rig.peer.powerOnCount() == 2, kWaitMs);
-    // Switched off after the correction, on again no sooner than the minimum
-    // after that: this look is later still.
-    const qint64 offAtLeastMs = tick() - correctedAt;
     QVERIFY(correctedAt > 0);
-    QVERIFY2(offAtLeastMs >= timing.minPowerOffMs, qPrintable(QString::number(offAtLeastMs)));
+    // The one power cycle, from the pin's low to its next high as the pin
+    // file's times have them: the supply stayed off its minimum.
+    const QList<qint64> spans = rig.peer.offSpansMs();
+    QCOMPARE(spans.size(), 1);
+    QVERIFY2(spans.first() >= timing.minPowerOffMs - kFileTimeSlackMs, qPrintable(QString::number(spans.first())));
     const int changed = rig.line(QStringLiteral("APN or operator changed, starting now"));
     QVERIFY(changed > rig.line(QStringLiteral("Gsm shutdown ...")));
     QTRY_VERIFY_WITH_TIMEOUT(rig.engine.gprsCalls() >= 1, kWaitMs);
