@@ -66,6 +66,7 @@ constexpr quint32 kModemDataUp = 0x008;
 // A finger's moves as a touch screen reports them, about 60 a second.
 constexpr int kFingerMoveMs = 16;
 constexpr int kFingerMoves = 10;
+constexpr int kDragStartPx = 40;
 
 struct Stored
 {
@@ -278,13 +279,14 @@ void TestFormCommunication::dragAt(const QPoint &onScreen, int dy) const
     QWindow *window = gui->window()->windowHandle();
     const QPoint from = screen->mapTo(gui->window(), onScreen);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    // The first move at once and past the distance that makes a drag (a few
+    // millimetres), whatever the load delays: the press must not count as a
+    // long press on what lies under the finger. The rest evenly.
+    const int first = dy < 0 ? -kDragStartPx : kDragStartPx;
+    QTest::mouseMove(window, from + QPoint(0, first));
     for (int move = 1; move <= kFingerMoves; ++move) {
-        // The first move at once: well past the distance that makes it a
-        // drag, whatever the load delays, before the press could count as
-        // a long press on what lies under the finger.
-        if (move > 1)
-            QTest::qWait(kFingerMoveMs);
-        QTest::mouseMove(window, from + QPoint(0, dy * move / kFingerMoves));
+        QTest::qWait(kFingerMoveMs);
+        QTest::mouseMove(window, from + QPoint(0, first + (dy - first) * move / kFingerMoves));
     }
     QTest::qWait(kFingerMoveMs);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, dy));
@@ -818,6 +820,8 @@ void TestFormCommunication::save_newApnWhileModemConnected_modemRestartsWithIt()
         factory->gsmService = nullptr;
         factory->pigeonBo = nullptr;
         gsm.stop(kWaitMs);
+        // The engine took the modem's network time.
+        UTC::_timeBase = 0;
     });
     gsm.start();
     QTRY_VERIFY_WITH_TIMEOUT(gsm.getGSMState().flags & kModemDataUp, kWaitMs);
