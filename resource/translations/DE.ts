@@ -685,6 +685,30 @@ höchstens %1 Zeichen.</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Communication</source>
+        <extracomment>Title of the box that confirms a Save on the Communication screen (the screen&apos;s name, as in the main menu).</extracomment>
+        <translation>Kommunikation</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <extracomment>The box that confirms a Save on the Communication screen; the same words as on the System screen.</extracomment>
+        <translation>Gespeichert!</translation>
+    </message>
+    <message>
+        <source>The modem starts again with the new APN
+within %1 seconds.</source>
+        <extracomment>After &quot;Save OK!&quot;, when the APN was changed while the modem was connected (or connecting) with the old one: the modem restarts by itself with the new APN. %1 is a number of seconds (15 or more). Two lines in a box that does not wrap; keep the line break, each line within about 440 px at 18 px.</extracomment>
+        <translation>Das Modem startet mit dem neuen APN
+innerhalb von %1 Sekunden neu.</translation>
+    </message>
+    <message>
+        <source>The modem takes the new APN
+as it connects to the network.</source>
+        <extracomment>After &quot;Save OK!&quot;, when the APN was changed while the modem was off or still starting: it uses the new APN when it connects to the mobile network. Two lines in a box that does not wrap; keep the line break.</extracomment>
+        <translation>Das Modem übernimmt den neuen APN,
+sobald es sich mit dem Netz verbindet.</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>

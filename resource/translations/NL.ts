@@ -685,6 +685,30 @@ hoogstens %1 tekens.</translation>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
+    <message>
+        <source>Communication</source>
+        <extracomment>Title of the box that confirms a Save on the Communication screen (the screen&apos;s name, as in the main menu).</extracomment>
+        <translation>Communicatie</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <extracomment>The box that confirms a Save on the Communication screen; the same words as on the System screen.</extracomment>
+        <translation>Opgeslagen!</translation>
+    </message>
+    <message>
+        <source>The modem starts again with the new APN
+within %1 seconds.</source>
+        <extracomment>After &quot;Save OK!&quot;, when the APN was changed while the modem was connected (or connecting) with the old one: the modem restarts by itself with the new APN. %1 is a number of seconds (15 or more). Two lines in a box that does not wrap; keep the line break, each line within about 440 px at 18 px.</extracomment>
+        <translation>Het modem start binnen %1 seconden
+opnieuw op met de nieuwe APN.</translation>
+    </message>
+    <message>
+        <source>The modem takes the new APN
+as it connects to the network.</source>
+        <extracomment>After &quot;Save OK!&quot;, when the APN was changed while the modem was off or still starting: it uses the new APN when it connects to the mobile network. Two lines in a box that does not wrap; keep the line break.</extracomment>
+        <translation>Het modem gebruikt de nieuwe APN
+zodra het verbinding maakt met het net.</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>

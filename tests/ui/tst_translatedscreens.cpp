@@ -7,6 +7,7 @@
 #include "device/hardware_control.h"
 #include "device/lfmodule.h"
 #include "gsm/attext.h"
+#include "gsm/gsmtiming.h"
 #include "race/pigeonbo.h"
 #include "storage/loftinfo.h"
 #include "storage/pigeoninfo.h"
@@ -735,6 +736,9 @@ void TestTranslatedScreens::drawHeldAndRaceBoxes()
     const char detail[] = "FormRaceDetail";
     const char home[] = "FormHomeRaceDetail";
     const char add[] = "FormAddRace";
+    const char comm[] = "FormCommunication";
+    // The most seconds the note names: a board with a USB host module.
+    const int modemRestartSeconds = (GsmTiming().restartForSettingsMs(true) + 999) / 1000;
     const QList<ShownBox> boxes = {
         {"messagebox-held", title("MainWindow", "Error"),
          text("MainWindow", "Arrivals cannot be stored: %1 held.\nThey are kept with their times and\nstored once the "
@@ -789,6 +793,16 @@ void TestTranslatedScreens::drawHeldAndRaceBoxes()
         {"messagebox-language-saved", title("FormSystem", "System"),
          text("FormSystem", "Save OK!\nThe screens change to the new language\nwhen the clock starts again."), ok,
          true},
+        // The communication screen's Save, alone and with each note on a new APN.
+        {"messagebox-communication-saved", title(comm, "Communication"), text(comm, "Save OK!"), ok, false},
+        {"messagebox-apn-restart", title(comm, "Communication"),
+         text(comm, "Save OK!") + QLatin1Char('\n')
+             + text(comm, "The modem starts again with the new APN\nwithin %1 seconds.").arg(modemRestartSeconds),
+         ok, true},
+        {"messagebox-apn-connect", title(comm, "Communication"),
+         text(comm, "Save OK!") + QLatin1Char('\n')
+             + text(comm, "The modem takes the new APN\nas it connects to the network."),
+         ok, false},
     };
     MainWindow *w = gui->window();
     for (const ShownBox &box : boxes) {
