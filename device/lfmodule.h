@@ -20,6 +20,10 @@ struct LFTAG_INFO
     int stored = 0;         // 1: held by the connector before the first sync
     QString extId;          // further reader identifier, not interpreted
     qint64 time = 0;        // club time of the reading, ms since the epoch
+    // The reader stamped the time (every connector record), so it can lie
+    // anywhere; false where the clock stamped it as it decoded the reading
+    // (the module's readings), when it is "now".
+    bool timeFromReader = false;
 };
 
 // The state of one landing-antenna channel of the inner module.
