@@ -422,10 +422,10 @@ void TestMorlanProtocolProcess::connector_failingPoll_freshConnect_recordsComeAg
     QTest::addColumn<int>("command");
     QTest::addColumn<QStringList>("rings");
     QTest::addColumn<QList<int>>("stored");
-    // A garbled record answer: nothing was handed on, all comes with the
-    // new connection's backlog.
+    // A garbled record answer: the record read before it is handed on all
+    // the same, and all comes again with the new connection's backlog.
     QTest::newRow("bad CRC on a record") << int(ConnectorReader::Record)
-                                         << QStringList{"00000001", "00000002"} << QList<int>{1, 1};
+                                         << QStringList{"00000001", "00000001", "00000002"} << QList<int>{0, 1, 1};
     // A refused removal: what was handed on but not removed comes again.
     QTest::newRow("removal refused") << int(ConnectorReader::Remove)
                                      << QStringList{"00000001", "00000002", "00000001", "00000002"}
