@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
@@ -1471,12 +1472,13 @@ void TestArrival::onlyAClockStampedReadingStands_heldAcrossARestart_data()
         << stampedByReader(reading(ring, before, 1, QString(), 3)) << reading(ring, landed, 0, QString(), 4) << false;
 }
 
-// The reading from before basketing and the landing wait while stores fail,
-// their readers told "received" (each in the held-arrivals file, or going
-// with a reading there); the engine stops and the next one starts on the
-// same file. Had the landing gone with the earlier reading as its repeat, it
-// would have been in memory only and lost with the stop: the landing is
-// stored with its time, the earlier reading is no arrival.
+// The reading from before basketing and the landing wait behind another
+// pigeon's arrival whose store fails, their readers told "received" (each
+// in the held-arrivals file, or going with a reading there); the engine
+// stops and the next one starts on the same file. Had the landing gone with
+// the earlier reading as its repeat, it would have been in memory only and
+// lost with the stop: the landing is stored with its time, the earlier
+// reading is no arrival.
 void TestArrival::onlyAClockStampedReadingStands_heldAcrossARestart()
 {
     QFETCH(LFTAG_INFO, exercise);
@@ -1485,13 +1487,14 @@ void TestArrival::onlyAClockStampedReadingStands_heldAcrossARestart()
     Rig rig;
     rig.start();
     QVERIFY(rig.db.failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
+    QVERIFY(rig.handList({reading(QStringLiteral("A0000002"), kNowMs - 2000)}));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldArrivals(), 1, kWaitMs);
     if (onePoll) {
         QVERIFY(rig.handList({exercise, landing}));
     } else {
         QVERIFY(rig.handList({exercise}));
         QVERIFY(rig.handList({landing}));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(rig.bo.heldArrivals() > 0, kWaitMs);
     rig.bo.requestExit();
     rig.tick(1);
     QVERIFY(rig.bo.isFinished());
@@ -1500,10 +1503,12 @@ void TestArrival::onlyAClockStampedReadingStands_heldAcrossARestart()
     PigeonBo next;
     next.setArrivalRetry({50});
     next.start(); // replays at once
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-02")).order, 1);
     const Arrival arrival = rig.arrival(QStringLiteral("NL-24-01"));
     QCOMPARE(arrival.ringTime, landing.time);
     QCOMPARE(arrival.rand, 4);
-    QCOMPARE(rig.logRows(), 1);
+    QCOMPARE(arrival.order, 2);
+    QCOMPARE(rig.logRows(), 2);
     next.requestExit();
     QMetaObject::invokeMethod(&next, "onTickTime", Qt::DirectConnection);
 }
@@ -1553,19 +1558,28 @@ void TestArrival::heldFile_earlierLayouts_stillReplayed()
     QCOMPARE(kept.last().second.stored, 0);
 }
 
-// The live reading a repeat goes with is finished without being stored
-// (its record's row changed under it) while the held-arrivals file is full
-// and cannot grow: the repeat, judged in its place, takes its slot instead
-// of waiting in memory only, and comes back from it after a restart.
+// The live reading a repeat goes with is finished without being stored,
+// while the held-arrivals file is full and cannot grow: the repeat, judged
+// in its place, takes its slot at once instead of waiting in memory only
+// (its reader was told "received" long ago) while its own store waits for
+// the database. Here the first does not fit the race's reader correction,
+// a turn-down that needs no write, so that the repeat's store is the first
+// to wait; the times are chosen for that alone.
 void TestArrival::repeatsOfAReadingNotStored_fileFull_takeItsSlot()
 {
+    // Far longer than the test: the repeat's store waits all along.
+    Storage::setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=600000"));
     Rig rig;
-    rig.start();
-    const LFTAG_INFO first = reading(QStringLiteral("A0000001"), kNowMs - 9000);
-    const LFTAG_INFO repeat = reading(QStringLiteral("A0000001"), kNowMs - 1000, 0, QString(), 5);
-    QVERIFY(rig.db.failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
-    QVERIFY(rig.handList({first}));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldArrivals(), 1, kWaitMs);
+    constexpr qint64 kResidual = kMaxMs - kNowMs;
+    rig.addRace(QStringLiteral("EDGE"), 3, 0, kResidual);
+    rig.addRecord(QStringLiteral("ED-1"), QStringLiteral("F0000003"), QStringLiteral("EDGE"), kMarkMs);
+    RunningEngine running([](PigeonBo &bo) { bo.setArrivalRetry({50}); });
+    QVERIFY(running.startEngine());
+    PigeonBo *bo = running.engine();
+    // Everything below is handed in before the engine judges any of it.
+    QSemaphore judge;
+    QMetaObject::invokeMethod(bo, [&judge] { judge.acquire(); }, Qt::QueuedConnection);
+    auto release = qScopeGuard([&judge] { judge.release(); });
 
     // The file cannot grow, and rings of no pigeon fill its room.
     rlimit before{};
@@ -1578,37 +1592,34 @@ void TestArrival::repeatsOfAReadingNotStored_fileFull_takeItsSlot()
     rlimit capped = before;
     capped.rlim_cur = rlim_t(fileSlots() * ArrivalJournal::kSlotBytes);
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &capped) == 0);
+    const LFTAG_INFO first = reading(QStringLiteral("F0000003"), kNowMs + 1);
+    const LFTAG_INFO between = reading(QStringLiteral("0BADCAFE"), kNowMs + 2); // ends the first's live hold
+    const LFTAG_INFO repeat = reading(QStringLiteral("F0000003"), kNowMs - 1000, 0, QString(), 5);
+    QVERIFY(bo->notifyTagsScaned({first, between, repeat}));
+    QCOMPARE(bo->waitingArrivals(), 2); // the repeat goes with the first
     QList<LFTAG_INFO> strays;
-    for (qint64 n = 1; n < fileSlots(); ++n)
+    for (qint64 n = 1; n <= fileSlots() - 2; ++n)
         strays << reading(QStringLiteral("9%1").arg(n, 7, 16, QLatin1Char('0')).toUpper(), kNowMs - 5000);
-    QVERIFY(rig.handList(strays));
+    QVERIFY(bo->notifyTagsScaned(strays));
     QCOMPARE(heldInFile().size(), int(fileSlots()));
 
-    rig.tick(kHoldTicks); // the live ring's hold is over: the repeat is looked at
-    QVERIFY(rig.handList({repeat}));
-    QVERIFY(rig.db.exec(QStringLiteral("CREATE TRIGGER row_changed BEFORE UPDATE ON Record WHEN NEW.BackTimeEring=%1 "
-                                       "BEGIN SELECT RAISE(IGNORE); END")
-                            .arg(first.time)));
-    // The first is finished, not stored; the repeat's store fails in turn.
-    const QString repeatHeld = QStringLiteral("A0000001 %1").arg(repeat.time);
+    QVERIFY(rig.db.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    auto unlock = qScopeGuard([&rig] { rig.db.exec(QStringLiteral("ROLLBACK")); });
+    release.dismiss();
+    judge.release();
+    const QString repeatHeld = QStringLiteral("F0000003 %1").arg(repeat.time);
     QTRY_VERIFY_WITH_TIMEOUT(heldInFile().contains(repeatHeld), kWaitMs);
-    QVERIFY(!heldInFile().contains(QStringLiteral("A0000001 %1").arg(first.time)));
+    QVERIFY(!heldInFile().contains(QStringLiteral("F0000003 %1").arg(first.time)));
+    QCOMPARE(running.arrivalCount(), 0);
 
-    rig.bo.requestExit();
-    rig.tick(1);
-    QVERIFY(rig.bo.isFinished());
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
-    QVERIFY(rig.db.exec(QStringLiteral("DROP TRIGGER fail_INSERT_Log")));
-    QVERIFY(rig.db.exec(QStringLiteral("DROP TRIGGER row_changed")));
-    PigeonBo next;
-    next.setArrivalRetry({50});
-    next.start();
-    const Arrival arrival = rig.arrival(QStringLiteral("NL-24-01"));
-    QCOMPARE(arrival.ringTime, repeat.time);
+    unlock.dismiss();
+    QVERIFY(rig.db.exec(QStringLiteral("ROLLBACK")));
+    QVERIFY(running.waitForArrivals(1, kWaitMs));
+    const Arrival arrival = rig.arrival(QStringLiteral("ED-1"));
+    QCOMPARE(arrival.ringTime, repeat.time + kResidual);
     QCOMPARE(arrival.rand, 5);
-    QCOMPARE(rig.logRows(), 1);
-    next.requestExit();
-    QMetaObject::invokeMethod(&next, "onTickTime", Qt::DirectConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(!heldInFile().contains(repeatHeld), kWaitMs);
 }
 
 void TestArrival::finishedEngine_ignoresQueuedReadings()
