@@ -462,10 +462,13 @@ void TestMorlanProtocolProcess::connector_failingPoll_freshConnect_recordsComeAg
     startProcess();
     process->switchWorkMode(2, true);
     QTRY_VERIFY(process->isConnectorReady());
-    // After the first, empty synchronisation the records are live ones.
+    // After the first, empty synchronisation the records are live ones,
+    // both fetched by one poll.
     QTRY_VERIFY(!reader.receivedOf(ConnectorReader::Status).isEmpty());
-    reader.addRecord(QByteArray::fromHex("00000001"), 1);
-    reader.addRecord(QByteArray::fromHex("00000002"), 2);
+    reader.afterNextStatus([](ConnectorReader &r) {
+        r.addRecord(QByteArray::fromHex("00000001"), 1);
+        r.addRecord(QByteArray::fromHex("00000002"), 2);
+    });
     QTRY_COMPARE(tags.count(), int(rings.size()));
     QTRY_COMPARE(reader.recordCount(), 0);
     QStringList gotRings;
