@@ -59,6 +59,10 @@ public:
     int getTimeZone();
     QList<QString> getNotifyPhones();
     void saveNotifyPhones(const QList<QString> &phones);
+    // The records whose owner notification the SMS turn sends (while the
+    // loft has a phone): flagged, not sent yet, and within the orders of
+    // "cmbSMSNotifyNum". A where-clause for Storage::queryRecords.
+    static QString notificationsDue();
     QString getSystemId();
     void cacheChannels(const QList<LFCHANNEL_INFO> &list);
     QList<LFCHANNEL_INFO> getChannels();

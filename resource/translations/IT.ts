@@ -2919,6 +2919,25 @@ lost if the clock is switched off.</source>
 %2 solo in memoria: vanno persi
 se l&apos;orologio viene spento.</translation>
     </message>
+    <message>
+        <source>Connector: no answer at Channel %1.
+Check its channel under Communication.</source>
+        <extracomment>Line at the bottom of every screen, between the Home and Back buttons: two lines of at most about 40 characters (it wraps by itself if longer, to three at most). The club&apos;s connector (the reader of the landing boards on the club cable, &quot;Connector&quot; on the Communication screen) answers on its cable, but not at the channel set for it there (&quot;Channel %1&quot;, as that screen names it). Tell the fancier to check that setting.</extracomment>
+        <translation>Connettore: nessuna risposta sul Canale %1.
+Controlla il canale in Comunicazione.</translation>
+    </message>
+    <message>
+        <source>Connector at Channel %1 does not answer.
+Check its cable and that it is on.</source>
+        <extracomment>Line at the bottom of every screen, between the Home and Back buttons: two lines of at most about 40 characters (it wraps by itself if longer, to three at most). The club&apos;s connector (the reader of the landing boards on the club cable, set to &quot;Channel %1&quot; under &quot;Connector&quot; on the Communication screen) does not answer at all. Tell the fancier to check its cable and that it is switched on.</extracomment>
+        <translation>Il connettore (Canale %1) non risponde.
+Controlla il cavo e che sia acceso.</translation>
+    </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>Salvataggio degli arrivi</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

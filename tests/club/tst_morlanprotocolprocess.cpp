@@ -108,6 +108,8 @@ private slots:
     void connector_deliversRingsAndReaders();
     void connector_notAnswering_data();
     void connector_notAnswering();
+    void connector_answerState_oneStateAcrossReconnections_data();
+    void connector_answerState_oneStateAcrossReconnections();
     void connector_failingPoll_freshConnect_recordsComeAgain_data();
     void connector_failingPoll_freshConnect_recordsComeAgain();
     void connector_faults_noRecordLost_data();
@@ -425,6 +427,80 @@ void TestMorlanProtocolProcess::connector_notAnswering()
     peer->setRole(ClubPortPeer::Role::Auto);
     peer->connector().clearFaults();
     QTRY_VERIFY_WITH_TIMEOUT(process->isConnectorReady(), 15000);
+}
+
+void TestMorlanProtocolProcess::connector_answerState_oneStateAcrossReconnections_data()
+{
+    using State = MorlanProtocolProcess::ConnectorState;
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("readerAddress");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<int>("state");
+    QTest::newRow("channel 2, reader at address 1") << 2 << 1 << false << int(State::Ready);
+    QTest::newRow("channel 2, reader at address 0") << 2 << 0 << false << int(State::NotAtChannel);
+    QTest::newRow("channel 1, reader at address 1") << 1 << 1 << false << int(State::NotAtChannel);
+    QTest::newRow("channel 1, nothing answers") << 1 << 0 << true << int(State::Silent);
+}
+
+// What the status bar reads of the connector: once the first answers show
+// how it answers, that one state holds through every reconnection, never
+// passing for ready between a connect and its refused status; a connector
+// that does not answer at its channel is asked again at the connect pace.
+void TestMorlanProtocolProcess::connector_answerState_oneStateAcrossReconnections()
+{
+    using State = MorlanProtocolProcess::ConnectorState;
+    QFETCH(int, channel);
+    QFETCH(int, readerAddress);
+    QFETCH(bool, silent);
+    QFETCH(int, state);
+    constexpr int kRetryMs = 100;
+    constexpr int kConnections = 8;
+    ConnectorReader &reader = peer->connector();
+    reader.setAddress(quint8(readerAddress));
+    if (silent) {
+        ConnectorReader::Fault f;
+        f.silent = true;
+        reader.setFault(ConnectorReader::DeviceNumber, f);
+    }
+    params->set(QString::number(channel));
+    startProcess();
+    process->setConnectRetryMs(kRetryMs);
+    // Every change of state, as a status bar asking all the time sees it.
+    QList<int> seen;
+    QMutex seenMutex;
+    std::atomic<bool> stop{false};
+    std::thread watcher([&] {
+        while (!stop) {
+            const MorlanProtocolProcess::ConnectorStatus now = process->connectorStatus();
+            {
+                QMutexLocker lock(&seenMutex);
+                if (seen.isEmpty() || seen.constLast() != int(now.state))
+                    seen << int(now.state);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    const auto join = qScopeGuard([&] {
+        stop = true;
+        watcher.join();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    process->switchWorkMode(2, false);
+    // Eight connections, or eight statuses of one.
+    const int counted = state == int(State::Ready) ? ConnectorReader::Status : ConnectorReader::DeviceNumber;
+    QTRY_VERIFY_WITH_TIMEOUT(reader.receivedOf(counted).size() >= kConnections, kFaultRecoveryMs);
+    if (state != int(State::Ready))
+        QVERIFY2(timer.elapsed() >= (kConnections - 1) * kRetryMs, qPrintable(QString::number(timer.elapsed())));
+    const MorlanProtocolProcess::ConnectorStatus now = process->connectorStatus();
+    QCOMPARE(int(now.state), state);
+    QCOMPARE(now.channel, channel);
+    QCOMPARE(process->isConnectorReady(), state == int(State::Ready));
+    stop = true;
+    QMutexLocker lock(&seenMutex);
+    while (!seen.isEmpty() && (seen.first() == int(State::None) || seen.first() == int(State::Connecting)))
+        seen.removeFirst();
+    QCOMPARE(seen, QList<int>{state});
 }
 
 void TestMorlanProtocolProcess::connector_failingPoll_freshConnect_recordsComeAgain_data()
