@@ -163,7 +163,8 @@ void runPattern(const Pattern &pattern)
     const double lineMs = removingBytes * per * 10.0 * 1000.0 / kBaud;
     std::printf("  %s: %d records, %d polls that remove; per such poll %.2f status, %.2f record requests (%.2f new), "
                 "%.2f removal; extra record requests %.2f a poll, at most %d; poll p50 %.2f ms, worst %.2f ms, "
-                "line %.1f bytes both ways (%.2f ms at the baud rate; the peer paces only its answers); reader emptied: %s\n",
+                "line %.1f bytes both ways (%.2f ms at the baud rate; the peer paces only its answers); "
+                "reader emptied: %s\n",
                 pattern.name, all, removing, sum.statuses * per, sum.records * per, sum.fresh * per,
                 sum.removals * per, totalExtra * per, worstExtra, percentile(removingMs, 0.5),
                 percentile(removingMs, 1.0), removingBytes * per, lineMs, emptied ? "yes" : "no");

@@ -823,7 +823,8 @@ void TestRFConnector::model_noRecordRemovedUnread()
             const quint32 first = nextRing;
             const int count = int(random.bounded(0, 9));
             nextRing += quint32(count);
-            reader.beforeRecordRequest(int(random.bounded(2, 7)), [first, count, midFetchRenumberings](ConnectorReader &r) {
+            const int atRequest = int(random.bounded(2, 7));
+            reader.beforeRecordRequest(atRequest, [first, count, midFetchRenumberings](ConnectorReader &r) {
                 r.renumber(1);
                 for (int n = 0; n < count; ++n)
                     r.addRecord(ring(first + quint32(n)), 0);
