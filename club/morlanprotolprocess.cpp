@@ -462,7 +462,18 @@ void MorlanProtocolProcess::pollConnector(RFConnector *rfConnector)
             continue; // nobody to hand readings to: they stay in the reader
         QList<LFCHANNEL_INFO> channels;
         QList<LFTAG_INFO> tags;
-        const int flags = rfConnector->syncStatus(channels, tags);
+        int flags = 0;
+        try {
+            flags = rfConnector->syncStatus(channels, tags);
+        } catch (const VexException &) {
+            // What the failed poll read is handed in all the same, as the
+            // module's are: the reader may not give it again (it numbers
+            // afresh, say). Nothing is removed; the next connection
+            // fetches whatever the reader still holds.
+            if (!tags.isEmpty())
+                (void)bo->notifyTagsScaned(tags);
+            throw;
+        }
         noteConnectorAnswered();
         if (flags & kReadersChanged)
             bo->cacheChannels(channels);
