@@ -27,13 +27,15 @@
 // the Nth arrivals; the bursts, each checked for every ring stored exactly
 // once with consecutive orders and no arrival from the repeated readings;
 // the held readings' polls, heldreadings.cpp, and the hand-ins beside them,
-// heldhandins.cpp).
+// heldhandins.cpp; the club connector's removals, connectorremoval.cpp).
 // Runs on a simulated root in a temporary directory; the host is never
-// touched. Usage: bench_arrival [--burst N] [--samples N] [--section held]
-// (--section held runs only the section of readings held in memory only).
+// touched. Usage: bench_arrival [--burst N] [--samples N] [--section NAME]
+// (--section held runs only the section of readings held in memory only,
+// --section removal only the connector's removals).
 #include "arrivalrig.h"
 #include "barecommit.h"
 #include "benchrow.h"
+#include "connectorremoval.h"
 #include "heldhandins.h"
 #include "heldreadings.h"
 
@@ -393,7 +395,7 @@ int main(int argc, char **argv)
     qRegisterMetaType<PigeonRecord>("PigeonRecord");
     int rings = 500;
     int samples = 100;
-    bool heldOnly = false;
+    QString section;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--burst"))
@@ -401,10 +403,14 @@ int main(int argc, char **argv)
         else if (args.at(i) == QLatin1String("--samples"))
             samples = std::clamp(args.at(i + 1).toInt(), 1, kPigeons - 1);
         else if (args.at(i) == QLatin1String("--section"))
-            heldOnly = args.at(i + 1) == QLatin1String("held");
+            section = args.at(i + 1);
     }
-    if (heldOnly) {
+    if (section == QLatin1String("held")) {
         heldSection();
+        return 0;
+    }
+    if (section == QLatin1String("removal")) {
+        connectorRemovals();
         return 0;
     }
 
@@ -432,5 +438,6 @@ int main(int argc, char **argv)
     burst(false, rings, bare.mean);
     burst(true, rings, bare.mean);
     heldSection();
+    connectorRemovals();
     return 0;
 }
