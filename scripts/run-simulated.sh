@@ -150,7 +150,12 @@ if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; t
         while [ -e "/tmp/.X11-unix/X$display_no" ] || [ -e "/tmp/.X$display_no-lock" ]; do
             display_no=$((display_no + 1))
         done
-        Xvfb ":$display_no" -screen 0 480x800x24 -nolisten tcp > "$logs/xvfb.log" 2>&1 < /dev/null &
+        # Without Composite: the message box, a window with a transparent
+        # background, would be redirected off screen and copied back by the
+        # X server, whose reports of those copies the VNC server can miss for
+        # good (a viewer kept the printing box while the clock showed "Print
+        # OK!" and its button). Without it every window draws on the screen.
+        Xvfb ":$display_no" -screen 0 480x800x24 -nolisten tcp -extension Composite > "$logs/xvfb.log" 2>&1 < /dev/null &
         started xvfb $! "$logs/xvfb.log"
         for _ in $(seq 100); do
             [ -e "/tmp/.X11-unix/X$display_no" ] && break
@@ -246,7 +251,7 @@ if [ -n "$clock_asan" ] && [ "${QT_QPA_PLATFORM:-}" = xcb ]; then
 fi
 
 # The clock's close port: the one asked for when free, else the next free one
-# above it, so that the "close" and "quit" of this run reach this clock and
+# above it, so that the "shutdown" and "quit" of this run reach this clock and
 # no other. The clock binds its port on every IPv4 address (0.0.0.0), which
 # fails while any socket binds that port on any address (the clock then runs
 # without one, and the port's datagrams go to its holder): a port is free
@@ -290,6 +295,14 @@ exec 5<&-
 
 module_order() { "$module_peer" --root "$root" --send "$*" || true; }
 
+# What a peer wrote after line n of its log, less its record of the line's
+# traffic: the club router notes every frame and printed line, many a second
+# while the clock works at the club, and those are no answer.
+peer_answer() {
+    local log="$1" n="$2"
+    tail -n +"$((n + 1))" "$log" | grep -v '^frame \|^printed: ' || true
+}
+
 # A command to a peer's console; its answer is what the peer writes next.
 peer_command() {
     local fd="$1" log="$2"
@@ -300,10 +313,10 @@ peer_command() {
     # A loaded host may take seconds; an answer ends the wait at once.
     for _ in $(seq 50); do
         sleep 0.1
-        [ "$(wc -l < "$log")" -gt "$before" ] && break
+        [ -n "$(peer_answer "$log" "$before")" ] && break
     done
     sleep 0.2
-    tail -n +"$((before + 1))" "$log"
+    peer_answer "$log" "$before"
 }
 
 stop_all() {
@@ -341,7 +354,7 @@ trap 'exit 130' INT TERM
 
 cat <<EOF
 Simulated root: $root
-Close port: UDP $close_port$close_port_note; "close" and "quit" send there.
+Close port: UDP $close_port$close_port_note; "shutdown" and "quit" send there.
 Records in $logs:
   clock.log (the clock's output), board-commands (recorded, never run),
   modulepeer.log clubpeer.log pcpeer.log clubrelay.log pcportpeer.log
@@ -360,7 +373,7 @@ help() {
   club-ring <ring|pigeon>       a ring at the club reader and the router's
   club-ring none                take the ring away from the router's reader
   mains off|on                  cut or restore mains (off ~5 s after a cut)
-  close                         send the close datagram ("brellium:close")
+  shutdown (old word: close)    the clock shuts down (the close datagram)
   arrivals [n]                  the latest arrivals from the database
   pigeons                       the pigeons and their rings
   pigeon <ring> <assocNum>      register a pigeon wearing a ring
@@ -482,7 +495,14 @@ check_peers() {
 exec {nap_fd}<> <(:)
 nap() { read -r -t "$1" -u "$nap_fd" _ || true; }
 
-while kill -0 "$clock_pid" 2>/dev/null; do
+# From here on, Ctrl-C or TERM only asks the console to stop, and it stops
+# between two naps. Stopping from inside the trap while a nap's read waits
+# leaves that read's timer armed: bash 5.2 then jumps back into the finished
+# read ("longjmp causes uninitialized stack frame") and dies halfway through
+# stopping, leaving the clock and the peers running.
+stop_asked=0
+trap 'stop_asked=1' INT TERM
+while [ "$stop_asked" = 0 ] && kill -0 "$clock_pid" 2>/dev/null; do
     printf '> '
     # Until a line starts, look now and then for a clock that powered itself
     # off and for a peer that ended. The line itself is read without a time
@@ -492,11 +512,13 @@ while kill -0 "$clock_pid" 2>/dev/null; do
     # comes.
     until read -r -t 0; do
         nap "$console_wake"
+        [ "$stop_asked" = 0 ] || break 2
         check_peers
         kill -0 "$clock_pid" 2>/dev/null || break 2
     done
     input_ended=0
     IFS= read -r line || input_ended=1
+    [ "$stop_asked" = 0 ] || break
     if [ "$input_ended" = 1 ] && [ -z "${line//[[:space:]]/}" ]; then line="quit"; fi
     check_peers
     set -f; set -- $line; set +f
@@ -520,7 +542,11 @@ while kill -0 "$clock_pid" 2>/dev/null; do
                 on) echo 1 > "$mains"; echo "Mains restored." ;;
                 *) echo "mains off|on" ;;
             esac ;;
-        close) printf 'brellium:close' > "/dev/udp/127.0.0.1/$close_port" && echo "Close datagram sent to port $close_port." ;;
+        # "close" was this command's word: it reads like the race's Close, so
+        # it is "shutdown" now, and the old word still works for scripts.
+        shutdown|close)
+            printf 'brellium:close' > "/dev/udp/127.0.0.1/$close_port" \
+                && echo "Close datagram sent to port $close_port. The clock shuts down." ;;
         arrivals) simdb arrivals "${2:-10}" || true ;;
         pigeons) simdb pigeons || true ;;
         pigeon) [ -n "${3:-}" ] && { simdb pigeon "$2" "$3" || true; } || echo "pigeon needs a ring and an association number" ;;
@@ -548,3 +574,5 @@ if ! kill -0 "$clock_pid" 2>/dev/null; then
     echo
     echo "The clock has ended (see $logs/clock.log)."
 fi
+# Stopped by a signal: everything is stopped on the way out, as before.
+[ "$stop_asked" = 0 ] || exit 130

@@ -13,12 +13,11 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTcpServer>
 #include <QThread>
-#include <QUdpSocket>
 
 #include "rfbviewer.h"
 #include "screenshot.h"
+#include "scriptrun.h"
 
 #include "club/morlanmaster.h"
 #include "device/serialcommport.h"
@@ -38,14 +37,10 @@ constexpr int kPowerOffMs = 40000;
 // 3 s for each process it started.
 constexpr int kStopMs = 90000;
 constexpr int kGpioBattery = 54;
-// The console wakes this often while it waits for a line; a person typing
-// slowly leaves several wakes between two keys.
-const char kConsoleWakeS[] = "0.05";
-constexpr int kKeyGapMs = 120;
 // What a person's terminal shows without wrapping.
 constexpr int kTerminalColumns = 80;
 // Every command the console takes, each of which help lists.
-const char *const kConsoleCommands[] = {"ring",     "club-ring", "mains",       "close",    "arrivals", "pigeons",
+const char *const kConsoleCommands[] = {"ring",     "club-ring", "mains",       "shutdown", "arrivals", "pigeons",
                                         "pigeon",   "add-pigeons", "race",      "sms",      "cloud",    "printed",
                                         "plug",     "pc",        "club",        "channels", "channel",  "module-clock",
                                         "stats",    "help",      "quit"};
@@ -57,21 +52,9 @@ constexpr int kPaperMs = 20000;
 constexpr int kBigLoftPigeons = 500;
 constexpr int kDefaultPigeons = 4;
 
-QString sourceDir()
-{
-    return QStringLiteral(BRELLIUM_SOURCE_DIR);
-}
-
 QString buildDir()
 {
     return qEnvironmentVariable("BRELLIUM_BUILD_DIR");
-}
-
-quint16 freeUdpPort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress::LocalHost, 0);
-    return probe.localPort();
 }
 
 // Rows of the event log of one type, read on a connection of the test's own.
@@ -208,174 +191,6 @@ private:
     const QString root;
 };
 
-// One run of the script: a person at its console, in a sandbox whose home,
-// temporary folder and working directory must stay empty.
-class ScriptRun
-{
-public:
-    explicit ScriptRun(const QTemporaryDir &sandbox)
-        : box(sandbox.path())
-    {
-        for (const char *folder : {"home", "tmp", "cwd"})
-            QDir().mkpath(box + QLatin1Char('/') + QLatin1String(folder));
-        script.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), box + QStringLiteral("/home"));
-        env.insert(QStringLiteral("TMPDIR"), box + QStringLiteral("/tmp"));
-        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("BRELLIUM_TIME_SCALE"), QStringLiteral("0.1"));
-        env.insert(QStringLiteral("BRELLIUM_CLOSE_PORT"), QString::number(freeUdpPort()));
-        env.insert(QStringLiteral("BRELLIUM_CONSOLE_WAKE_S"), QLatin1String(kConsoleWakeS));
-        script.setProcessEnvironment(env);
-        script.setWorkingDirectory(box + QStringLiteral("/cwd"));
-    }
-
-    ~ScriptRun()
-    {
-        if (script.state() != QProcess::NotRunning) {
-            script.terminate();
-            script.waitForFinished(kStopMs);
-        }
-    }
-
-    // The close port the run asks for (instead of a free one of its own).
-    void askClosePort(quint16 port)
-    {
-        QProcessEnvironment env = script.processEnvironment();
-        env.insert(QStringLiteral("BRELLIUM_CLOSE_PORT"), QString::number(port));
-        script.setProcessEnvironment(env);
-    }
-
-    // No display and no platform chosen: the script serves the screen over
-    // VNC at this port.
-    void serveOverVnc(quint16 port)
-    {
-        QProcessEnvironment env = script.processEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.insert(QStringLiteral("BRELLIUM_VNC_PORT"), QString::number(port));
-        script.setProcessEnvironment(env);
-    }
-
-    bool start(const QStringList &options)
-    {
-        launch(options);
-        return started();
-    }
-
-    void launch(const QStringList &options)
-    {
-        // The programs of this test's own build, whatever its folder is called.
-        script.start(QStringLiteral("bash"),
-                     QStringList{sourceDir() + QStringLiteral("/scripts/run-simulated.sh"), QStringLiteral("--no-build"),
-                                 QStringLiteral("--build"), buildDir()}
-                         + options + QStringList{root()});
-    }
-
-    // The console is up: the start-up lines are out.
-    bool started() { return script.waitForStarted(kAnswerMs) && waitFor("Type \"help\"", kStartMs); }
-
-    QString root() const { return box + QStringLiteral("/root"); }
-
-    // The console's answer to one command: what it printed until the next prompt.
-    QByteArray say(const QByteArray &command)
-    {
-        const qsizetype from = output().size();
-        script.write(command + '\n');
-        waitFor("\n> ", kAnswerMs, from);
-        return output().mid(from);
-    }
-
-    void send(const QByteArray &command) { script.write(command + '\n'); }
-
-    // A command typed a key at a time, slower than the console wakes; its
-    // answer as say() gives it.
-    QByteArray type(const QByteArray &command)
-    {
-        const qsizetype from = output().size();
-        typeKeys(command);
-        waitFor("\n> ", kAnswerMs, from);
-        return output().mid(from);
-    }
-
-    void typeKeys(const QByteArray &command)
-    {
-        for (const char key : command + '\n') {
-            script.write(QByteArray(1, key));
-            script.waitForBytesWritten(kAnswerMs);
-            QTest::qWait(kKeyGapMs);
-        }
-    }
-
-    bool waitFor(const QByteArray &text, int limitMs, qsizetype from = 0)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (output().indexOf(text, from) < 0) {
-            if (timer.elapsed() > limitMs || script.state() == QProcess::NotRunning)
-                return output().indexOf(text, from) >= 0;
-            script.waitForReadyRead(100);
-        }
-        return true;
-    }
-
-    bool waitForEnd(int limitMs)
-    {
-        script.waitForFinished(limitMs);
-        output();
-        return script.state() == QProcess::NotRunning;
-    }
-
-    int exitCode() const { return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1; }
-
-    QByteArray output()
-    {
-        out += script.readAll();
-        return out;
-    }
-
-    // The processes the run started, by name, as it listed them.
-    QMap<QString, qint64> pids() const
-    {
-        QMap<QString, qint64> map;
-        QFile file(root() + QStringLiteral("/run/pids"));
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            for (const QByteArray &line : file.readAll().split('\n')) {
-                const QList<QByteArray> words = line.split(' ');
-                if (words.size() == 2)
-                    map.insert(QString::fromLatin1(words.at(0)), words.at(1).toLongLong());
-            }
-        }
-        return map;
-    }
-
-    QStringList sandboxLeftovers() const
-    {
-        QStringList found;
-        for (const char *folder : {"home", "tmp", "cwd"}) {
-            QDirIterator it(box + QLatin1Char('/') + QLatin1String(folder),
-                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                found << it.next();
-        }
-        return found;
-    }
-
-    QByteArray readRootFile(const QString &path) const
-    {
-        QFile file(root() + path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-private:
-    const QString box;
-    QProcess script;
-    QByteArray out;
-};
-
 bool alive(qint64 pid)
 {
     return ::kill(pid_t(pid), 0) == 0;
@@ -393,13 +208,6 @@ QStringList linksLeadingOut(const QString &root)
             out << info.filePath() + QStringLiteral(" -> ") + info.symLinkTarget();
     }
     return out;
-}
-
-quint16 freeTcpPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 // How many pixels of the screen below the status bar differ.
@@ -435,6 +243,7 @@ private slots:
     void simdb_arrivals_smsDueOnlyWhereSent();
     void console_mainsCut_powersOffInsideTheRoot();
     void console_printed_namesPaperAndLabel();
+    void terminated_stopsEverythingItStarted();
     void secondRun_keepsDatabase_freshStartsOver();
     void foreignFolder_isRefused();
     void corruptDatabase_clockStartsAndCloses();
@@ -693,6 +502,9 @@ void TestRunSimulated::console_mainsCut_powersOffInsideTheRoot()
                                        QRegularExpression::MultilineOption);
         QVERIFY2(entry.match(helpText).hasMatch(), command);
     }
+    // The stopping command's old word, which scripts may still send, is named
+    // beside it (the two runs side by side stop with it).
+    QVERIFY2(helpText.contains(QLatin1String("  shutdown (old word: close) ")), qPrintable(helpText));
     QVERIFY(run.type("ring NL-2026-1001 random 7").contains("ok tag version 2 random 07"));
     QVERIFY(run.say("bogus words").contains("Unknown command \"bogus\"; type help."));
     // Without a ring: the pigeons and their rings, to choose from.
@@ -822,6 +634,27 @@ void TestRunSimulated::console_printed_namesPaperAndLabel()
     QVERIFY2(run.waitForEnd(kStopMs), run.output().constData());
 }
 
+// TERM (what a suite's end or a time-out sends) while the console waits
+// for a line: the clock closes as at "quit", every process the run started
+// stops, and the run ends as a stopped one.
+void TestRunSimulated::terminated_stopsEverythingItStarted()
+{
+    QTemporaryDir sandbox;
+    ScriptRun run(sandbox);
+    // The signal comes while a nap of the console's own length waits.
+    run.wakeAsForAPerson();
+    QVERIFY2(run.start({}), run.output().constData());
+    const QMap<QString, qint64> pids = run.pids();
+    QVERIFY(pids.contains(QStringLiteral("clock")));
+    run.terminate();
+    QVERIFY2(run.waitForEnd(kStopMs), run.output().constData());
+    QCOMPARE(run.exitCode(), 130);
+    QVERIFY(run.output().contains("Closing the clock..."));
+    for (auto it = pids.cbegin(); it != pids.cend(); ++it)
+        QVERIFY2(!alive(it.value()), qPrintable(it.key()));
+    QCOMPARE(logRows(run.root() + QStringLiteral("/app/work/data_20200505.db3"), 15, QStringLiteral("Watchdog")), 1);
+}
+
 void TestRunSimulated::secondRun_keepsDatabase_freshStartsOver()
 {
     QTemporaryDir sandbox;
@@ -915,7 +748,7 @@ void TestRunSimulated::sideBySide_eachClosesItsOwn_bigLoftRingsFound()
     QTemporaryDir smallBox;
     ScriptRun big(bigBox);
     ScriptRun small(smallBox);
-    const quint16 asked = freeUdpPort();
+    const quint16 asked = ScriptRun::freeUdpPort();
     big.askClosePort(asked);
     small.askClosePort(asked);
     big.launch({});
@@ -924,7 +757,7 @@ void TestRunSimulated::sideBySide_eachClosesItsOwn_bigLoftRingsFound()
     QVERIFY2(small.started(), small.output().constData());
 
     // The start-up lines name each run's own port, within a terminal's width.
-    const QRegularExpression portLine(QStringLiteral("^Close port: UDP (\\d+)(.*); \"close\" and \"quit\" send there\\.$"),
+    const QRegularExpression portLine(QStringLiteral("^Close port: UDP (\\d+)(.*); \"shutdown\" and \"quit\" send there\\.$"),
                                       QRegularExpression::MultilineOption);
     const QRegularExpressionMatch bigPort = portLine.match(QString::fromUtf8(big.output()));
     const QRegularExpressionMatch smallPort = portLine.match(QString::fromUtf8(small.output()));
@@ -963,7 +796,7 @@ void TestRunSimulated::sideBySide_eachClosesItsOwn_bigLoftRingsFound()
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(alive(first.pids().value(QStringLiteral("clock"))));
     QCOMPARE(logRows(firstDatabase, 15, QStringLiteral("Watchdog")), 0);
-    // The other's close reaches its own clock.
+    // The other's close reaches its own clock, also under the command's old word.
     QVERIFY(first.say("close").contains(QStringLiteral("Close datagram sent to port %1.").arg(asked).toLatin1()));
     QVERIFY2(first.waitForEnd(kStopMs), first.output().constData());
     QVERIFY(first.output().contains("The clock has ended"));
@@ -975,7 +808,7 @@ void TestRunSimulated::noDisplay_vncViewerClicksTheMenu()
 {
     QTemporaryDir sandbox;
     ScriptRun run(sandbox);
-    const quint16 port = freeTcpPort();
+    const quint16 port = ScriptRun::freeTcpPort();
     run.serveOverVnc(port);
     QVERIFY2(run.start({}), run.output().constData());
     QVERIFY2(run.output().contains("a viewer can click and type"), run.output().constData());
