@@ -228,6 +228,8 @@ private slots:
     void landing_stampedAtTheNextPoll();
     void moduleRestart_whileHeld_nothingSkipped_data();
     void moduleRestart_whileHeld_nothingSkipped();
+    void moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce_data();
+    void moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce();
 };
 
 void TestReaderHoldBack::initTestCase()
@@ -380,6 +382,82 @@ void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped()
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), rings, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(rig.bo()->waitingArrivals(), held + after, kWaitMs);
 
+    QVERIFY(rig.release());
+    QVERIFY(rig.engine.waitForArrivals(rings, kWaitMs));
+    QVERIFY(rig.waitForVersionTaken());
+    QVERIFY(rig.morePolls(2));
+    QCOMPARE(rig.stored(), rings);
+    QCOMPARE(rig.logged(), rings);
+    QCOMPARE(rig.engine.arrivalCount(), rings);
+    int count = 0;
+    const QMap<QString, LFTAG_INFO> byRing = shownByRing(shown, &count);
+    QCOMPARE(count, rings);
+    for (int p = 0; p < rings; ++p)
+        QCOMPARE(rig.storedTime(ringOf(p)), byRing.value(ringOf(p)).time);
+}
+
+void TestReaderHoldBack::moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce_data()
+{
+    QTest::addColumn<bool>("letsGo");
+    QTest::addColumn<int>("before"); // stored one by one: the clock holds version before + 1
+    QTest::addColumn<bool>("held");  // two more held in memory only, and the store failing
+    QTest::addColumn<int>("after");  // read one by one by the restarted module
+    QTest::addColumn<bool>("linkDown"); // the link failed before the restart; else kept
+    const QList<QPair<int, int>> counts{{3, 1}, {3, 3}, {3, 5}, {3, 20}, {23, 3}, {23, 20}};
+    for (const bool letsGo : {false, true}) {
+        const char *b = letsGo ? "lets go" : "keeps";
+        for (const bool held : {false, true}) {
+            for (const auto &c : counts) {
+                QTest::addRow("%s, version %d, %s, %d rings", b, c.first + 1, held ? "held" : "nothing held", c.second)
+                    << letsGo << c.first << held << c.second << true;
+            }
+            QTest::addRow("%s, version 4, %s, link kept, 3 rings within 60 ms", b, held ? "held" : "nothing held")
+                << letsGo << 3 << held << 3 << false;
+        }
+    }
+}
+
+// The module restarts (silent while it boots, its list empty, its versions
+// from 1) and reads rings one by one before the clock's next exchange: with
+// 3 pigeons home (the clock at version 4) and 3 rings the new life is back
+// at version 4. Whether the module keeps its readings or lets go of them,
+// every ring is stored once, with the time of its first fetch.
+void TestReaderHoldBack::moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce()
+{
+    QFETCH(bool, letsGo);
+    QFETCH(int, before);
+    QFETCH(bool, held);
+    QFETCH(int, after);
+    QFETCH(bool, linkDown);
+    const int heldRings = held ? 2 : 0;
+    const int rings = before + heldRings + after;
+    HoldRig rig(rings);
+    QVERIFY(rig.ok);
+    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
+    QSignalSpy shown(&rig.relay, &HeldRelay::tag);
+    rig.rfid.start();
+    QVERIFY(rig.morePolls(2));
+    QVERIFY(rig.storeOneByOne(readingsOf(0, before)));
+    QCOMPARE(rig.versionHeld(), quint32(before + 1));
+    if (held)
+        QVERIFY(rig.holdInMemory(readingsOf(before, heldRings), true));
+
+    if (linkDown) {
+        const int exchanges = int(rig.race(InnerModulePeer::ExchangeInfo).size());
+        rig.peer.silenceOnce(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
+        QVERIFY(rig.peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, exchanges + 1,
+                                         kWaitMs));
+    }
+    // Longer than a poll and the clock's first-byte wait: the clock misses
+    // at least one exchange and connects again.
+    rig.peer.setBootMs(250);
+    rig.peer.reboot();
+    const QList<InnerModulePeer::Reading> afterRestart = readingsOf(before + heldRings, after);
+    rig.present(afterRestart, true);
+    QVERIFY(rig.peer.booting());
+    QCOMPARE(rig.peer.tagVersion(), quint32(after + 1));
+
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), rings, kWaitMs);
     QVERIFY(rig.release());
     QVERIFY(rig.engine.waitForArrivals(rings, kWaitMs));
     QVERIFY(rig.waitForVersionTaken());
