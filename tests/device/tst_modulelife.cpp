@@ -1,9 +1,21 @@
 #include "device/modulelife.h"
 
+#include "core/utc.h"
+#include "device/hardware_control.h"
+#include "device/rfidservice.h"
+#include "race/pigeonbo.h"
+#include "storage/storage.h"
+
+#include "innermodulepeer.h"
+#include "runningengine.h"
+#include "storagefixture.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -145,6 +157,123 @@ struct ClockModel
 
 } // namespace
 
+// Carries the engine's readings into the test thread.
+class LifeRelay : public QObject
+{
+    Q_OBJECT
+signals:
+    void tag(LFTAG_INFO tag);
+};
+
+namespace {
+
+constexpr int kWaitMs = 15000;
+constexpr int kStopMs = 5000;
+constexpr int kGpioRf = 40;
+const RFIDService::Timing kFast{20, 200};
+const char kShortBusy[] = "QSQLITE_BUSY_TIMEOUT=100";
+
+// A loft and the module peer that outlive the clock: the engine and the
+// polling thread are started, and stopped as a kill would leave things (no
+// version sent, the held-arrivals file as it is), as often as a test likes.
+struct ClockRig
+{
+    explicit ClockRig(int pigeons)
+    {
+        Storage::setConnectOptions(QLatin1String(kShortBusy));
+        UTC::_timeBase = 0;
+        UTC::_clubTimeDiff = 0;
+        HardwareControl::init(0);
+        db.root().setGpio(kGpioRf, 0);
+        db.exec(QStringLiteral("BEGIN"));
+        for (int p = 0; p < pigeons; ++p) {
+            db.exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('L-%1','%2')").arg(p).arg(ringOf(p)));
+            basket(p);
+        }
+        db.exec(QStringLiteral("COMMIT"));
+        peer.linkUnder(db.root().root(), QStringLiteral("/dev/ttyS3"));
+        peer.start();
+    }
+    ~ClockRig()
+    {
+        kill();
+        Storage::setConnectOptions(QString());
+    }
+    bool basket(int p) const
+    {
+        return db.exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) values('L-%1','%2','train',0)")
+                           .arg(p)
+                           .arg(ringOf(p)));
+    }
+    bool start()
+    {
+        engine = std::make_unique<RunningEngine>([](PigeonBo &bo) { bo.setArrivalRetry({50}); });
+        if (!engine->startEngine())
+            return false;
+        QObject::connect(engine->engine(), &PigeonBo::tagScaned, &relay, &LifeRelay::tag);
+        rfid = std::make_unique<RFIDService>(QStringLiteral("/dev/ttyS3"), 0x311);
+        rfid->setTiming(kFast);
+        rfid->start();
+        return morePolls(2);
+    }
+    void kill()
+    {
+        if (rfid) {
+            rfid->requestExit();
+            rfid->wait(kStopMs);
+        }
+        rfid.reset();
+        engine.reset();
+    }
+    QList<RingWire::Frame> race(quint8 command) const { return peer.commands(InnerModulePeer::kGroupRace, command); }
+    quint32 versionHeld() const
+    {
+        const QList<RingWire::Frame> exchanges = race(InnerModulePeer::ExchangeInfo);
+        return exchanges.isEmpty() ? 0 : InnerModulePeer::hostInfo(exchanges.last()).tagVer;
+    }
+    bool morePolls(int more) const
+    {
+        const int target = int(race(InnerModulePeer::ExchangeInfo).size()) + more;
+        return peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, target, kWaitMs);
+    }
+    bool waitForVersionTaken() const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (versionHeld() != peer.tagVersion()) {
+            if (timer.elapsed() > kWaitMs || !morePolls(1))
+                return false;
+        }
+        return true;
+    }
+    int stored() const { return db.value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt(); }
+    int logged() const { return db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(); }
+    qint64 storedTime(const QString &ring) const
+    {
+        return db.value(QStringLiteral("select BackTimeEring from Record where EringNum='%1'").arg(ring)).toLongLong();
+    }
+
+    StorageFixture db;
+    InnerModulePeer peer;
+    LifeRelay relay;
+    std::unique_ptr<RunningEngine> engine;
+    std::unique_ptr<RFIDService> rfid;
+};
+
+// The time each ring was first shown with.
+QHash<QString, qint64> firstShown(const QSignalSpy &spy)
+{
+    QHash<QString, qint64> times;
+    for (const QList<QVariant> &args : spy) {
+        const LFTAG_INFO tag = args.at(0).value<LFTAG_INFO>();
+        if (!times.contains(tag.eRing))
+            times.insert(tag.eRing, tag.time);
+    }
+    return times;
+}
+
+} // namespace
+
 // The record of the module life whose readings the clock judged: kept on
 // disk so that it survives the clock, and compared at each connection with
 // a few readings of the module's list from version 0, so that neither side's
@@ -153,6 +282,7 @@ class TestModuleLife : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void record_damagedIsNoRecord_data();
@@ -163,11 +293,18 @@ private slots:
     void check();
     void model_nothingLostNothingTwice_data();
     void model_nothingLostNothingTwice();
+    void clockRestart_nothingJudgedAgain_data();
+    void clockRestart_nothingJudgedAgain();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
     QString filePath() const { return dir->filePath(QLatin1String(ModuleLife::kFileName)); }
 };
+
+void TestModuleLife::initTestCase()
+{
+    qRegisterMetaType<LFTAG_INFO>("LFTAG_INFO");
+}
 
 void TestModuleLife::init()
 {
@@ -472,6 +609,81 @@ void TestModuleLife::model_nothingLostNothingTwice()
                  qPrintable(QString::number(counts.value(QStringLiteral("batch still held")))));
     else
         QCOMPARE(counts.value(QStringLiteral("batch still held")), 0);
+}
+
+void TestModuleLife::clockRestart_nothingJudgedAgain_data()
+{
+    QTest::addColumn<bool>("letsGo");
+    QTest::addColumn<bool>("moduleRestarted"); // while the clock was down, and a ring read since
+    for (const bool letsGo : {false, true}) {
+        const char *b = letsGo ? "lets go" : "keeps";
+        QTest::addRow("%s, module running", b) << letsGo << false;
+        QTest::addRow("%s, module restarted meanwhile", b) << letsGo << true;
+    }
+}
+
+// The clock stops as a kill would leave it (a crash, a watchdog) while the
+// module keeps its power and its list, and starts again: a reading from
+// before a pigeon's basketing, judged then, gives that pigeon no arrival
+// now; rings stored before are not stored again; a ring handed in whose
+// version was not taken (it waits in the held-arrivals file) is stored once
+// with its first time; and a ring read since is stored.
+void TestModuleLife::clockRestart_nothingJudgedAgain()
+{
+    QFETCH(bool, letsGo);
+    QFETCH(bool, moduleRestarted);
+    ClockRig rig(6);
+    QVERIFY(rig.db.exec(QStringLiteral("delete from Record where EringNum='%1'").arg(ringOf(0))));
+    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
+    QSignalSpy shown(&rig.relay, &LifeRelay::tag);
+    QVERIFY(rig.start());
+
+    // Pigeon 0 walks over the antenna before it is basketed: no arrival.
+    rig.peer.presentTag(ringOf(0));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, kWaitMs);
+    QVERIFY(rig.waitForVersionTaken());
+    for (int p = 1; p <= 2; ++p)
+        rig.peer.presentTag(ringOf(p));
+    QVERIFY(rig.engine->waitForArrivals(2, kWaitMs));
+    QVERIFY(rig.waitForVersionTaken());
+
+    // Ring 3 is handed in and kept in the held-arrivals file, the database
+    // held; its version cannot be recorded, so it is not taken.
+    QVERIFY(QDir().mkdir(QLatin1String(ModuleLife::kFileName) + QStringLiteral(".new")));
+    QVERIFY(rig.db.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    rig.peer.presentTag(ringOf(3));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 4, kWaitMs);
+    QVERIFY(rig.morePolls(3));
+    QVERIFY(rig.versionHeld() < rig.peer.tagVersion());
+    rig.kill();
+    QVERIFY(rig.db.exec(QStringLiteral("ROLLBACK")));
+    QVERIFY(QDir().rmdir(QLatin1String(ModuleLife::kFileName) + QStringLiteral(".new")));
+    QCOMPARE(rig.stored(), 2);
+
+    // Meanwhile pigeon 0 is basketed.
+    QVERIFY(rig.basket(0));
+    int expected = 4; // 1, 2, 3 and 5
+    if (moduleRestarted) {
+        rig.peer.reboot();
+        rig.peer.presentTag(ringOf(4));
+        ++expected;
+    }
+    const QHash<QString, qint64> before = firstShown(shown);
+    QVERIFY(rig.start());
+    rig.peer.presentTag(ringOf(5));
+    QVERIFY(rig.engine->waitForArrivals(expected - 2, kWaitMs));
+    QVERIFY(rig.waitForVersionTaken());
+    QVERIFY(rig.morePolls(3));
+    QCOMPARE(rig.storedTime(ringOf(0)), 0);
+    QCOMPARE(rig.stored(), expected);
+    QCOMPARE(rig.logged(), expected);
+    for (int p = 1; p <= 3; ++p)
+        QCOMPARE(rig.storedTime(ringOf(p)), before.value(ringOf(p)));
+    QTRY_VERIFY_WITH_TIMEOUT(firstShown(shown).contains(ringOf(5)), kWaitMs);
+    const QHash<QString, qint64> after = firstShown(shown);
+    QCOMPARE(rig.storedTime(ringOf(5)), after.value(ringOf(5)));
+    if (moduleRestarted)
+        QCOMPARE(rig.storedTime(ringOf(4)), after.value(ringOf(4)));
 }
 
 QTEST_GUILESS_MAIN(TestModuleLife)
