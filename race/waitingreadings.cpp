@@ -50,8 +50,22 @@ WaitingReadings::Reading WaitingReadings::take(quint64 id, bool repeatsInItsPlac
         return Reading();
     const Order::iterator at = found.value();
     if (repeatsInItsPlace) {
-        for (const LFTAG_INFO &repeat : std::as_const(at->repeats))
-            insert(at, repeat, kBeingKept, nowMs);
+        // The first repeat takes its place and stands for the later ones, as
+        // a new reading would: a list handed again with new times would
+        // otherwise count (and hold) one reading for each time it came.
+        QList<Order::iterator> placed;
+        for (const LFTAG_INFO &repeat : std::as_const(at->repeats)) {
+            const bool withUid = hasUid(repeat.uid);
+            const auto standing = std::find_if(placed.cbegin(), placed.cend(), [withUid](Order::iterator p) {
+                return !withUid || hasUid(p->tag.uid);
+            });
+            if (standing == placed.cend()) {
+                placed.append(insert(at, repeat, kBeingKept, nowMs));
+            } else {
+                (*standing)->repeats.append(repeat);
+                byRing[repeat.eRing].append(RingEntry{(*standing)->id, DoneReadings::keyOf(repeat), false});
+            }
+        }
     }
     return erase(at, nowMs);
 }

@@ -49,8 +49,10 @@ public:
     // in their order.
     void prepend(const QList<QPair<int, LFTAG_INFO>> &slotted, qint64 nowMs);
     // Takes a reading out, with its repeats, or with its repeats queued in
-    // its place, each a reading of its own (slot kBeingKept); a reading with
-    // id 0 when there is none such.
+    // its place (slot kBeingKept): the first as a reading of its own, with
+    // the later ones as its repeats (a later one with a uid stands on its own
+    // unless the first has one too); a reading with id 0 when there is none
+    // such.
     Reading take(quint64 id, bool repeatsInItsPlace, qint64 nowMs);
     QList<Reading> takeAll(qint64 nowMs);
 

@@ -3,6 +3,7 @@
 #include "device/rfidservice.h"
 #include "race/arrivaljournal.h"
 #include "race/pigeonbo.h"
+#include "race/waitingreadings.h"
 #include "storage/storage.h"
 
 #include "innermodulepeer.h"
@@ -230,6 +231,10 @@ private slots:
     void moduleRestart_whileHeld_nothingSkipped();
     void moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce_data();
     void moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce();
+    void heldList_fetchedAgain_eachCountedOnce_data();
+    void heldList_fetchedAgain_eachCountedOnce();
+    void repeatsInItsPlace_countedOnce_data();
+    void repeatsInItsPlace_countedOnce();
 };
 
 void TestReaderHoldBack::initTestCase()
@@ -470,6 +475,95 @@ void TestReaderHoldBack::moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce
     QCOMPARE(count, rings);
     for (int p = 0; p < rings; ++p)
         QCOMPARE(rig.storedTime(ringOf(p)), byRing.value(ringOf(p)).time);
+}
+
+void TestReaderHoldBack::heldList_fetchedAgain_eachCountedOnce_data()
+{
+    QTest::addColumn<bool>("letsGo");
+    QTest::addColumn<bool>("oneByOne");
+    for (const bool letsGo : {false, true}) {
+        for (const bool oneByOne : {false, true})
+            QTest::addRow("%s, %s", letsGo ? "lets go" : "keeps", oneByOne ? "one by one" : "at once") << letsGo << oneByOne;
+    }
+}
+
+// Ten readings held in memory only, then the link fails and the module's
+// list (none of it handed in before the hold) is fetched again, with new
+// times: the held count stays ten, and ten are stored.
+void TestReaderHoldBack::heldList_fetchedAgain_eachCountedOnce()
+{
+    QFETCH(bool, letsGo);
+    QFETCH(bool, oneByOne);
+    HoldRig rig(10);
+    QVERIFY(rig.ok);
+    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
+    rig.rfid.start();
+    QVERIFY(rig.morePolls(2));
+    QVERIFY(rig.holdInMemory(readingsOf(0, 10), oneByOne));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo()->heldArrivals(), 10, kWaitMs);
+    const int tagsBefore = int(rig.race(InnerModulePeer::GetTag).size());
+    const int exchanges = int(rig.race(InnerModulePeer::ExchangeInfo).size());
+    rig.peer.silenceOnce(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
+    QVERIFY(rig.peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, exchanges + 4, kWaitMs));
+    QVERIFY(rig.morePolls(3));
+    QVERIFY(rig.race(InnerModulePeer::GetTag).size() > tagsBefore); // nothing was taken: fetched again
+    QCOMPARE(rig.bo()->heldArrivals(), 10);
+    QCOMPARE(rig.bo()->waitingArrivals(), 10);
+    QVERIFY(rig.release());
+    QVERIFY(rig.engine.waitForArrivals(10, kWaitMs));
+    QVERIFY(rig.waitForVersionTaken());
+    QCOMPARE(rig.stored(), 10);
+}
+
+void TestReaderHoldBack::repeatsInItsPlace_countedOnce_data()
+{
+    QTest::addColumn<QString>("uid");            // of the held reading; "" for none
+    QTest::addColumn<QStringList>("repeatUids");
+    QTest::addColumn<int>("waiting");            // after the reading is finished without being stored
+    const QString none;
+    const QString uid = QStringLiteral("0000ABCD");
+    QTest::newRow("one repeat") << none << QStringList{none} << 1;
+    QTest::newRow("fetched again twice") << none << QStringList{none, none} << 1;
+    QTest::newRow("fetched again three times") << none << QStringList{none, none, none} << 1;
+    QTest::newRow("each with a uid") << uid << QStringList{uid, uid} << 1;
+    // A reading with a uid adds the uid's time to one without.
+    QTest::newRow("the first without a uid") << uid << QStringList{none, uid} << 2;
+}
+
+// A held reading whose list was handed again with new times carries those
+// readings as repeats; finished without being stored (turned down), they
+// wait in its place as one reading, the first standing for the later ones
+// as a new reading would: a list fetched three times is no three readings.
+void TestReaderHoldBack::repeatsInItsPlace_countedOnce()
+{
+    QFETCH(QString, uid);
+    QFETCH(QStringList, repeatUids);
+    QFETCH(int, waiting);
+    WaitingReadings readings;
+    LFTAG_INFO tag;
+    tag.eRing = ringOf(1);
+    tag.uid = uid;
+    tag.time = 1000;
+    const quint64 id = readings.append(tag, WaitingReadings::kNotKept, 0);
+    QList<LFTAG_INFO> repeats;
+    for (const QString &repeatUid : repeatUids) {
+        LFTAG_INFO repeat = tag;
+        repeat.uid = repeatUid;
+        repeat.time = tag.time + 100 * (repeats.size() + 1);
+        QCOMPARE(readings.standingFor(repeat), id);
+        readings.addRepeat(id, repeat);
+        repeats.append(repeat);
+    }
+    QCOMPARE(readings.size(), 1);
+    readings.take(id, true, 10);
+    QCOMPARE(readings.size(), waiting);
+    // Each is still known, so that a hand-in of the same list adds nothing.
+    for (const LFTAG_INFO &repeat : std::as_const(repeats))
+        QVERIFY(readings.holds(DoneReadings::keyOf(repeat)));
+    // A new reading of the ring is a repeat of the one that took its place.
+    LFTAG_INFO later = tag;
+    later.time = 9000;
+    QVERIFY(readings.standingFor(later) != 0);
 }
 
 QTEST_GUILESS_MAIN(TestReaderHoldBack)
