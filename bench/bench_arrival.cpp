@@ -29,13 +29,16 @@
 // the held readings' polls, heldreadings.cpp, and the hand-ins beside them,
 // heldhandins.cpp).
 // Runs on a simulated root in a temporary directory; the host is never
-// touched. Usage: bench_arrival [--burst N] [--samples N] [--section held]
-// (--section held runs only the section of readings held in memory only).
+// touched. Usage: bench_arrival [--burst N] [--samples N] [--section held|modulelife]
+// (--section held runs only the section of readings held in memory only;
+// modulelife only the new connection to a module with a long life,
+// modulelifebench.cpp).
 #include "arrivalrig.h"
 #include "barecommit.h"
 #include "benchrow.h"
 #include "heldhandins.h"
 #include "heldreadings.h"
+#include "modulelifebench.h"
 
 #include "core/servicefactory.h"
 #include "core/utc.h"
@@ -394,14 +397,21 @@ int main(int argc, char **argv)
     int rings = 500;
     int samples = 100;
     bool heldOnly = false;
+    bool moduleLifeOnly = false;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--burst"))
             rings = std::clamp(args.at(i + 1).toInt(), 1, kPigeons - 1);
         else if (args.at(i) == QLatin1String("--samples"))
             samples = std::clamp(args.at(i + 1).toInt(), 1, kPigeons - 1);
-        else if (args.at(i) == QLatin1String("--section"))
+        else if (args.at(i) == QLatin1String("--section")) {
             heldOnly = args.at(i + 1) == QLatin1String("held");
+            moduleLifeOnly = args.at(i + 1) == QLatin1String("modulelife");
+        }
+    }
+    if (moduleLifeOnly) {
+        ArrivalBench::moduleLifeAtConnection();
+        return 0;
     }
     if (heldOnly) {
         heldSection();
@@ -432,5 +442,6 @@ int main(int argc, char **argv)
     burst(false, rings, bare.mean);
     burst(true, rings, bare.mean);
     heldSection();
+    ArrivalBench::moduleLifeAtConnection();
     return 0;
 }
