@@ -240,14 +240,21 @@ bool RFIDService::moduleRestarted(const LFInnerModule &module, const RFMODULE_IN
     //
     // A restart leaves the module silent for its boot time: the exchange
     // fails, the clock connects again, and checkModuleLife tells the new
-    // life from the old. Within a connection a restart shows as a version
-    // below the newest one of this connection or, where tags are read, a
-    // list shorter than the readings fetched. What is left unseen is a
-    // restart that misses no exchange at all (over within one 100 ms poll)
-    // after which, before the clock's next answer, the module reads so many
-    // rings that its version reaches the newest one seen and its list is as
-    // long as the readings fetched: those first readings of the new life
-    // are then taken for the old life's.
+    // life from the old before any version goes out. Within a connection a
+    // restart shows as a version below the newest one of this connection
+    // or, where tags are read, a list shorter than the readings fetched.
+    // What is left is a restart that misses no exchange at all (over within
+    // one 100 ms poll, so no exchange fails):
+    // - the exchange after it carries the version of the old life: a module
+    //   that lets go drops the new life's readings up to that version (they
+    //   are lost); one that keeps them only hides them until the clock,
+    //   having seen the restart, sends 0;
+    // - when before that answer the module reads so many rings that its
+    //   version reaches the newest one seen and its list is as long as the
+    //   readings fetched, the restart is not seen at all, and the new life's
+    //   first readings are taken for the old life's.
+    // The readings of the new life past the version held are fetched as
+    // any others.
     const QString id = module.getModuleId();
     const bool restarted = (!seen.id.isEmpty() && id != seen.id) || answer.tagVer < seen.tagVersion
         || (hostInfo.flags != 0 && answer.tagCount < quint32(fetched.size()));

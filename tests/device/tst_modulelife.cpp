@@ -424,21 +424,23 @@ void TestModuleLife::check_data()
     QTest::addColumn<int>("before");       // rings stored one by one, each version taken
     QTest::addColumn<bool>("sent");        // the last version taken reached the module
     QTest::addColumn<bool>("restart");
+    QTest::addColumn<bool>("otherModule"); // another module answers in its place
     QTest::addColumn<int>("after");        // rings read since, one by one
     QTest::addColumn<bool>("sameLife");
     QTest::addColumn<int>("handedListed");
     for (const bool letsGo : {false, true}) {
         const char *b = letsGo ? "lets go" : "keeps";
-        QTest::addRow("%s, first start", b) << letsGo << 0 << true << false << 3 << false << 0;
+        QTest::addRow("%s, first start", b) << letsGo << 0 << true << false << false << 3 << false << 0;
         // Letting go of all it was told: what it lists is new, as in a new life.
-        QTest::addRow("%s, 3 home, 2 more", b) << letsGo << 3 << true << false << 2 << !letsGo << (letsGo ? 0 : 3);
-        QTest::addRow("%s, 3 home, version not sent", b) << letsGo << 3 << false << false << 2 << true << (letsGo ? 1 : 3);
+        QTest::addRow("%s, 3 home, 2 more", b) << letsGo << 3 << true << false << false << 2 << !letsGo << (letsGo ? 0 : 3);
+        QTest::addRow("%s, 3 home, version not sent", b) << letsGo << 3 << false << false << false << 2 << true << (letsGo ? 1 : 3);
         // The case: the clock at version 4, the module restarts and
         // reads 3 rings: its version is back at 4.
-        QTest::addRow("%s, restart, 3 rings to the same version", b) << letsGo << 3 << true << true << 3 << false << 0;
-        QTest::addRow("%s, restart, 20 rings past it", b) << letsGo << 3 << true << true << 20 << false << 0;
-        QTest::addRow("%s, restart, version not sent", b) << letsGo << 3 << false << true << 5 << false << 0;
-        QTest::addRow("%s, restart, nothing read", b) << letsGo << 3 << true << true << 0 << false << 0;
+        QTest::addRow("%s, restart, 3 rings to the same version", b) << letsGo << 3 << true << true << false << 3 << false << 0;
+        QTest::addRow("%s, restart, 20 rings past it", b) << letsGo << 3 << true << true << false << 20 << false << 0;
+        QTest::addRow("%s, restart, version not sent", b) << letsGo << 3 << false << true << false << 5 << false << 0;
+        QTest::addRow("%s, another module with a life as long", b) << letsGo << 3 << true << false << true << 2 << false << 0;
+        QTest::addRow("%s, restart, nothing read", b) << letsGo << 3 << true << true << false << 0 << false << 0;
     }
 }
 
@@ -450,6 +452,7 @@ void TestModuleLife::check()
     QFETCH(int, before);
     QFETCH(bool, sent);
     QFETCH(bool, restart);
+    QFETCH(bool, otherModule);
     QFETCH(int, after);
     QFETCH(bool, sameLife);
     QFETCH(int, handedListed);
@@ -468,6 +471,13 @@ void TestModuleLife::check()
     }
     if (restart)
         module.restart();
+    if (otherModule) {
+        // The same rings in the same order, and more: only the id tells.
+        module.id = QStringLiteral("11223344");
+        module.restart();
+        for (int p = 0; p < before; ++p)
+            module.read({{200 + p, tagOf(ringOf(p), p)}});
+    }
     for (int p = 0; p < after; ++p)
         module.read({{100 + p, tagOf(ringOf(before + p), before + p)}});
     ModuleLife reloaded(filePath());

@@ -322,24 +322,34 @@ void TestReaderHoldBack::landing_stampedAtTheNextPoll()
 
 void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped_data()
 {
+    QTest::addColumn<bool>("letsGo");
     QTest::addColumn<int>("before"); // stored one by one before the hold: the clock's version
     QTest::addColumn<int>("held");
     QTest::addColumn<bool>("heldOneByOne");
     QTest::addColumn<int>("after");
     QTest::addColumn<bool>("afterOneByOne");
     QTest::addColumn<QString>("between"); // "", "poll" or "link failure"
-    // A shorter list than the one held, before the clock polls again; and
-    // as many readings as were held once the clock has seen the restart's
-    // lower version.
-    QTest::newRow("shorter list") << 0 << 5 << false << 2 << false << "";
-    QTest::newRow("as many, a poll between") << 0 << 5 << false << 5 << false << "poll";
-    // The restarted module's version climbs past the one the clock holds
-    // before the clock's next answer: listed from that version on, its
-    // first readings would never be fetched.
-    QTest::newRow("20 held, 5 one by one past the clock's version") << 4 << 20 << true << 5 << true << "";
-    QTest::newRow("the same across a link failure") << 4 << 20 << true << 5 << true << "link failure";
-    // Only the version shows it: as long a list as was held, in one step.
-    QTest::newRow("a lower version, a list as long") << 4 << 2 << true << 3 << false << "";
+    for (const bool letsGo : {false, true}) {
+        const char *b = letsGo ? "lets go" : "keeps";
+        // A shorter list than the one held, before the clock polls again; and
+        // as many readings as were held once the clock has seen the restart's
+        // lower version.
+        QTest::addRow("%s, shorter list", b) << letsGo << 0 << 5 << false << 2 << false << "";
+        QTest::addRow("%s, as many, a poll between", b) << letsGo << 0 << 5 << false << 5 << false << "poll";
+        // The restarted module's version climbs past the one the clock holds
+        // before the clock's next answer: listed from that version on, its
+        // first readings would never be fetched. (A restart that misses no
+        // exchange, as here, makes a module that lets go drop its first
+        // readings at that answer: the limit moduleRestarted names. Across a
+        // link failure it is the connection's life check that sees it.)
+        if (!letsGo)
+            QTest::addRow("%s, 20 held, 5 one by one past the clock's version", b)
+                << letsGo << 4 << 20 << true << 5 << true << "";
+        QTest::addRow("%s, the same across a link failure", b) << letsGo << 4 << 20 << true << 5 << true << "link failure";
+        // Only the version shows it: as long a list as was held, in one step.
+        if (!letsGo)
+            QTest::addRow("%s, a lower version, a list as long", b) << letsGo << 4 << 2 << true << 3 << false << "";
+    }
 }
 
 // The module restarts (its list lost, its version back to 1) while readings
@@ -349,6 +359,7 @@ void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped_data()
 // every ring is stored once, each shown once with the time it was fetched.
 void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped()
 {
+    QFETCH(bool, letsGo);
     QFETCH(int, before);
     QFETCH(int, held);
     QFETCH(bool, heldOneByOne);
@@ -358,6 +369,7 @@ void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped()
     const int rings = before + held + after;
     HoldRig rig(rings);
     QVERIFY(rig.ok);
+    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
     QSignalSpy shown(&rig.relay, &HeldRelay::tag);
     rig.rfid.start();
     QVERIFY(rig.morePolls(2));
