@@ -12,14 +12,15 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const char kHeader[] = "brellium module life 1";
 const char kCheckKey[] = "check";
-// No record this long is one we wrote.
-constexpr qint64 kMaxFileBytes = 4096;
+// No record longer than a slot is one we wrote.
+constexpr qint64 kMaxFileBytes = ModuleLife::kSlotBytes;
 
 QByteArray wordOf(const QString &text)
 {
@@ -55,20 +56,6 @@ QByteArray checkOf(const QByteArray &body)
     return QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex().left(16);
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
 } // namespace
 
 bool ModuleLife::Mark::operator==(const Mark &other) const
@@ -96,16 +83,27 @@ void ModuleLife::load()
 {
     current = Record();
     QFile file(path);
-    if (!file.exists())
-        return;
-    QByteArray text;
-    if (file.open(QIODevice::ReadOnly))
-        text = file.read(kMaxFileBytes + 1);
-    current = decode(text);
-    if (!current.valid) {
-        ServiceFactory::debug(QStringLiteral("ModuleLife: ") + path
-                              + QStringLiteral(" unreadable or damaged: the module's next list is read whole"));
+    if (file.exists()) {
+        QByteArray text;
+        if (file.open(QIODevice::ReadOnly))
+            text = file.read(2 * kSlotBytes);
+        file.close();
+        for (int slot = 0; slot < 2; ++slot) {
+            const Record candidate = decode(text.mid(slot * kSlotBytes, kSlotBytes));
+            if (candidate.valid && (!current.valid || candidate.sequence > current.sequence))
+                current = candidate;
+        }
+        if (!current.valid) {
+            ServiceFactory::debug(QStringLiteral("ModuleLife: ") + path
+                                  + QStringLiteral(" unreadable or damaged: the module's next list is read whole"));
+        }
     }
+    // Made now, while the disk has room: a disk that fills later still takes
+    // every record.
+    const char *failed = nullptr;
+    const int fd = openWhole(&failed);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 // The module answered a poll that holds version 0 with its id, its version
@@ -191,6 +189,7 @@ bool ModuleLife::take(const QString &id, quint32 heldVersion, quint32 newVersion
     } else if (continues) {
         next.last = current.last;
     }
+    next.sequence = current.sequence + 1;
     if (!save(next))
         return false;
     current = next;
@@ -200,6 +199,7 @@ bool ModuleLife::take(const QString &id, quint32 heldVersion, quint32 newVersion
 QByteArray ModuleLife::encode(const Record &record)
 {
     QByteArray body = QByteArray(kHeader) + '\n';
+    body += "sequence " + QByteArray::number(record.sequence) + '\n';
     body += "id " + wordOf(record.moduleId) + '\n';
     body += "version " + QByteArray::number(record.version) + '\n';
     body += "handed " + QByteArray::number(record.handedIn) + '\n';
@@ -210,8 +210,10 @@ QByteArray ModuleLife::encode(const Record &record)
     return body + kCheckKey + ' ' + checkOf(body) + '\n';
 }
 
-ModuleLife::Record ModuleLife::decode(const QByteArray &text)
+ModuleLife::Record ModuleLife::decode(const QByteArray &slot)
 {
+    // A slot is padded with line feeds after its check line.
+    const QByteArray text = slot.left(slot.indexOf('\0') < 0 ? slot.size() : slot.indexOf('\0'));
     Record record;
     const qsizetype checkAt = text.lastIndexOf(QByteArray("\n") + kCheckKey + ' ');
     if (text.size() > kMaxFileBytes || checkAt < 0)
@@ -220,54 +222,87 @@ ModuleLife::Record ModuleLife::decode(const QByteArray &text)
     if (text.mid(checkAt + 1).trimmed() != QByteArray(kCheckKey) + ' ' + checkOf(body))
         return Record();
     const QList<QByteArray> lines = body.trimmed().split('\n');
-    if (lines.size() != 8 || lines.at(0) != kHeader)
+    if (lines.size() != 9 || lines.at(0) != kHeader)
         return Record();
-    bool ok[4] = {false, false, false, false};
+    bool ok[5] = {false, false, false, false, false};
     const auto value = [&lines](int line, const char *key) {
         const QList<QByteArray> words = lines.at(line).split(' ');
         return words.size() == 2 && words.at(0) == key ? words.at(1) : QByteArray();
     };
-    record.moduleId = textOf(value(1, "id"));
-    record.version = value(2, "version").toUInt(&ok[0]);
-    record.handedIn = value(3, "handed").toUInt(&ok[1]);
-    record.batch = value(4, "batch").toUInt(&ok[2]);
-    ok[3] = parseMark(lines.at(5).split(' '), &record.first) && parseMark(lines.at(6).split(' '), &record.last)
-        && parseMark(lines.at(7).split(' '), &record.batchFirst);
-    record.valid = ok[0] && ok[1] && ok[2] && ok[3] && !record.moduleId.isEmpty() && record.batch <= record.handedIn;
+    record.sequence = value(1, "sequence").toULongLong(&ok[4]);
+    record.moduleId = textOf(value(2, "id"));
+    record.version = value(3, "version").toUInt(&ok[0]);
+    record.handedIn = value(4, "handed").toUInt(&ok[1]);
+    record.batch = value(5, "batch").toUInt(&ok[2]);
+    ok[3] = parseMark(lines.at(6).split(' '), &record.first) && parseMark(lines.at(7).split(' '), &record.last)
+        && parseMark(lines.at(8).split(' '), &record.batchFirst);
+    record.valid = ok[0] && ok[1] && ok[2] && ok[3] && ok[4] && !record.moduleId.isEmpty()
+        && record.batch <= record.handedIn;
     return record.valid ? record : Record();
+}
+
+int ModuleLife::openWhole(const char **failed)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *failed = "open";
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        *failed = "open";
+        ::close(fd);
+        return -1;
+    }
+    if (status.st_size >= 2 * kSlotBytes)
+        return fd;
+    // Both slots written out (not only reserved), and the new file's name
+    // synced with its folder, so that no later write needs room.
+    QByteArray whole(2 * kSlotBytes, '\0');
+    if (status.st_size > 0) {
+        const ssize_t got = ::pread(fd, whole.data(), size_t(status.st_size), 0);
+        if (got != ssize_t(status.st_size))
+            whole.fill('\0');
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    int dir = -1;
+    if (::pwrite(fd, whole.constData(), size_t(whole.size()), 0) != ssize_t(whole.size()))
+        *failed = "write";
+    else if (::fsync(fd) != 0)
+        *failed = "sync";
+    else if ((dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0 || ::fsync(dir) != 0)
+        *failed = "folder sync";
+    if (dir >= 0)
+        ::close(dir);
+    if (*failed) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 bool ModuleLife::save(const Record &next)
 {
-    // Written beside the file, synced, then put in its place and the folder
-    // synced: a power cut at any instant leaves the old record or the new.
-    const QByteArray bytes = encode(next);
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray temp = target + ".new";
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const char *failed = nullptr;
+    // Into the slot of the older record: a power cut while it is written
+    // leaves the newer one whole.
+    QByteArray bytes = encode(next);
+    const char *failed = bytes.size() > kSlotBytes ? "encode" : nullptr;
     int error = 0;
-    const auto fail = [&failed, &error](const char *step) {
-        failed = step;
+    const int fd = failed ? -1 : openWhole(&failed);
+    if (fd < 0) {
         error = errno;
-    };
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        fail("open");
-    else if (!writeAll(fd, bytes))
-        fail("write");
-    else if (::fsync(fd) != 0)
-        fail("sync");
-    if (fd >= 0 && ::close(fd) != 0 && !failed)
-        fail("close");
-    if (!failed && ::rename(temp.constData(), target.constData()) != 0)
-        fail("rename");
-    if (!failed) {
-        const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir < 0 || ::fsync(dir) != 0)
-            fail("folder sync");
-        if (dir >= 0)
-            ::close(dir);
+    } else {
+        bytes = bytes.leftJustified(kSlotBytes, '\0');
+        const off_t at = off_t(next.sequence % 2) * kSlotBytes;
+        if (::pwrite(fd, bytes.constData(), size_t(bytes.size()), at) != ssize_t(bytes.size())) {
+            failed = "write";
+            error = errno;
+        } else if (::fdatasync(fd) != 0) {
+            failed = "sync";
+            error = errno;
+        }
+        ::close(fd);
     }
     if (failed) {
         if (!saveRefused) {
@@ -275,7 +310,6 @@ bool ModuleLife::save(const Record &next)
                                       .arg(QLatin1String(failed), path, QString::fromLocal8Bit(strerror(error))));
         }
         saveRefused = true;
-        ::unlink(temp.constData());
         return false;
     }
     if (saveRefused)

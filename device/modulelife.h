@@ -15,13 +15,18 @@
 // those the clock told it it has) and compares a few readings at known
 // places with this record, so that a restart of either side neither skips a
 // reading nor hands one in again with a new time. Kept in a small file
-// beside the database, replaced atomically before the module is sent a
+// beside the database, made at the start while the disk has room: two slots
+// written in turn, each synced, the newer whole one counting, so that a power
+// cut at any instant leaves the old record or the new, and a disk that fills
+// later still takes every record. Written before the module is sent a
 // version. Used by the polling thread only.
 class ModuleLife
 {
 public:
     // The file's name, relative to the working directory like the database.
     static constexpr char kFileName[] = "data_20200505.db3-modulelife";
+    // One slot of the file; the file holds two.
+    static constexpr int kSlotBytes = 1024;
 
     // What tells one reading from another: all a tag answer carries but its
     // decoding time.
@@ -40,6 +45,7 @@ public:
     struct Record
     {
         bool valid = false;        // false: no life known (first start, a file lost or damaged)
+        quint64 sequence = 0;      // counts the records written: the newer slot has the higher
         QString moduleId;
         quint32 version = 0;       // the tag version taken
         quint32 handedIn = 0;      // readings of the life up to that version, all handed in
@@ -62,7 +68,8 @@ public:
 
     explicit ModuleLife(const QString &path = QLatin1String(kFileName));
 
-    // Reads the file; a missing, torn or damaged one leaves no life known.
+    // Reads the file, the newer of its whole slots; a missing or damaged
+    // one leaves no life known. Makes the file when there is none.
     void load();
     const Record &record() const;
 
@@ -84,6 +91,9 @@ public:
 
 private:
     bool save(const Record &next);
+    // Opens the file for writing, made whole (both slots) if it is not: -1
+    // when it cannot be.
+    int openWhole(const char **failed);
 
     QString path;
     Record current;

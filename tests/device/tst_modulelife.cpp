@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSignalSpy>
@@ -373,7 +374,8 @@ void TestModuleLife::record_damagedIsNoRecord()
 }
 
 // Each version taken is on disk when take returns, for a clock that starts
-// again; a temporary file left by a write cut short changes nothing.
+// again; a write torn by a power cut (the newer slot damaged) leaves the
+// record before it.
 void TestModuleLife::take_onDiskBeforeItReturns()
 {
     {
@@ -383,10 +385,7 @@ void TestModuleLife::take_onDiskBeforeItReturns()
         QVERIFY(life.take(QLatin1String(kId), 0, 3, {tagOf(ringOf(1), 1), tagOf(ringOf(2), 2)}));
         QVERIFY(life.take(QLatin1String(kId), 3, 4, {tagOf(ringOf(3), 3)}));
     }
-    QFile stale(filePath() + QStringLiteral(".new"));
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write("brellium module life 1\nid 5A0C");
-    stale.close();
+    QCOMPARE(QFileInfo(filePath()).size(), qint64(2 * ModuleLife::kSlotBytes));
     ModuleLife again(filePath());
     again.load();
     const ModuleLife::Record &r = again.record();
@@ -397,22 +396,46 @@ void TestModuleLife::take_onDiskBeforeItReturns()
     QCOMPARE(r.first.eRing, ringOf(1));
     QCOMPARE(r.last.eRing, ringOf(3));
     QCOMPARE(r.batchFirst.eRing, ringOf(3));
+
+    // The newer record (the second, in the slot of even sequence) torn.
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(40));
+    QVERIFY(file.write("torn") == 4);
+    file.close();
+    ModuleLife torn(filePath());
+    torn.load();
+    QVERIFY(torn.record().valid);
+    QCOMPARE(torn.record().version, 3u);
+    QCOMPARE(torn.record().handedIn, 2u);
+    // And written on from there, into the torn slot's place.
+    QVERIFY(torn.take(QLatin1String(kId), 3, 5, {tagOf(ringOf(4), 4)}));
+    ModuleLife after(filePath());
+    after.load();
+    QCOMPARE(after.record().version, 5u);
+    QCOMPARE(after.record().handedIn, 3u);
+
     // Another module id starts the count afresh.
-    QVERIFY(again.take(QStringLiteral("11223344"), 4, 2, {tagOf(ringOf(9), 9)}));
-    QCOMPARE(again.record().handedIn, 1u);
-    QCOMPARE(again.record().first.eRing, ringOf(9));
+    QVERIFY(after.take(QStringLiteral("11223344"), 5, 2, {tagOf(ringOf(9), 9)}));
+    QCOMPARE(after.record().handedIn, 1u);
+    QCOMPARE(after.record().first.eRing, ringOf(9));
 }
 
-// A record that cannot be written (here a folder where its new copy goes):
-// take says so, and the record in memory and on disk stays the old one, so
-// that the version is not sent.
+// A record that cannot be written (here a folder in the file's place): take
+// says so, and the record in memory and on disk stays the old one, so that
+// the version is not sent.
 void TestModuleLife::take_unwritable_versionNotTaken()
 {
     ModuleLife life(filePath());
+    life.load();
     QVERIFY(life.take(QLatin1String(kId), 0, 2, {tagOf(ringOf(1), 1)}));
-    QVERIFY(QDir().mkdir(filePath() + QStringLiteral(".new")));
+    const QString aside = filePath() + QStringLiteral(".aside");
+    QVERIFY(QFile::rename(filePath(), aside));
+    QVERIFY(QDir().mkdir(filePath()));
     QVERIFY(!life.take(QLatin1String(kId), 2, 3, {tagOf(ringOf(2), 2)}));
     QCOMPARE(life.record().version, 2u);
+    QVERIFY(QDir().rmdir(filePath()));
+    QVERIFY(QFile::rename(aside, filePath()));
     ModuleLife again(filePath());
     again.load();
     QCOMPARE(again.record().version, 2u);
@@ -658,8 +681,11 @@ void TestModuleLife::clockRestart_nothingJudgedAgain()
     QVERIFY(rig.waitForVersionTaken());
 
     // Ring 3 is handed in and kept in the held-arrivals file, the database
-    // held; its version cannot be recorded, so it is not taken.
-    QVERIFY(QDir().mkdir(QLatin1String(ModuleLife::kFileName) + QStringLiteral(".new")));
+    // held; its version cannot be recorded (a folder in the record's place),
+    // so it is not taken.
+    const QString lifeFile = QLatin1String(ModuleLife::kFileName);
+    QVERIFY(QFile::rename(lifeFile, lifeFile + QStringLiteral(".aside")));
+    QVERIFY(QDir().mkdir(lifeFile));
     QVERIFY(rig.db.exec(QStringLiteral("BEGIN EXCLUSIVE")));
     rig.peer.presentTag(ringOf(3));
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 4, kWaitMs);
@@ -667,7 +693,8 @@ void TestModuleLife::clockRestart_nothingJudgedAgain()
     QVERIFY(rig.versionHeld() < rig.peer.tagVersion());
     rig.kill();
     QVERIFY(rig.db.exec(QStringLiteral("ROLLBACK")));
-    QVERIFY(QDir().rmdir(QLatin1String(ModuleLife::kFileName) + QStringLiteral(".new")));
+    QVERIFY(QDir().rmdir(lifeFile));
+    QVERIFY(QFile::rename(lifeFile + QStringLiteral(".aside"), lifeFile));
     QCOMPARE(rig.stored(), 2);
 
     // Meanwhile pigeon 0 is basketed.
