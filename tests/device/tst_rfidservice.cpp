@@ -201,6 +201,8 @@ private slots:
     void badInput_endsLoopAndReconnects();
     void landingsDuringFault_noneLost_data();
     void landingsDuringFault_noneLost();
+    void reconnection_sameLife_fetchesOnlyWhatIsNew_data();
+    void reconnection_sameLife_fetchesOnlyWhatIsNew();
     void silence_retriesEachBackoffUntilAnswered();
     void exitDuringBackoff_isPromptAndPowersOff();
     void exitDuringLongList_isPrompt();
@@ -634,6 +636,72 @@ void TestRFIDService::badInput_endsLoopAndReconnects()
     rig.rfid.requestExit();
     QVERIFY(rig.rfid.wait(kStopMs));
     QVERIFY(!capture.contains(QStringLiteral("UnknowException")));
+}
+
+void TestRFIDService::reconnection_sameLife_fetchesOnlyWhatIsNew_data()
+{
+    QTest::addColumn<bool>("letsGo");
+    QTest::addColumn<bool>("stamps"); // the module fills bytes 20-27
+    QTest::newRow("keeps") << false << false;
+    QTest::newRow("keeps, stamped") << false << true;
+    QTest::newRow("lets go") << true << false;
+    QTest::newRow("lets go, stamped") << true << true;
+}
+
+// A link failure after 30 readings were handed in, and two rings landing
+// while the link is down: the new connection asks from version 0 and reads
+// back a few of the listed readings, not the list, before it sends a
+// version; then only the two new rings are fetched, and no reading is
+// handed in again.
+void TestRFIDService::reconnection_sameLife_fetchesOnlyWhatIsNew()
+{
+    QFETCH(bool, letsGo);
+    QFETCH(bool, stamps);
+    PollRig rig(0x311);
+    QVERIFY(rig.ready);
+    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
+    rig.peer.setStampsReadings(stamps);
+    QSignalSpy tags(&rig.relay, &Relay::tag);
+    rig.rfid.start();
+    QVERIFY(rig.morePolls(1));
+    QStringList life;
+    for (int i = 1; i <= 30; ++i)
+        life << ring(0x100 + i);
+    rig.peer.presentTags(life);
+    QTRY_COMPARE_WITH_TIMEOUT(tags.count(), 30, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.exchanges().last().tagVer, rig.peer.tagVersion(), kWaitMs);
+
+    const qsizetype framesBefore = rig.peer.frames().size();
+    const int starts = int(rig.race(InnerModulePeer::StartRace).size());
+    rig.peer.silenceOnce(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
+    rig.peer.presentTags({ring(0x200), ring(0x201)});
+    QTRY_COMPARE_WITH_TIMEOUT(tags.count(), 32, kWaitMs);
+    QVERIFY(rig.morePolls(3));
+    QCOMPARE(int(rig.race(InnerModulePeer::StartRace).size()), starts + 1);
+    QCOMPARE(rings(tags).mid(30), (QStringList{ring(0x200), ring(0x201)}));
+
+    // From the new connection on: version 0 first, at most four readings
+    // read back, then the version taken before, and the two new rings.
+    const QList<RingWire::Frame> frames = rig.peer.frames();
+    qsizetype i = framesBefore;
+    while (i < frames.size()
+           && !(frames.at(i).group == InnerModulePeer::kGroupRace && frames.at(i).command == InnerModulePeer::StartRace))
+        ++i;
+    QList<quint32> versionsSent;
+    int getTags = 0;
+    for (++i; i < frames.size(); ++i) {
+        const RingWire::Frame &f = frames.at(i);
+        if (f.group != InnerModulePeer::kGroupRace)
+            continue;
+        if (f.command == InnerModulePeer::ExchangeInfo)
+            versionsSent << InnerModulePeer::hostInfo(f).tagVer;
+        else if (f.command == InnerModulePeer::GetTag)
+            ++getTags;
+    }
+    QVERIFY(!versionsSent.isEmpty());
+    QCOMPARE(versionsSent.first(), 0u);
+    QVERIFY2(getTags <= 4 + 2, qPrintable(QString::number(getTags)));
+    QCOMPARE(rig.exchanges().last().tagVer, rig.peer.tagVersion());
 }
 
 void TestRFIDService::landingsDuringFault_noneLost_data()
