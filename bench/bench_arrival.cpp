@@ -27,15 +27,16 @@
 // the Nth arrivals; the bursts, each checked for every ring stored exactly
 // once with consecutive orders and no arrival from the repeated readings;
 // the held readings' polls, heldreadings.cpp, and the hand-ins beside them,
-// heldhandins.cpp).
+// heldhandins.cpp; the club connector's removals, connectorremoval.cpp).
 // Runs on a simulated root in a temporary directory; the host is never
-// touched. Usage: bench_arrival [--burst N] [--samples N] [--section held|modulelife]
-// (--section held runs only the section of readings held in memory only;
-// modulelife only the new connection to a module with a long life,
-// modulelifebench.cpp).
+// touched. Usage: bench_arrival [--burst N] [--samples N] [--section NAME]
+// (--section held runs only the section of readings held in memory only,
+// --section removal only the connector's removals, --section modulelife only
+// the new connection to a module with a long life, modulelifebench.cpp).
 #include "arrivalrig.h"
 #include "barecommit.h"
 #include "benchrow.h"
+#include "connectorremoval.h"
 #include "heldhandins.h"
 #include "heldreadings.h"
 #include "modulelifebench.h"
@@ -396,25 +397,26 @@ int main(int argc, char **argv)
     qRegisterMetaType<PigeonRecord>("PigeonRecord");
     int rings = 500;
     int samples = 100;
-    bool heldOnly = false;
-    bool moduleLifeOnly = false;
+    QString section;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--burst"))
             rings = std::clamp(args.at(i + 1).toInt(), 1, kPigeons - 1);
         else if (args.at(i) == QLatin1String("--samples"))
             samples = std::clamp(args.at(i + 1).toInt(), 1, kPigeons - 1);
-        else if (args.at(i) == QLatin1String("--section")) {
-            heldOnly = args.at(i + 1) == QLatin1String("held");
-            moduleLifeOnly = args.at(i + 1) == QLatin1String("modulelife");
-        }
+        else if (args.at(i) == QLatin1String("--section"))
+            section = args.at(i + 1);
     }
-    if (moduleLifeOnly) {
+    if (section == QLatin1String("modulelife")) {
         ArrivalBench::moduleLifeAtConnection();
         return 0;
     }
-    if (heldOnly) {
+    if (section == QLatin1String("held")) {
         heldSection();
+        return 0;
+    }
+    if (section == QLatin1String("removal")) {
+        connectorRemovals();
         return 0;
     }
 
@@ -442,6 +444,7 @@ int main(int argc, char **argv)
     burst(false, rings, bare.mean);
     burst(true, rings, bare.mean);
     heldSection();
+    connectorRemovals();
     ArrivalBench::moduleLifeAtConnection();
     return 0;
 }

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -47,6 +49,7 @@ constexpr int kLoggedArrivalFirst = 1000;
 constexpr int kTrimRows = 5000;
 constexpr int kDeletedRaceRecords = 1000;
 constexpr int kDeletedRaceFirst = 2000;
+constexpr int kGuardCommits = 300;
 const char kDeletedRace[] = "R0002";
 const char kRace[] = "R0001";
 const char kRawConnection[] = "bench-raw";
@@ -481,6 +484,50 @@ void benchReaderWhileWriting()
                 kReaderWriterArrivals, reads.load(), ms(longestReadNs), busyFailures.load());
 }
 
+// One-row commits through the file system layer that guards the log's index
+// (the default once Storage is made) against the same commits through
+// SQLite's own layer below it, taken in turn on two files of their own:
+// with every commit synced, as the product commits, and without any sync,
+// where only the guard's checks (a few stat and access calls a commit)
+// differ.
+void benchIndexGuard()
+{
+    const sqlite3_vfs *guard = sqlite3_vfs_find(nullptr);
+    for (const char *synchronous : {"FULL", "OFF"}) {
+        sqlite3 *guarded = nullptr;
+        sqlite3 *plain = nullptr;
+        const QByteArray setup = QByteArray("PRAGMA journal_mode=WAL; PRAGMA synchronous=") + synchronous
+            + "; create table if not exists t(x); delete from t";
+        const bool opened =
+            sqlite3_open_v2("guarded.db3", &guarded, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
+            && sqlite3_open_v2("plain.db3", &plain, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix") == SQLITE_OK
+            && sqlite3_exec(guarded, setup.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
+            && sqlite3_exec(plain, setup.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        std::vector<qint64> guardedNs;
+        std::vector<qint64> plainNs;
+        QElapsedTimer timer;
+        for (int i = 0; opened && i < kGuardCommits; ++i) {
+            timer.start();
+            sqlite3_exec(guarded, "insert into t values(1)", nullptr, nullptr, nullptr);
+            guardedNs.push_back(nowNs(timer));
+            timer.start();
+            sqlite3_exec(plain, "insert into t values(1)", nullptr, nullptr, nullptr);
+            plainNs.push_back(nowNs(timer));
+        }
+        sqlite3_close(guarded);
+        sqlite3_close(plain);
+        if (!opened) {
+            std::printf("index guard: the two files did not open\n");
+            return;
+        }
+        const double g = ms(percentile(guardedNs, 0.5));
+        const double p = ms(percentile(plainNs, 0.5));
+        std::printf("one-row commit, synchronous=%s, through %s: p50 %.4f ms; through SQLite's own layer: p50 %.4f ms "
+                    "(ratio %.2f)\n",
+                    synchronous, guard ? guard->zName : "?", g, p, p > 0 ? g / p : 0.0);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -519,6 +566,7 @@ int main(int argc, char *argv[])
         benchDeleteRace(storage);
         benchTrainingReset(storage);
         benchInit();
+        benchIndexGuard();
     } catch (const VexException &e) {
         std::fprintf(stderr, "bench_storage: %s\n", qPrintable(e.getErrorMessage()));
         return 1;

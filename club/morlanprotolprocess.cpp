@@ -65,6 +65,7 @@ MorlanProtocolProcess::MorlanProtocolProcess(const QString &port, QObject *paren
     , portName(port)
     , syncTimeoutMs(kSyncTimeoutMs)
     , switchWaitMs(kSwitchWaitMs)
+    , connectRetryMs(kConnectRetryMs)
 {
 }
 
@@ -112,7 +113,13 @@ void MorlanProtocolProcess::requestExit()
 bool MorlanProtocolProcess::isConnectorReady()
 {
     QMutexLocker lock(&stateMutex);
-    return connectorReady;
+    return connectorStatusNow.state == ConnectorState::Ready;
+}
+
+MorlanProtocolProcess::ConnectorStatus MorlanProtocolProcess::connectorStatus()
+{
+    QMutexLocker lock(&stateMutex);
+    return connectorStatusNow;
 }
 
 bool MorlanProtocolProcess::isValid() const
@@ -365,7 +372,7 @@ void MorlanProtocolProcess::runNormalMode(QSerialPort *port)
     while (requestedMode == Normal && !SerialIo::lineLost(port)) {
         const int channelMode = readParam(QStringLiteral("channelMode"), 0);
         if (channelMode == 1 || channelMode == 2) {
-            runConnector(port, channelMode == 1 ? 0 : 1);
+            runConnector(port, channelMode);
             continue;
         }
         // No connector is configured: keep the line as it is (a reopen or a
@@ -378,23 +385,37 @@ void MorlanProtocolProcess::runNormalMode(QSerialPort *port)
     }
 }
 
-void MorlanProtocolProcess::publishConnector(RFConnector *rfConnector, bool ready)
+void MorlanProtocolProcess::publishConnector(RFConnector *rfConnector, ConnectorState state, int channel)
 {
     QMutexLocker lock(&stateMutex);
     connector = rfConnector;
-    connectorReady = ready;
+    connectorStatusNow = ConnectorStatus{state, channel};
 }
 
-void MorlanProtocolProcess::runConnector(QSerialPort *port, quint8 address)
+void MorlanProtocolProcess::setConnectorState(ConnectorState state)
+{
+    QMutexLocker lock(&stateMutex);
+    connectorStatusNow.state = state;
+}
+
+void MorlanProtocolProcess::noteConnectorAnswered()
+{
+    if (connectorAnswered)
+        return;
+    connectorAnswered = true;
+    setConnectorState(ConnectorState::Ready);
+}
+
+void MorlanProtocolProcess::runConnector(QSerialPort *port, int channel)
 {
     RFConnector rfConnector(port);
-    rfConnector.address = address;
-    publishConnector(&rfConnector, false);
+    rfConnector.address = channel == 1 ? 0 : 1;
+    publishConnector(&rfConnector, ConnectorState::Connecting, channel);
     // Withdraw the published pointer before the connector dies, whichever
     // way this function is left.
     struct Unpublish {
         MorlanProtocolProcess *process;
-        ~Unpublish() { process->publishConnector(nullptr, false); }
+        ~Unpublish() { process->publishConnector(nullptr, ConnectorState::None, 0); }
     } unpublish{this};
 
     while (requestedMode == Normal && !SerialIo::lineLost(port)) {
@@ -403,18 +424,31 @@ void MorlanProtocolProcess::runConnector(QSerialPort *port, quint8 address)
         try {
             rfConnector.connect();
         } catch (const VexException &) {
-            stayInMode(Normal, kConnectRetryMs);
+            setConnectorState(ConnectorState::Silent);
+            stayInMode(Normal, connectRetryMs);
             continue;
         }
-        publishConnector(&rfConnector, true);
+        // The state stays as it is until the status answers or fails: a
+        // connector that answers on the line but not at its channel would
+        // otherwise pass for ready between each connect and its status.
+        connectorAnswered = false;
+        bool refused = false;
         try {
             pollConnector(&rfConnector);
         } catch (const VexException &) {
             // Connect afresh: the records not yet removed come again.
+            refused = !connectorAnswered;
         }
-        QMutexLocker lock(&stateMutex);
-        rfConnector.disconnect();
-        connectorReady = false;
+        {
+            QMutexLocker lock(&stateMutex);
+            rfConnector.disconnect();
+            if (refused)
+                connectorStatusNow.state = ConnectorState::NotAtChannel;
+        }
+        // Asked again at the connect pace, not at once: the answer will not
+        // change until the channel or the reader does.
+        if (refused)
+            stayInMode(Normal, connectRetryMs);
     }
 }
 
@@ -428,7 +462,19 @@ void MorlanProtocolProcess::pollConnector(RFConnector *rfConnector)
             continue; // nobody to hand readings to: they stay in the reader
         QList<LFCHANNEL_INFO> channels;
         QList<LFTAG_INFO> tags;
-        const int flags = rfConnector->syncStatus(channels, tags);
+        int flags = 0;
+        try {
+            flags = rfConnector->syncStatus(channels, tags);
+        } catch (const VexException &) {
+            // What the failed poll read is handed in all the same, as the
+            // module's are: the reader may not give it again (it numbers
+            // afresh, say). Nothing is removed; the next connection
+            // fetches whatever the reader still holds.
+            if (!tags.isEmpty())
+                (void)bo->notifyTagsScaned(tags);
+            throw;
+        }
+        noteConnectorAnswered();
         if (flags & kReadersChanged)
             bo->cacheChannels(channels);
         if (tags.isEmpty())

@@ -33,6 +33,20 @@ public:
     enum WorkMode { Exit = 0, Idle = 1, Normal = 2, ClubMaster = 3, CommSlave = 4 };
     // The club-mode commands by their queue type.
     enum CmdType { TestRouter = 1, ReadTag = 4, SetRandom = 5, Print = 6, GetTime = 7, SetTime = 8, GetTimeStatus = 9 };
+    // How the connector that normal mode drives answers. A state changes
+    // only when an answer (or its absence) shows another, not at each
+    // reconnection, so that the status bar shows one steady state.
+    enum class ConnectorState {
+        None,         // no connector driven: another mode, or none configured
+        Connecting,   // driven, not heard yet
+        Silent,       // its device number goes unanswered: nothing answers on the line
+        NotAtChannel, // it answers on the line, but its status not at the channel's address
+        Ready,        // its status answered at the channel
+    };
+    struct ConnectorStatus {
+        ConnectorState state = ConnectorState::None;
+        int channel = 0; // the "channelMode" it is driven at (1 or 2); 0 with None
+    };
 
     // portName is the device's club port ("/dev/ttyS2"); the thread opens the
     // platform layer's path for it. Nothing is opened here.
@@ -42,7 +56,9 @@ public:
     void switchWorkMode(int mode, bool wait);
     int getWorkMode() const;
     void requestExit();
+    // True while the connector driven answers at its channel.
     bool isConnectorReady();
+    ConnectorStatus connectorStatus();
     bool isValid() const;
     QString getAuthKey();
     QString getRouterId();
@@ -89,6 +105,9 @@ public:
     // (5000 ms by default).
     void setRouterWatchMs(int ms) { routerWatchMs = ms; }
     void setSwitchWaitMs(int ms) { switchWaitMs = ms; }
+    // The pause before the connector is connected again after it did not
+    // answer (1000 ms by default).
+    void setConnectRetryMs(int ms) { connectRetryMs = ms; }
     // Commands waiting in the club-mode queue.
     int queuedCommandCount() const { return cmdQueue.size(); }
     // Their CmdTypes, in order.
@@ -137,9 +156,12 @@ private:
     void queueCommand(const MorlanCmdItem &item, bool front);
 
     void runNormalMode(QSerialPort *port);
-    void runConnector(QSerialPort *port, quint8 address);
+    void runConnector(QSerialPort *port, int channel);
     void pollConnector(RFConnector *rfConnector);
-    void publishConnector(RFConnector *rfConnector, bool ready);
+    void publishConnector(RFConnector *rfConnector, ConnectorState state, int channel);
+    void setConnectorState(ConnectorState state);
+    // A status answered at the connector's channel in this connection.
+    void noteConnectorAnswered();
     // Club mode: the clock as master of the club router.
     void runInClubMode(QSerialPort *port);
     // After a club tick: with nothing queued and no router test due, sleeps
@@ -199,12 +221,15 @@ private:
     quint8 authCode = 0;
     quint8 printAddress = 0x54;
     MorlanCmdQueue cmdQueue;
-    QMutex stateMutex; // guards the handler pointers, routerParams, authKey, authCode, connectorReady
-    bool connectorReady = false;
+    QMutex stateMutex; // guards the handler pointers, routerParams, authKey, authCode, connectorStatusNow
+    ConnectorStatus connectorStatusNow;
+    // The connector's status answered since its last connect; link thread only.
+    bool connectorAnswered = false;
     std::atomic<bool> portOpen{false};
     std::atomic<int> syncTimeoutMs;
     std::atomic<int> switchWaitMs;
     std::atomic<int> answerTimeoutDivisor{1};
     std::atomic<int> routerWatchMs{5000};
+    std::atomic<int> connectRetryMs;
     ParamReader paramReader;
 };

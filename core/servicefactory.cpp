@@ -401,23 +401,32 @@ void ServiceFactory::switchToRace(bool wait)
 {
     ServiceFactory *factory = getInstance();
     // A database that cannot be read must not keep the device out of race
-    // work: the default channel's word, and the mode request still follows.
-    int channel = 0;
+    // work, nor make the status bar show the clock's own reader while the
+    // club link goes on with the connector: the value read last stays.
+    int channel = channelModeRead;
     try {
         channel = getParamInt32(QStringLiteral("channelMode"), 0);
     } catch (...) {
-        debug(QStringLiteral("ServiceFactory::switchToRace channelMode unreadable, default word used"));
+        debug(QStringLiteral("ServiceFactory::switchToRace channelMode unreadable, last value kept"));
     }
     channelModeRead = channel;
     const int mode = raceModeFor(channel);
-    if (factory->rfidService)
-        factory->rfidService->setRaceMode(mode);
+    RFIDService *rfid = factory->rfidService;
+    if (rfid)
+        rfid->setRaceMode(mode);
     if (!factory->protocolProcess)
         return;
     if (wait) {
         factory->protocolProcess->switchWorkMode(MorlanProtocolProcess::Idle, true);
         if (factory->pigeonBo)
             factory->pigeonBo->cacheChannels({});
+        // Emptied, the list comes back from the reader now in force: the
+        // connector lists its readers afresh when it connects, the module
+        // only when its list changes, which a switch does not do. So the
+        // module is asked for its list (it gives it when its mode reads
+        // channels).
+        if (rfid)
+            rfid->requestChannelList();
     }
     factory->protocolProcess->switchWorkMode(MorlanProtocolProcess::Normal, false);
 }

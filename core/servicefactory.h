@@ -104,10 +104,10 @@ public:
 
     // The race mode word of the reader for a "channelMode" parameter value.
     static int raceModeFor(int channelMode);
-    // "channelMode" as the last switch to race work read it (0 before any,
-    // and when it could not be read): what the reader works with. Any
-    // thread, without the database, so that the status bar's tick never
-    // waits for another connection's lock.
+    // "channelMode" as the switches to race work last read it (0 before
+    // any; a read that failed keeps the value before): what the reader works
+    // with. Any thread, without the database, so that the status bar's tick
+    // never waits for another connection's lock.
     static int channelMode();
 
     // Guards soundThread: the service thread publishes and withdraws it under

@@ -154,6 +154,11 @@ UTC UTC::clubTime()
     return UTC(wrapAdd(now().value(), _clubTimeDiff.load()));
 }
 
+qint64 UTC::clubTimeBase()
+{
+    return wrapAdd(_timeBase.load(), _clubTimeDiff.load());
+}
+
 void UTC::setTimeZone(int seconds)
 {
     _timezone = seconds;

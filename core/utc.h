@@ -29,6 +29,10 @@ public:
     static void init();
     static UTC now();
     static UTC clubTime();
+    // Club time minus the system clock: it changes exactly when the club
+    // time moves (a synchronisation that moves the device clock but keeps
+    // the club time going moves both of its parts, by opposite amounts).
+    static qint64 clubTimeBase();
     static void setTimeZone(int seconds);
     // Synchronises the device clock to ms; a persistent change is recorded in
     // the clock-offset file.

@@ -17,13 +17,17 @@ struct LFTAG_INFO
     QString eRing;          // electronic ring number, 8 upper-case hex digits
     int randNum = 0;        // random number read with the ring
     QString uid;            // tag uid, 8 upper-case hex digits
-    int stored = 0;         // 1: held by the connector before the first sync
+    int stored = 0;         // 1: the connector's backlog (held at its first sync, or at a renumbering)
     QString extId;          // further reader identifier, not interpreted
     qint64 time = 0;        // club time of the reading, ms since the epoch
     // The inner module's tag answer, bytes 20-27, as answered: not
     // interpreted, but part of what tells one reading of a ring from another
     // where the module fills them. Empty from other readers.
     QByteArray reserved;
+    // The reader stamped the time (every connector record), so it can lie
+    // anywhere; false where the clock stamped it as it decoded the reading
+    // (the module's readings), when it is "now".
+    bool timeFromReader = false;
 };
 
 // The state of one landing-antenna channel of the inner module.

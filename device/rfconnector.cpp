@@ -2,6 +2,7 @@
 
 #include "core/servicefactory.h"
 #include "core/utc.h"
+#include "core/vexexception.h"
 #include "device/DeviceComm.h"
 #include "device/SDKHelp.h"
 
@@ -18,6 +19,7 @@ constexpr unsigned char kCmdRecord = 1;
 constexpr unsigned char kCmdRemove = 2;
 constexpr unsigned char kCmdReader = 3;
 constexpr int kAnswerWaitMs = 100;
+constexpr int kResponseHeaderBytes = 4; // status and data length
 constexpr int kStatusBytes = 20;
 constexpr int kRecordBytes = 32;
 constexpr int kReaderBytes = 10;
@@ -55,6 +57,16 @@ QString hex4(const unsigned char *bytes)
     return QString::fromLatin1(text);
 }
 
+// A record answer's fields; its time still the reader's own.
+void parseRecord(const _RESPONSEPACKET &rsp, LFTAG_INFO *tag)
+{
+    tag->uid = hex4(rsp.data);
+    tag->eRing = hex4(rsp.data + 4);
+    tag->randNum = SDKHelp::toUInt16(rsp.data + 10);
+    tag->extId = hex4(rsp.data + 16);
+    tag->time = SDKHelp::toInt64(rsp.data + 24);
+}
+
 // Both terms come from the wire: a wrapped sum would turn a reading into a
 // time decades away, so the sum stops at the ends of the range.
 qint64 saturatingAdd(qint64 a, qint64 b)
@@ -89,15 +101,8 @@ RFConnector::~RFConnector()
 
 void RFConnector::connect()
 {
-    clockOffset = 0;
+    startAfresh();
     readersVer = 0;
-    lastIndex = 0;
-    removedUpTo = 0;
-    floorIndex = 0;
-    firstSyncDone = false;
-    backlogEnd = 0;
-    fetched.clear();
-    lastFetchedNow = false;
     deviceNo.clear();
     deviceNo = handler->getDevNo();
     ServiceFactory::debug(QStringLiteral("RFConnector: ") + deviceNo);
@@ -118,15 +123,30 @@ void RFConnector::resetTime()
     clockOffset = 0;
 }
 
+void RFConnector::startAfresh()
+{
+    // A new numbering may come with a reset clock, and a backlog judged
+    // against club time needs an offset no older than its status.
+    clockOffset = 0;
+    lastIndex = 0;
+    removedUpTo = 0;
+    floorIndex = 0;
+    backlogEnd = 0;
+    firstSyncDone = false;
+    fetched.clear();
+}
+
 int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &tags)
 {
     _RFConnectorInfo info;
     getStatus(handler, address, &info);
-    if (clockOffset == 0) {
-        clockOffset = saturatingSub(UTC::clubTime().value(), info.deviceTime);
-        if (clockOffset == 0)
-            clockOffset = 1; // taken once per connection: 0 would mean "not yet"
-    }
+    // The offset as of this status, taken before any further exchange. The
+    // club time's base is read first: should the club time move meanwhile,
+    // the next status finds it moved and takes the offset again.
+    const qint64 clubBase = UTC::clubTimeBase();
+    qint64 statusOffset = saturatingSub(UTC::clubTime().value(), info.deviceTime);
+    if (statusOffset == 0)
+        statusOffset = 1; // 0 would mean "not taken"
 
     // Everything is read into local lists and the indexes and versions held
     // move only once the whole status went through.
@@ -142,18 +162,50 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
         result |= kReadersRead;
     }
 
-    Indexes next{lastIndex, removedUpTo, floorIndex, backlogEnd};
-    bool forget = false;
-    QList<LFTAG_INFO> records;
+    // In 64 bits: a first index near the top plus the count would wrap.
+    const quint64 endIndex = info.recordCount == 0
+        ? 0
+        : std::min<quint64>(quint64(info.firstIndex) + info.recordCount - 1, std::numeric_limits<quint32>::max());
     if (info.recordCount == 0) {
         // Records fetched and not removed are gone from the reader: it let
         // go of them itself. Holding its later records back for them keeps
-        // nothing, and whatever it numbers next is fetched from its first.
-        forget = lastIndex > removedUpTo;
-        next.last = removedUpTo;
-    } else {
+        // nothing, and whatever it holds next is fetched from its first.
+        if (lastIndex > removedUpTo) {
+            ServiceFactory::debug(QStringLiteral("RFConnector: the reader let go of records not removed"));
+            startAfresh();
+        }
+    } else if (statusShowsRenumbering(info, endIndex)
+               || (!fetched.isEmpty() && endIndex > lastIndex && info.firstIndex <= lastIndex
+                   && readerReplaced(fetched.last()))) {
+        // A reader that numbered afresh before anything was removed, and
+        // holds by now as many records as were fetched or more, shows
+        // nothing in its status: the record at the last index fetched
+        // tells. Read again only where records wait from an earlier
+        // synchronisation and new ones are to be fetched; with nothing new
+        // the removal reads the oldest one again.
+        ServiceFactory::debug(QStringLiteral("RFConnector: the reader numbered its records afresh"));
+        startAfresh();
+    }
+    // Taken once per connection and again whenever the club time moved, so
+    // that a record's time is the club time of its reading. Records fetched
+    // before keep the time they were handed on with.
+    if (clockOffset == 0 || clubBase != offsetClubBase) {
+        clockOffset = statusOffset;
+        offsetClubBase = clubBase;
+    }
+
+    Indexes next{lastIndex, removedUpTo, floorIndex, backlogEnd};
+    QList<Fetched> records;
+    if (info.recordCount != 0) {
         result |= kRecordsHeld;
-        records = fetchNew(info, &next, &forget);
+        QList<Fetched> partial;
+        try {
+            records = fetchNew(info, endIndex, &next, &partial);
+        } catch (...) {
+            channels = readers;
+            tags = tagsOf(fetched) + tagsOf(partial);
+            throw;
+        }
     }
 
     if (readersMoved)
@@ -162,87 +214,114 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
     removedUpTo = next.removedUpTo;
     floorIndex = next.floor;
     backlogEnd = next.backlogEnd;
+    statusFirst = info.firstIndex;
     firstSyncDone = true;
-    if (forget)
-        fetched.clear();
-    lastFetchedNow = !records.isEmpty();
     fetched += records;
     channels = readers;
-    tags = fetched;
+    tags = tagsOf(fetched);
     return result;
 }
 
-QList<LFTAG_INFO> RFConnector::fetchNew(const _RFConnectorInfo &info, Indexes *next, bool *forget)
+QList<RFConnector::Fetched> RFConnector::fetchNew(const _RFConnectorInfo &info, quint64 endIndex, Indexes *next,
+                                                 QList<Fetched> *partial)
 {
-    // In 64 bits: a first index near the top plus the count would wrap.
-    const quint64 endIndex
-        = std::min<quint64>(quint64(info.firstIndex) + info.recordCount - 1, std::numeric_limits<quint32>::max());
-    if (renumbered(info, endIndex)) {
-        // Its records are other ones now, fetched from its first, or they
-        // would be taken for those fetched before and removed unread.
-        *forget = true;
-        next->last = 0;
-        next->removedUpTo = 0;
-        next->floor = 0;
-        next->backlogEnd = 0; // the backlog's numbers mean other records now
-    }
     if (next->floor == 0)
         next->floor = info.firstIndex;
     if (!firstSyncDone)
         next->backlogEnd = quint32(endIndex);
-    QList<LFTAG_INFO> records;
+    QList<Fetched> records;
     for (quint64 index = std::max<quint64>(info.firstIndex, quint64(next->last) + 1); index <= endIndex; ++index) {
-        LFTAG_INFO tag = fetchRecord(quint32(index));
-        // The reader's backlog at the connection is stored readings; what
-        // came later is live.
-        tag.stored = index <= next->backlogEnd ? 1 : 0;
-        records.append(tag);
+        Fetched record;
+        try {
+            // The reader holds every record its status counted: a refusal
+            // fails the synchronisation, as any other exchange's does.
+            if (const int refusal = readRecord(quint32(index), &record))
+                throw VexException(refusal, QStringLiteral("Response error!"), QString());
+        } catch (...) {
+            *partial = records;
+            throw;
+        }
+        // The reader's backlog at the connection (or at a new numbering)
+        // is stored readings; what came later is live.
+        record.tag.stored = index <= next->backlogEnd ? 1 : 0;
+        records.append(record);
     }
     next->last = quint32(endIndex);
     return records;
 }
 
-bool RFConnector::renumbered(const _RFConnectorInfo &info, quint64 endIndex)
+bool RFConnector::statusShowsRenumbering(const _RFConnectorInfo &info, quint64 endIndex) const
 {
     // While the reader keeps its numbering its first index only climbs (past
     // every removal) and its last never falls below what was fetched.
-    if (info.firstIndex < floorIndex || endIndex < lastIndex)
-        return true;
-    // A reader that numbered afresh before anything was removed, and holds
-    // by now as many records as were fetched or more, shows neither: the
-    // record at the last index fetched tells. Read again only where records
-    // wait from an earlier synchronisation and new ones are to be fetched;
-    // with nothing new the removal reads it (see removeRecords).
-    return !fetched.isEmpty() && endIndex > lastIndex && info.firstIndex <= lastIndex && !lastRecordUnchanged();
+    return info.firstIndex < floorIndex || endIndex < lastIndex;
 }
 
-LFTAG_INFO RFConnector::fetchRecord(quint32 index)
+int RFConnector::readRecord(quint32 index, Fetched *record)
 {
-    LFTAG_INFO tag;
-    getRecord(handler, address, index, &tag);
-    tag.time = saturatingAdd(tag.time, clockOffset);
-    return tag;
+    handler->setTimeout(kAnswerWaitMs);
+    const _CMDPACKET cmd = indexedCommand(kCmdRecord, address, index);
+    handler->sendCmd(&cmd);
+    _RESPONSEPACKET rsp{};
+    const int payloadBytes = handler->receiveRsp(&rsp);
+    if (payloadBytes >= kResponseHeaderBytes && rsp.status != 0)
+        return rsp.status;
+    DeviceHandler::checkResponse(rsp, payloadBytes, kRecordBytes);
+    record->index = index;
+    parseRecord(rsp, &record->tag);
+    record->readerTime = record->tag.time;
+    record->tag.time = saturatingAdd(record->tag.time, clockOffset);
+    record->tag.timeFromReader = true;
+    return 0;
 }
 
-bool RFConnector::lastRecordUnchanged()
+bool RFConnector::readerReplaced(const Fetched &record)
 {
-    const LFTAG_INFO now = fetchRecord(lastIndex);
-    const LFTAG_INFO &then = fetched.last();
-    return now.eRing == then.eRing && now.uid == then.uid && now.randNum == then.randNum && now.extId == then.extId
-        && now.time == then.time;
+    Fetched now;
+    if (readRecord(record.index, &now) != 0)
+        return true; // it holds no record there any more
+    const LFTAG_INFO &a = now.tag;
+    const LFTAG_INFO &b = record.tag;
+    return a.eRing != b.eRing || a.uid != b.uid || a.randNum != b.randNum || a.extId != b.extId
+        || now.readerTime != record.readerTime;
+}
+
+QList<LFTAG_INFO> RFConnector::tagsOf(const QList<Fetched> &records)
+{
+    QList<LFTAG_INFO> tags;
+    tags.reserve(records.size());
+    for (const Fetched &record : records)
+        tags.append(record.tag);
+    return tags;
 }
 
 void RFConnector::removeRecords()
 {
-    if (lastIndex == 0)
+    if (fetched.isEmpty())
         return;
-    if (!lastFetchedNow && !fetched.isEmpty() && !lastRecordUnchanged()) {
+    // The removal takes every record up to the last index fetched, whatever
+    // the reader holds there by now. So the oldest record given that the
+    // reader still showed at its status is read again first (one exchange):
+    // a reader that numbered afresh at any moment since that record was
+    // fetched (in the middle of the fetch, or during the hand-in) holds
+    // another record there, or none, and then nothing is removed.
+    //
+    // What this cannot see, as no request of the reader's can: a reader that
+    // numbers afresh from below the first index fetched between the status
+    // and the first record request (one exchange), and has read by that
+    // request rings up to that index, at least two within milliseconds;
+    // and one that numbers afresh between this check and the removal
+    // itself and reads a ring at an index the removal takes.
+    const Fetched *oldest = &fetched.first();
+    for (const Fetched &record : std::as_const(fetched)) {
+        if (record.index >= statusFirst) {
+            oldest = &record;
+            break;
+        }
+    }
+    if (readerReplaced(*oldest)) {
         ServiceFactory::debug(QStringLiteral("RFConnector: the reader numbered its records afresh, none removed"));
-        lastIndex = 0;
-        removedUpTo = 0;
-        floorIndex = 0;
-        backlogEnd = 0;
-        fetched.clear();
+        startAfresh();
         return;
     }
     removeRecords(handler, address, lastIndex);
@@ -283,11 +362,7 @@ void RFConnector::getRecord(DeviceHandler *handler, unsigned char address, unsig
 {
     _RESPONSEPACKET rsp{};
     exchange(handler, indexedCommand(kCmdRecord, address, index), &rsp, kRecordBytes);
-    tag->uid = hex4(rsp.data);
-    tag->eRing = hex4(rsp.data + 4);
-    tag->randNum = SDKHelp::toUInt16(rsp.data + 10);
-    tag->extId = hex4(rsp.data + 16);
-    tag->time = SDKHelp::toInt64(rsp.data + 24);
+    parseRecord(rsp, tag);
 }
 
 void RFConnector::removeRecords(DeviceHandler *handler, unsigned char address, unsigned int index)

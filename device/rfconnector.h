@@ -45,20 +45,25 @@ public:
     void connect();
     void disconnect();
     QString getDeviceNo() const;
+    // The clock offset is taken again at the next status.
     void resetTime();
     // Fills the reader list (when its version moved) and the records not yet
     // removed, in club time: those fetched by earlier calls (each as it came,
     // not fetched again) and the new ones; returns kReadersRead |
-    // kRecordsHeld as they apply. A failure advances nothing: the next call
-    // fetches the same again.
+    // kRecordsHeld as they apply. Every record carries its reader's time
+    // (timeFromReader); those the reader held when the clock connected, or
+    // when it found the reader numbering afresh, are its backlog (stored 1).
+    // A failure advances nothing: the next call fetches the same again;
+    // tags then holds what was fetched before the failure, for the caller
+    // to hand in all the same.
     int syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &tags);
     // Asks the reader to remove its records up to the last one fetched, once
     // the clock keeps every record syncStatus gave; until then the reader
-    // keeps them and syncStatus gives them again with any new ones. Where
-    // that last record was fetched by an earlier synchronisation, it is
-    // first read again: a reader that numbered afresh meanwhile has another
-    // record there, and nothing is removed (the next synchronisation fetches
-    // the new numbering from its first record).
+    // keeps them and syncStatus gives them again with any new ones. The
+    // oldest record given is read again first: a reader that numbered
+    // afresh since has another record there, or none, and then nothing is
+    // removed (the next synchronisation fetches the new numbering from its
+    // first record, as backlog).
     void removeRecords();
     bool initPort();
 
@@ -68,6 +73,15 @@ public:
     static void getReader(DeviceHandler *handler, unsigned int index, LFCHANNEL_INFO *reader);
 
 private:
+    // One record as fetched: its index, the reading handed on (its time in
+    // club time, as first converted) and the time the reader gave it, by
+    // which it is recognised however the offset moved since.
+    struct Fetched
+    {
+        quint32 index = 0;
+        LFTAG_INFO tag;
+        qint64 readerTime = 0;
+    };
     // The indexes a synchronisation moves, taken over once it went through.
     struct Indexes {
         quint32 last = 0;
@@ -75,22 +89,33 @@ private:
         quint32 floor = 0;
         quint32 backlogEnd = 0;
     };
-    // Fetches the records past those fetched, or all of them when the
-    // reader numbered afresh (*forget then set).
-    QList<LFTAG_INFO> fetchNew(const _RFConnectorInfo &info, Indexes *next, bool *forget);
-    // Whether the reader numbered afresh: a first index below the floor, a
-    // last index below the last one fetched, or, while records fetched by
-    // an earlier synchronisation are held, another record at the last index
-    // fetched (read again only when there is something new to fetch).
-    bool renumbered(const _RFConnectorInfo &info, quint64 endIndex);
-    // One record, its time in club time.
-    LFTAG_INFO fetchRecord(quint32 index);
-    // Whether the reader still holds, at the last index fetched, the record
-    // fetched there.
-    bool lastRecordUnchanged();
+
+    // Forgets the reader's numbering and what was fetched in it, and takes
+    // the offset again: the next synchronisation is a first one, whose
+    // records are backlog. At a connection, a renumbering, and a reader
+    // that let go of records the clock had not removed.
+    void startAfresh();
+    // Whether the status shows the reader numbered afresh: a first index
+    // below the floor, or a last index below the last one fetched. Asks
+    // the reader nothing.
+    bool statusShowsRenumbering(const _RFConnectorInfo &info, quint64 endIndex) const;
+    // Whether the reader, asked for the record at the index of one fetched,
+    // gives another record or refuses it: it numbered afresh since that was
+    // fetched. A link failure throws.
+    bool readerReplaced(const Fetched &record);
+    // The records past those fetched; on a failure, what was fetched before
+    // it is in *partial and the failure is thrown on.
+    QList<Fetched> fetchNew(const _RFConnectorInfo &info, quint64 endIndex, Indexes *next, QList<Fetched> *partial);
+    // One record, its time in club time; 0, or the status by which the
+    // reader refused it (it holds none there). A link failure throws.
+    int readRecord(quint32 index, Fetched *record);
+    static QList<LFTAG_INFO> tagsOf(const QList<Fetched> &records);
 
     QSerialPort *port;
     qint64 clockOffset = 0;   // club time minus reader time; 0 = not taken
+    // UTC::clubTimeBase() when the offset was taken: the club time moved
+    // when it no longer matches, and the offset is taken again.
+    qint64 offsetClubBase = 0;
     quint32 readersVer = 0;   // reader-list version held; 0 = none
     quint32 lastIndex = 0;    // highest record index fetched; 0 = none
     // The highest index removed in the reader's present numbering; 0 = none.
@@ -100,17 +125,15 @@ private:
     // removedUpTo once it removed. The reader's first index only climbs
     // while it keeps its numbering, so one below means it numbered afresh.
     quint32 floorIndex = 0;
+    // The reader's first index at the last status.
+    quint32 statusFirst = 0;
     bool firstSyncDone = false;
     // The last record of the backlog the first synchronisation found; 0 = none.
     quint32 backlogEnd = 0;
     // The records fetched since the last removal, each as it was first
     // fetched: handed in again with the new ones until the clock keeps
     // them all, never fetched again.
-    QList<LFTAG_INFO> fetched;
-    // Whether the last synchronisation fetched the record at lastIndex
-    // itself (else it was fetched earlier, and the reader may have numbered
-    // afresh since).
-    bool lastFetchedNow = false;
+    QList<Fetched> fetched;
     DeviceHandler *handler;
     QString deviceNo;
 };

@@ -77,6 +77,11 @@ void RFIDService::requestVerifyRfTime()
     readModuleTime = true;
 }
 
+void RFIDService::requestChannelList()
+{
+    channelListWanted = true;
+}
+
 void RFIDService::setPendingModuleMode(quint8 mode)
 {
     pendingModuleMode = mode;
@@ -178,7 +183,7 @@ void RFIDService::doTick(LFInnerModule &module)
 
     RFMODULE_INFO answer;
     module.exchangeInfo(&hostInfo, &answer);
-    if ((hostInfo.flags & kChannelListBit) && answer.channelVer != hostInfo.channelVer)
+    if ((hostInfo.flags & kChannelListBit) && (channelListWanted || answer.channelVer != hostInfo.channelVer))
         readChannels(module, answer);
     // Checked at every poll, whatever the versions: a module that restarts
     // and reads as many rings as before could end at the same version and
@@ -318,14 +323,32 @@ void RFIDService::readChannels(LFInnerModule &module, const RFMODULE_INFO &answe
 {
     if (answer.channelCount > kMaxChannels)
         formatError();
+    // Taken before the list is read: a request made meanwhile reads it again.
+    // A list not read whole leaves the request (and the version) for the
+    // next poll.
+    const bool wanted = channelListWanted.exchange(false);
     QList<LFCHANNEL_INFO> channels;
-    for (quint32 i = 0; i < answer.channelCount; ++i) {
-        if (exitRequested)
-            return; // the version stays: the list was not read whole
-        LFCHANNEL_INFO channel;
-        module.getChannel(i, &channel);
-        channels.append(channel);
+    try {
+        for (quint32 i = 0; i < answer.channelCount; ++i) {
+            if (exitRequested) {
+                if (wanted)
+                    channelListWanted = true;
+                return; // the version stays: the list was not read whole
+            }
+            LFCHANNEL_INFO channel;
+            module.getChannel(i, &channel);
+            channels.append(channel);
+        }
+    } catch (...) {
+        if (wanted)
+            channelListWanted = true;
+        throw;
     }
+    // The club connector took over while the list was read (the race mode
+    // no longer reads channels): its list is the one the engine shows. The
+    // version stays, so the module's list is read again once it is back.
+    if (!(raceMode & kChannelListBit))
+        return;
     hostInfo.channelVer = answer.channelVer;
     if (PigeonBo *bo = engine())
         bo->cacheChannels(channels);

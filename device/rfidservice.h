@@ -45,6 +45,10 @@ public:
     void requestVerifyDevTime();
     // The next poll reads the module's time and sets the device clock from it.
     void requestVerifyRfTime();
+    // The next poll that reads channel lists (race mode bit 0x200) reads the
+    // module's list whatever its version: the race engine's copy was emptied
+    // or held another reader's list, and the module's version has not moved.
+    void requestChannelList();
     // A module mode (1 or 2) the next poll makes the module take; other
     // values are discarded there. 0 means none.
     void setPendingModuleMode(quint8 mode);
@@ -86,6 +90,7 @@ private:
     WakeUp exitWake; // ends the waits around a connection
     std::atomic<bool> writeModuleTime{false};
     std::atomic<bool> readModuleTime{false};
+    std::atomic<bool> channelListWanted{false};
     std::atomic<int> raceMode{0};
     std::atomic<quint8> pendingModuleMode{0};
 

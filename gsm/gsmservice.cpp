@@ -266,6 +266,15 @@ int GSMService::backoffPauseMs(int failures) const
 
 int GSMService::pauseAfterCycle()
 {
+    if (settingsRestart) {
+        // Not a failure: the modem is off for the usual pause and the next
+        // start takes the new settings.
+        settingsRestart = false;
+        failedStarts = 0;
+        failed = false;
+        lastPauseMs = timing.cyclePauseMs;
+        return timing.cyclePauseMs;
+    }
     // An APN or operator the modem refuses fails every start within seconds:
     // without a growing pause the modem would be powered up and down for ever.
     failedStarts = dataReached ? 0 : failedStarts + 1;
@@ -285,6 +294,13 @@ bool GSMService::settingsChanged() const
     if (!callback || failedStarts == 0)
         return false;
     return callback->getApn() != triedApn || callback->getNet() != triedNet;
+}
+
+bool GSMService::settingsOutdated() const
+{
+    if (!settingsGiven || !callback)
+        return false;
+    return callback->getApn() != givenApn || callback->getNet() != givenNet;
 }
 
 void GSMService::waitBeforeStart(int pauseMs)
@@ -309,6 +325,8 @@ void GSMService::waitBeforeStart(int pauseMs)
 void GSMService::startGSM()
 {
     dataReached = false;
+    settingsGiven = false;
+    settingsRestart = false;
     // The settings this start tries; a change of them ends a back-off.
     triedApn = callback ? callback->getApn() : QString();
     triedNet = callback ? callback->getNet() : QString();
@@ -436,6 +454,15 @@ void GSMService::runSteps()
                 return;
         }
         pendingPauseMs = 0;
+        // A new APN or operator (the communication screen, the PC program)
+        // reaches the modem only at a start: without this a modem that
+        // keeps being refused the data connection would try the old ones
+        // for ever. Looked at each step, at most an upload turn's retry apart.
+        if (settingsOutdated()) {
+            ServiceFactory::debug(QStringLiteral("GSMService: APN or operator changed, restarting the modem"));
+            settingsRestart = true;
+            return;
+        }
         const qint64 now = tick();
         // What the step slept past its 10 ms (or settle) because the modem
         // was registered and nothing was due must not count as time without
@@ -695,4 +722,7 @@ void GSMService::configureApn()
     ServiceFactory::debug(QStringLiteral("APN:") + apn);
     if (!net.isEmpty())
         driver->selectNet(net.toLatin1());
+    settingsGiven = true;
+    givenApn = apn;
+    givenNet = net;
 }

@@ -112,6 +112,9 @@ private:
     // operator changed since the failed start.
     void waitBeforeStart(int pauseMs);
     bool settingsChanged() const;
+    // True when the engine's APN or operator is no longer what this cycle
+    // gave the modem, which takes them only at a start.
+    bool settingsOutdated() const;
     static qint64 tick();
 
     GSMServiceCallback *callback = nullptr;
@@ -143,6 +146,12 @@ private:
     int lastPauseMs = 0;
     QString triedApn;
     QString triedNet;
+    // What this cycle gave the modem, once it took it; a change of them
+    // ends the cycle (settingsRestart) so that the next start takes the new.
+    bool settingsGiven = false;
+    QString givenApn;
+    QString givenNet;
+    bool settingsRestart = false;
     // Monotonic tick of the last power-off; -1 before the first.
     qint64 poweredOffAt = -1;
     std::atomic<bool> failed{false};

@@ -33,3 +33,9 @@ GsmTiming GsmTiming::scaled(int divisor) const
     t.backoffCapMs = shorten(backoffCapMs, d);
     return t;
 }
+
+int GsmTiming::restartForSettingsMs(bool usbHostModule) const
+{
+    const int stepMs = qMax(gprsRetryMs, activationRetryMs);
+    return stepMs + qMax(cyclePauseMs, minPowerOffMs) + (usbHostModule ? usbWaitMs : 0);
+}

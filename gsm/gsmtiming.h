@@ -32,4 +32,9 @@ struct GsmTiming
 
     // Every duration divided by divisor (at least 1 ms each).
     GsmTiming scaled(int divisor) const;
+    // How long after a change of the APN or the operator the modem, running
+    // with the old ones, is switched on again with the new: the next step
+    // (an upload turn's retry at most) and the pause before a start, which
+    // on a board with a USB host module also waits for its driver.
+    int restartForSettingsMs(bool usbHostModule) const;
 };

@@ -224,13 +224,24 @@ void ReportLayout::printLoftLines(ReportPrinter &report, const QString &clockNo,
                                   const QString &printedTime)
 {
     const QList<LabelledLine> lines = loftBlockLines();
-    const QString separator = QLatin1String(kAddressSeparator);
     printLabelledLine(report, lines.at(0), {loft.clubName, clockNo, printedTime});
     printLabelledLine(report, lines.at(1), {loft.ownerName, loft.loftNum, loft.phoneNo});
     const LabelledField &address = lines.at(2).first();
-    for (const QString &line :
-         wrappedLines(text(address.label), loft.street + separator + loft.city + separator + loft.postCode))
+    for (const QString &line : wrappedLines(text(address.label), addressText(loft)))
         report.doPrintLine(line);
+}
+
+QString ReportLayout::addressText(const LoftInfo &loft)
+{
+    // A part the loft leaves empty (or blank) is left out with its
+    // separator: a loft with only a city prints the city alone.
+    QStringList parts;
+    for (const QString &part : {loft.street, loft.city, loft.postCode}) {
+        const QString trimmed = part.trimmed();
+        if (!trimmed.isEmpty())
+            parts << trimmed;
+    }
+    return parts.join(QLatin1String(kAddressSeparator));
 }
 
 void ReportLayout::printBoxTitle(ReportPrinter &report, const QString &title)

@@ -62,6 +62,9 @@ public:
     // goes on in lines of its own under the address (see wrappedLines).
     static void printLoftLines(ReportPrinter &report, const QString &clockNo, const LoftInfo &loft,
                                const QString &printedTime);
+    // The address after its label: street, city and post code with " - "
+    // between those the loft has.
+    static QString addressText(const LoftInfo &loft);
     // Box rule, the title, box rule, an empty line.
     static void printBoxTitle(ReportPrinter &report, const QString &title);
     // Each field of the line with its value (the value at the field's index),

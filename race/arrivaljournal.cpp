@@ -24,10 +24,13 @@ constexpr int kSlotBytes = ArrivalJournal::kSlotBytes;
 constexpr char kEmpty = '\0';
 constexpr char kHeld = 'H';
 constexpr char kDone = 'D';
-// Words of a slot: ring, random number, uid, stored flag, time, sequence and
-// checksum. A file written before slots were used again has no sequence: its
-// slots were taken in order.
-constexpr int kWords = 7;
+// Words of a slot: ring, random number, uid, stored flag, time, sequence,
+// whether the reader stamped the time, and checksum. A file written before
+// slots were used again has no sequence (its slots were taken in order),
+// and one written before the time's source was kept has neither that word:
+// there only a stored reading is known to carry its reader's time.
+constexpr int kWords = 8;
+constexpr int kWordsWithoutSource = 7;
 constexpr int kWordsWithoutSequence = 6;
 
 QByteArray fieldsOf(const LFTAG_INFO &tag, qint64 sequence)
@@ -36,7 +39,8 @@ QByteArray fieldsOf(const LFTAG_INFO &tag, qint64 sequence)
     // uid is written as "-" so that every field is one word.
     return tag.eRing.toLatin1() + ' ' + QByteArray::number(tag.randNum) + ' '
         + (tag.uid.isEmpty() ? QByteArray("-") : tag.uid.toLatin1()) + ' ' + QByteArray::number(tag.stored) + ' '
-        + QByteArray::number(tag.time) + ' ' + QByteArray::number(sequence);
+        + QByteArray::number(tag.time) + ' ' + QByteArray::number(sequence) + ' '
+        + (tag.timeFromReader ? '1' : '0');
 }
 
 QByteArray checksumOf(const QByteArray &fields)
@@ -68,7 +72,7 @@ bool parseHeld(const QByteArray &slot, int index, HeldSlot *held)
         return false;
     const QList<QByteArray> words = slot.mid(1).simplified().split(' ');
     const int count = int(words.size());
-    if ((count != kWords && count != kWordsWithoutSequence)
+    if ((count != kWords && count != kWordsWithoutSource && count != kWordsWithoutSequence)
         || words.at(count - 1) != checksumOf(words.mid(0, count - 1).join(' ')))
         return false;
     bool ok[4] = {true, true, true, true};
@@ -79,7 +83,14 @@ bool parseHeld(const QByteArray &slot, int index, HeldSlot *held)
     tag.stored = words.at(3).toInt(&ok[1]);
     tag.time = words.at(4).toLongLong(&ok[2]);
     held->slot = index;
-    held->sequence = count == kWords ? words.at(5).toLongLong(&ok[3]) : index;
+    held->sequence = count == kWordsWithoutSequence ? index : words.at(5).toLongLong(&ok[3]);
+    if (count == kWords) {
+        if (words.at(6) != "0" && words.at(6) != "1")
+            return false;
+        tag.timeFromReader = words.at(6) == "1";
+    } else {
+        tag.timeFromReader = tag.stored != 0;
+    }
     return ok[0] && ok[1] && ok[2] && ok[3];
 }
 
@@ -249,6 +260,38 @@ QList<int> ArrivalJournal::appendAll(const QList<LFTAG_INFO> &tags)
         }
     }
     return placed;
+}
+
+bool ArrivalJournal::replace(int slot, const LFTAG_INFO &tag)
+{
+    QMutexLocker syncLock(&syncMutex);
+    QMutexLocker lock(&mutex);
+    if (fd < 0 || slot < 0 || slot >= slotCount || !heldSlots[size_t(slot)])
+        return false;
+    // The reading it stands in for keeps its place in the order: the one
+    // in the slot gives its sequence.
+    QByteArray current(kSlotBytes, kEmpty);
+    HeldSlot held;
+    const bool known = ::pread(fd, current.data(), size_t(kSlotBytes), off_t(slot) * kSlotBytes) == kSlotBytes
+        && parseHeld(current, slot, &held);
+    const QByteArray bytes = slotOf(tag, known ? held.sequence : nextSequence);
+    if (bytes.isEmpty())
+        return false;
+    if (!known)
+        ++nextSequence;
+    // One write of the whole slot: before the sync lands the slot holds
+    // the old reading or the new one (or, torn, neither, as a reading in
+    // memory only would be lost).
+    if (::pwrite(fd, bytes.constData(), size_t(bytes.size()), off_t(slot) * kSlotBytes) != ssize_t(bytes.size())) {
+        ServiceFactory::debug(QStringLiteral("ArrivalJournal: write failed in slot ") + QString::number(slot));
+        return false;
+    }
+    const int syncFd = fd;
+    lock.unlock();
+    const bool synced = ::fdatasync(syncFd) == 0;
+    if (!synced)
+        ServiceFactory::debug(QStringLiteral("ArrivalJournal: sync failed: ") + QString::fromLocal8Bit(strerror(errno)));
+    return synced;
 }
 
 void ArrivalJournal::markDone(int slot)

@@ -53,6 +53,11 @@ public:
     // Keeps the readings with one synced write, in their order; a slot for
     // each, -1 for each the file could not take.
     QList<int> appendAll(const QList<LFTAG_INFO> &tags);
+    // Puts a reading in the place of the one a held slot keeps, at that
+    // one's place in the order, with one synced write: room for a reading
+    // that stands in for it when the file has no other. False when the
+    // slot holds nothing or the write failed.
+    bool replace(int slot, const LFTAG_INFO &tag);
     // The reading of this slot is stored (or needs no storing any more). Not
     // synced: a mark lost to a power cut only brings back a reading that is
     // stored already, which the engine does not store twice.

@@ -59,6 +59,10 @@ public:
     int getTimeZone();
     QList<QString> getNotifyPhones();
     void saveNotifyPhones(const QList<QString> &phones);
+    // The records whose owner notification the SMS turn sends (while the
+    // loft has a phone): flagged, not sent yet, and within the orders of
+    // "cmbSMSNotifyNum". A where-clause for Storage::queryRecords.
+    static QString notificationsDue();
     QString getSystemId();
     void cacheChannels(const QList<LFCHANNEL_INFO> &list);
     QList<LFCHANNEL_INFO> getChannels();
@@ -257,6 +261,10 @@ private:
     // Stored, its repeats are done with it; otherwise each is judged in its
     // place, written to the file before it leaves.
     void finishReading(quint64 id, bool stored);
+    // The first of these readings (judged in a finished reading's place)
+    // still outside the file takes that reading's slot; false when none
+    // did, and the slot is the caller's to mark done.
+    bool passSlotOn(int slot, const QList<quint64> &inItsPlace);
     void replayJournal();
     // Opens the held-arrivals file; what it still holds goes ahead of every
     // reading waiting now (it is older). False when it cannot be used.
@@ -287,6 +295,7 @@ private:
     // readingsMutex.
     bool queueLocked(const QList<LFTAG_INFO> &tags, const QList<HandInFate> &fates, QList<quint64> *watched);
     bool takeLiveRing(const QString &eRing);
+    bool isLastRing(const QString &eRing);
     void drainReadings();
     void onArrivalRetry();
     // False when storing failed; *stored: whether the reading was stored.

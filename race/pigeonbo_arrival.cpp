@@ -189,12 +189,13 @@ void PigeonBo::keepWaitingReadings()
 void PigeonBo::finishReading(quint64 id, bool stored)
 {
     PendingReading finished;
+    QList<quint64> inItsPlace;
     {
         QMutexLocker lock(&readingsMutex);
         const qint64 nowMs = monotonicMs();
         // The first one but for a file opened meanwhile, whose older readings
         // went ahead of it.
-        finished = pendingReadings.take(id, !stored, nowMs);
+        finished = pendingReadings.take(id, !stored, nowMs, &inItsPlace);
         // Its reader may hand it again until the whole list is kept. (A
         // long backlog stored with no hand-in meanwhile keeps no more than
         // the longest list.)
@@ -210,8 +211,42 @@ void PigeonBo::finishReading(quint64 id, bool stored)
     // Repeats judged in its place are in the file before it leaves it.
     if (!stored && !finished.repeats.isEmpty())
         keepWaitingReadings();
-    if (finished.slot >= 0)
+    if (finished.slot >= 0 && !passSlotOn(finished.slot, inItsPlace))
         journal->markDone(finished.slot);
+}
+
+bool PigeonBo::passSlotOn(int slot, const QList<quint64> &inItsPlace)
+{
+    // Its reader was told "received" for the repeats once the finished
+    // reading was in the file. Where the file had no room of its own for
+    // them, the first still outside it takes the finished one's slot
+    // rather than wait in memory only; any others are offered to the file
+    // again, as every reading it could not take.
+    QMutexLocker keeping(&keepMutex);
+    LFTAG_INFO tag;
+    quint64 heir = 0;
+    {
+        QMutexLocker lock(&readingsMutex);
+        for (const quint64 id : inItsPlace) {
+            if (pendingReadings.isOutside(id)) {
+                heir = id;
+                tag = pendingReadings.tagOf(id);
+                break;
+            }
+        }
+    }
+    if (heir == 0 || !journal->replace(slot, tag))
+        return false;
+    bool finishedMeanwhile = false;
+    {
+        QMutexLocker lock(&readingsMutex);
+        finishedMeanwhile = !pendingReadings.contains(heir);
+        if (!finishedMeanwhile)
+            pendingReadings.setSlot(heir, slot, monotonicMs());
+    }
+    if (finishedMeanwhile)
+        journal->markDone(slot);
+    return true;
 }
 
 void PigeonBo::replayJournal()
@@ -305,8 +340,11 @@ bool PigeonBo::processReading(LFTAG_INFO tag)
             return false;
         }
         tag.time = corrected;
-        // A replayed reading from before basketing is no arrival.
-        if (tag.stored != 0 && tag.time < record.markTime)
+        // A time a reader stamped (a connector's record, live or from its
+        // memory) can lie anywhere: one from before basketing is no
+        // arrival. A time the clock stamped as it decoded the reading is
+        // now, and a live one is not compared.
+        if ((tag.stored != 0 || tag.timeFromReader) && tag.time < record.markTime)
             return false;
     }
 

@@ -218,18 +218,26 @@ bool PigeonBo::acceptReading(const LFTAG_INFO &tag)
     }
     // A ring on the landing board is read again and again; only the first of
     // a run of readings goes on. Stored readings neither check nor set it.
+    // A live reading its reader stamped is checked, but holds no run of its
+    // own: it may be from before basketing, and the landing after it must
+    // be judged, not dropped as its repeat.
+    if (tag.timeFromReader)
+        return !isLastRing(tag.eRing);
     return takeLiveRing(tag.eRing);
+}
+
+bool PigeonBo::isLastRing(const QString &eRing)
+{
+    // The ring was checked to be eight digits, so a null (no ring held)
+    // never equals it.
+    QMutexLocker lock(&mutex);
+    return lastEring == eRing;
 }
 
 bool PigeonBo::takeLiveRing(const QString &eRing)
 {
-    {
-        // The ring was checked to be eight digits, so a null (no ring held)
-        // never equals it.
-        QMutexLocker lock(&mutex);
-        if (lastEring == eRing)
-            return false;
-    }
+    if (isLastRing(eRing))
+        return false;
     cacheLastEring(eRing);
     return true;
 }

@@ -370,6 +370,16 @@ int PigeonBo::sendSmsRecords(GsmModule *gsm, const LoftInfo &loftCopy, const QSt
     return result;
 }
 
+QString PigeonBo::notificationsDue()
+{
+    // A low byte that reads negative means every arrival.
+    const qint8 highest = qint8(ServiceFactory::getParamInt32(QStringLiteral("cmbSMSNotifyNum"), 1) & 0xFF);
+    QString where = QStringLiteral("NeedSms<>0 AND SmsSendState=0");
+    if (highest >= 0)
+        where += QStringLiteral(" AND BackOrder<=%1").arg(highest);
+    return where;
+}
+
 int PigeonBo::sendNotifications(GsmModule *gsm)
 {
     QList<QString> phones = getNotifyPhones();
@@ -378,12 +388,8 @@ int PigeonBo::sendNotifications(GsmModule *gsm)
     // must not report a sending turn.
     if (phones.isEmpty())
         return kNothing;
-    const qint8 highest = qint8(ServiceFactory::getParamInt32(QStringLiteral("cmbSMSNotifyNum"), 1) & 0xFF);
-    QString where = QStringLiteral("NeedSms<>0 AND SmsSendState=0");
-    if (highest >= 0)
-        where += QStringLiteral(" AND BackOrder<=%1").arg(highest);
     const QList<QSharedPointer<PigeonRecord>> records =
-        Storage::instance()->queryRecords(where, QStringLiteral("backTimeEring"));
+        Storage::instance()->queryRecords(notificationsDue(), QStringLiteral("backTimeEring"));
     int result = kNothing;
     for (const QSharedPointer<PigeonRecord> &record : records) {
         const int r = uploadSmsNotify(gsm, phones, record.data());

@@ -31,6 +31,12 @@ bool WaitingReadings::contains(quint64 id) const
     return byId.contains(id);
 }
 
+LFTAG_INFO WaitingReadings::tagOf(quint64 id) const
+{
+    const auto found = byId.constFind(id);
+    return found == byId.cend() ? LFTAG_INFO() : found.value()->tag;
+}
+
 quint64 WaitingReadings::append(const LFTAG_INFO &tag, int slot, qint64 nowMs)
 {
     return insert(order.end(), tag, slot, nowMs)->id;
@@ -43,7 +49,8 @@ void WaitingReadings::prepend(const QList<QPair<int, LFTAG_INFO>> &slotted, qint
         insert(before, entry.second, entry.first, nowMs);
 }
 
-WaitingReadings::Reading WaitingReadings::take(quint64 id, bool repeatsInItsPlace, qint64 nowMs)
+WaitingReadings::Reading WaitingReadings::take(quint64 id, bool repeatsInItsPlace, qint64 nowMs,
+                                               QList<quint64> *inItsPlace)
 {
     const auto found = byId.constFind(id);
     if (found == byId.cend())
@@ -57,10 +64,13 @@ WaitingReadings::Reading WaitingReadings::take(quint64 id, bool repeatsInItsPlac
         for (const LFTAG_INFO &repeat : std::as_const(at->repeats)) {
             const bool withUid = hasUid(repeat.uid);
             const auto standing = std::find_if(placed.cbegin(), placed.cend(), [withUid](Order::iterator p) {
-                return !withUid || hasUid(p->tag.uid);
+                return canStand(p->tag) && (!withUid || hasUid(p->tag.uid));
             });
             if (standing == placed.cend()) {
-                placed.append(insert(at, repeat, kBeingKept, nowMs));
+                const Order::iterator queued = insert(at, repeat, kBeingKept, nowMs);
+                placed.append(queued);
+                if (inItsPlace)
+                    inItsPlace->append(queued->id);
             } else {
                 (*standing)->repeats.append(repeat);
                 byRing[repeat.eRing].append(RingEntry{(*standing)->id, DoneReadings::keyOf(repeat), false});
@@ -154,6 +164,14 @@ QList<quint64> WaitingReadings::idsOfRing(const QString &eRing) const
     return ids;
 }
 
+bool WaitingReadings::canStand(const LFTAG_INFO &tag)
+{
+    // Stamped by the clock as it was decoded: its time is now, so it is
+    // the pigeon's arrival wherever a later reading would be. A time a
+    // reader stamped may turn out to be from before basketing.
+    return tag.stored == 0 && !tag.timeFromReader;
+}
+
 quint64 WaitingReadings::standingFor(const LFTAG_INFO &tag) const
 {
     if (tag.stored != 0)
@@ -186,7 +204,7 @@ WaitingReadings::Order::iterator WaitingReadings::insert(Order::iterator before,
     const quint64 id = nextId++;
     const Order::iterator at = order.insert(before, Reading{id, tag, slot, nowMs, {}});
     byId.insert(id, at);
-    byRing[tag.eRing].append(RingEntry{id, DoneReadings::keyOf(tag), tag.stored == 0});
+    byRing[tag.eRing].append(RingEntry{id, DoneReadings::keyOf(tag), canStand(tag)});
     setOutside(id, slot, nowMs);
     return at;
 }

@@ -43,17 +43,21 @@ public:
     // The first reading; null when none waits.
     const Reading *first() const;
     bool contains(quint64 id) const;
+    // The reading of this id; an empty one when none waits.
+    LFTAG_INFO tagOf(quint64 id) const;
     // Queues a reading at the end; its id.
     quint64 append(const LFTAG_INFO &tag, int slot, qint64 nowMs);
     // Puts readings ahead of every one waiting (older ones from the file),
     // in their order.
     void prepend(const QList<QPair<int, LFTAG_INFO>> &slotted, qint64 nowMs);
     // Takes a reading out, with its repeats, or with its repeats queued in
-    // its place (slot kBeingKept): the first as a reading of its own, with
-    // the later ones as its repeats (a later one with a uid stands on its own
-    // unless the first has one too); a reading with id 0 when there is none
-    // such.
-    Reading take(quint64 id, bool repeatsInItsPlace, qint64 nowMs);
+    // its place (slot kBeingKept, the ids of those queued in *inItsPlace):
+    // the first as a reading of its own, with the later ones as its repeats
+    // (a later one with a uid stands on its own unless the first has one
+    // too); a reading with id 0 when there is none such.
+    Reading take(quint64 id, bool repeatsInItsPlace, qint64 nowMs, QList<quint64> *inItsPlace = nullptr);
+    // Whether this reading waits outside the file.
+    bool isOutside(quint64 id) const;
     QList<Reading> takeAll(qint64 nowMs);
 
     // The file took (slot >= 0) or could not take (kNotKept) a reading.
@@ -75,10 +79,12 @@ public:
     // The readings of the ring waiting, by id (a repeat by its reading's).
     QList<quint64> idsOfRing(const QString &eRing) const;
     // The waiting reading that a new live reading repeats (same ring, and a
-    // uid where it has one), 0 for none. Only a waiting live reading stands
-    // for another: a reading from a reader's memory may turn out to be from
+    // uid where it has one), 0 for none. Only a waiting live reading whose
+    // time the clock stamped stands for another (canStand): a reading from
+    // a reader's memory, or one its reader stamped, may turn out to be from
     // before basketing, and each is judged on its own.
     quint64 standingFor(const LFTAG_INFO &tag) const;
+    static bool canStand(const LFTAG_INFO &tag);
     void addRepeat(quint64 id, const LFTAG_INFO &tag);
 
 private:
@@ -93,7 +99,6 @@ private:
     Order::iterator insert(Order::iterator before, const LFTAG_INFO &tag, int slot, qint64 nowMs);
     Reading erase(Order::iterator at, qint64 nowMs);
     void unindexRing(const Reading &reading);
-    bool isOutside(quint64 id) const;
     void setOutside(quint64 id, int slot, qint64 nowMs);
 
     Order order;

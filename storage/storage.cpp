@@ -4,6 +4,7 @@
 #include "core/vexexception.h"
 #include "device/hardware_control.h"
 #include "storage/storagerow.h"
+#include "storage/walindexguard.h"
 
 #include <QFile>
 #include <QMutex>
@@ -204,6 +205,9 @@ Storage::Storage(const QString &name)
     : connectionName(name)
 {
     ServiceFactory::debug(QStringLiteral("Storage in ") + threadHex() + QLatin1Char(',') + name);
+    // Before any connection opens: an index that cannot be written must fail
+    // a write, not end the process.
+    WalIndexGuard::install();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(QLatin1String(kDatabaseFile));
     QMutexLocker lock(&optionsMutex());

@@ -116,6 +116,11 @@ void FormMessage::setText(const QString &text)
     QCoreApplication::processEvents();
 }
 
+void FormMessage::setTitle(const QString &title)
+{
+    ui->labTitle->setText(title);
+}
+
 void FormMessage::deactive()
 {
     if (active)

@@ -32,6 +32,8 @@ public:
                             QMessageBox::StandardButtons buttons, FormMessageHandler *handler);
 
     void setText(const QString &text);
+    // Replaces the title of the open box; the rest stays as it is.
+    void setTitle(const QString &title);
     void deactive();
     bool isActived() const;
     bool isLocked() const;

@@ -8,8 +8,10 @@
 #include <QScrollArea>
 
 namespace {
-// Room kept between the row being typed into and the keyboard's top edge.
-constexpr int kRowMarginPx = 8;
+// Room kept between the row being typed into and what lies over the form's
+// bottom edge (the keyboard, or the bar on it): the gap between two rows of
+// the forms, no more, or a sliver of the next row would show.
+constexpr int kRowMarginPx = 6;
 }
 
 KeyboardDock::KeyboardDock(QScrollArea *formArea, FormKeyBoard *keys)
@@ -36,10 +38,20 @@ bool KeyboardDock::isShown() const
     return keyboard->isVisible();
 }
 
+void KeyboardDock::keepAboveKeyboard(QWidget *buttons)
+{
+    bar = buttons;
+}
+
 void KeyboardDock::hide()
 {
+    const bool wasShown = !keyboard->isHidden();
     keyboard->hide();
     form->resize(form->width(), fullHeight);
+    if (bar)
+        bar->move(bar->x(), form->y() + fullHeight);
+    if (wasShown)
+        emit shownChanged(false);
 }
 
 const KeyboardDock::Field *KeyboardDock::fieldOf(const QObject *watched) const
@@ -90,10 +102,18 @@ void KeyboardDock::setTarget(QLineEdit *edit)
 
 void KeyboardDock::showFor(const Field &field)
 {
-    const int formHeight = fullHeight - keyboard->height();
-    keyboard->move(form->x(), form->y() + formHeight);
+    // The keyboard at the bottom of what the form and the bar take when it
+    // is hidden, the bar on it, the form above.
+    const int barHeight = bar ? bar->height() : 0;
+    const int keyboardTop = form->y() + fullHeight + barHeight - keyboard->height();
+    const bool wasShown = !keyboard->isHidden();
+    keyboard->move(form->x(), keyboardTop);
     keyboard->show();
     keyboard->raise();
-    form->resize(form->width(), formHeight);
+    if (bar)
+        bar->move(bar->x(), keyboardTop - barHeight);
+    form->resize(form->width(), keyboardTop - barHeight - form->y());
     form->ensureWidgetVisible(field.row, 0, kRowMarginPx);
+    if (!wasShown)
+        emit shownChanged(true);
 }

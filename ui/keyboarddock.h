@@ -12,8 +12,10 @@ class QScrollArea;
 // moved into one, shows the keyboard, shrinks the form's scroll area to the
 // space above it and scrolls the edit's row into view, so the field being
 // typed into is never under the keyboard and what stays visible can be
-// tapped. Keys are meant for target(), the watched edit that has the focus.
-// The screen reports the keyboard to the stack with isShown() and hide().
+// tapped. A bar of buttons under the form (Save) may ride on top of the
+// keyboard while it shows, so that it stays within reach while typing.
+// Keys are meant for target(), the watched edit that has the focus. The
+// screen reports the keyboard to the stack with isShown() and hide().
 // GUI thread only; lives as long as its screen.
 class KeyboardDock : public QObject
 {
@@ -26,6 +28,9 @@ public:
     // Watches edit; row is what must be in view while typing into it (the
     // edit itself when null).
     void watch(QLineEdit *edit, QWidget *row = nullptr);
+    // bar lies right under the form, a sibling of it; while the keyboard
+    // shows it sits on the keyboard's top edge and the form above it.
+    void keepAboveKeyboard(QWidget *bar);
     QLineEdit *target() const;
     bool isShown() const;
     void hide();
@@ -34,6 +39,8 @@ signals:
     // The focus left previous (null for none) and entered current (null for
     // none); the screen may mark the field in use.
     void targetChanged(QLineEdit *previous, QLineEdit *current);
+    // The keyboard was shown or hidden.
+    void shownChanged(bool shown);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,6 +58,7 @@ private:
 
     QScrollArea *form = nullptr;
     FormKeyBoard *keyboard = nullptr;
+    QWidget *bar = nullptr;
     int fullHeight = 0;
     QList<Field> fields;
     QLineEdit *current = nullptr;

@@ -150,6 +150,7 @@ MainWindow::MainWindow(QWidget *parent)
     move(0, 0);
     resize(kWindowWidth, kWindowHeight);
     ui->labelPowerOff->hide();
+    ui->labelReaderLine->hide();
     ui->labTipInfo->hide();
     ui->labelTime->setText(StatusBar::timeText(StatusBar::clubTimeMs()));
 
@@ -460,6 +461,7 @@ void MainWindow::showServiceErrors()
     }
     if (box->isActived() && !ownBox)
         return;
+    QString title = tr("Error");
     QString text;
     bool showsHeld = false;
     const QString standing = standingErrorText();
@@ -473,7 +475,9 @@ void MainWindow::showServiceErrors()
         heldShown = true;
         memoryShown = held.inMemory > 0;
         showsHeld = true;
+        title = heldArrivalsTitle(held);
         text = heldArrivalsText(held);
+        followStoredArrivals();
         if (ownBox && text == serviceErrorText)
             return;
     } else {
@@ -484,10 +488,35 @@ void MainWindow::showServiceErrors()
     ServiceFactory::debug(QStringLiteral("MainWindow: ") + text);
     serviceErrorText = text;
     heldInBox = showsHeld;
-    if (ownBox)
+    if (ownBox) {
+        box->setTitle(title);
         box->setText(text);
-    else
-        FormMessage::information(errorParent(), tr("Error"), text, QMessageBox::Ok, nullptr);
+    } else {
+        FormMessage::information(errorParent(), title, text, QMessageBox::Ok, nullptr);
+    }
+}
+
+void MainWindow::followStoredArrivals()
+{
+    // The screens behind the box show each arrival as it is stored; its
+    // count follows the same arrivals, not only the next tick.
+    if (PigeonBo *bo = ServiceFactory::getInstance()->pigeonBo)
+        connect(bo, &PigeonBo::pigeonBack, this, &MainWindow::onArrivalStored, Qt::UniqueConnection);
+}
+
+void MainWindow::onArrivalStored()
+{
+    // Arrivals stored together come in one pass of the event loop: the box
+    // is counted again once, after the screens took them all. Once the
+    // clock is closing, no box comes up.
+    if (!heldInBox || heldRecountPending || exitRequested)
+        return;
+    heldRecountPending = true;
+    QTimer::singleShot(0, this, [this] {
+        heldRecountPending = false;
+        if (heldInBox && !exitRequested)
+            guardedCall("MainWindow::onArrivalStored", errorParent(), [this] { showServiceErrors(); });
+    });
 }
 
 MainWindow::HeldCounts MainWindow::heldCounts()
@@ -503,6 +532,16 @@ MainWindow::HeldCounts MainWindow::heldCounts()
     held.inMemory = qMin(bo->waitingInMemoryOnly(), held.waiting);
     held.holding = holding && held.waiting > 0;
     return held;
+}
+
+QString MainWindow::heldArrivalsTitle(const HeldCounts &held)
+{
+    // An error only while arrivals cannot be stored.
+    if (held.holding)
+        return tr("Error");
+    //: Title of the box that counts the arrivals being written to the database after a hold, while some of them
+    //: are still in memory only. Bold, one line of at most 461 pixels.
+    return tr("Storing arrivals");
 }
 
 QString MainWindow::heldArrivalsText(const HeldCounts &held)
@@ -551,6 +590,9 @@ void MainWindow::applyStatus(const StatusLook &look)
     ui->labelTime->setText(look.timeText);
     setSheet(ui->labelRF, look.rfStyle);
     ui->labelPowerOff->setVisible(look.powerWarning);
+    // The power warning takes the bottom bar while it stands.
+    ui->labelReaderLine->setText(look.readerLine);
+    ui->labelReaderLine->setVisible(!look.readerLine.isEmpty() && !look.powerWarning);
 }
 
 bool MainWindow::doKeyPress(QKeyEvent *e)

@@ -133,6 +133,8 @@ private slots:
     void on_pushButtonHome_clicked();
     void onTickTimeOut();
     void onReceiveUdp();
+    // An arrival was stored: the held box counts again.
+    void onArrivalStored();
 
 private:
     explicit MainWindow(QWidget *parent = nullptr);
@@ -158,7 +160,10 @@ private:
         bool holding = false; // storing makes no progress
     };
     static HeldCounts heldCounts();
+    static QString heldArrivalsTitle(const HeldCounts &held);
     static QString heldArrivalsText(const HeldCounts &held);
+    // While the held box shows, each arrival stored counts it again.
+    void followStoredArrivals();
     // Why the clock cannot work as it should (the database, or services
     // that did not start), as the box shows it; empty when all is well.
     QString standingErrorText() const;
@@ -184,6 +189,7 @@ private:
     bool heldShown = false;
     bool memoryShown = false;
     bool heldInBox = false;   // the box shown by showServiceErrors holds the held count
+    bool heldRecountPending = false; // an arrival stored asked for a count once the loop is free
     QString serviceErrorText; // the text of the last error box shown by showServiceErrors
 
     static std::atomic<bool> exitRequested;

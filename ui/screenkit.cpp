@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScroller>
+#include <QScrollerProperties>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -248,6 +250,21 @@ QString sexText(int sex)
     default:
         return QCoreApplication::translate("CommonResource", "Unknown");
     }
+}
+
+void scrollByDrag(QAbstractScrollArea *area)
+{
+    QWidget *page = area->viewport();
+    // The scroller holds a press back until it knows a tap from a drag (a
+    // quarter of a second at most): a drag's press never reaches the widget
+    // under the finger, a tap's reaches it as the finger is lifted.
+    QScroller::grabGesture(page, QScroller::LeftMouseButtonGesture);
+    QScroller *scroller = QScroller::scroller(page);
+    QScrollerProperties properties = scroller->scrollerProperties();
+    const QVariant off = QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff);
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, off);
+    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy, off);
+    scroller->setScrollerProperties(properties);
 }
 
 } // namespace ScreenKit

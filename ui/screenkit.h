@@ -3,13 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractScrollArea;
 class QComboBox;
 class QTableView;
 class QWidget;
 
 // What several screens show alike: the year choosers, the sex words of the
-// pigeon screens and how long a club read may stay unanswered. GUI thread
-// only.
+// pigeon screens, how long a club read may stay unanswered and how a page
+// longer than the screen scrolls. GUI thread only.
 namespace ScreenKit {
 
 constexpr int kFirstYear = 2015;
@@ -44,6 +45,14 @@ Qt::Alignment mirroredSide(Qt::Alignment align);
 // Moves w to x (given left to right) and y, mirrored as above in a
 // right-to-left language: for what a screen places after it is built.
 void placeAt(QWidget *w, int x, int y);
+
+// Lets a finger scroll an area's page: a drag anywhere on it, on a field or a
+// button too, moves the page with the finger and flicks on when let go,
+// without the overshoot that would show what lies behind the page. A tap
+// still reaches what it lands on, as soon as the finger is lifted; a drag
+// that starts on a field, a chooser or a button neither focuses, opens nor
+// presses it.
+void scrollByDrag(QAbstractScrollArea *area);
 
 // The direction a text is laid out in as a paragraph. In a right-to-left
 // language, right to left whenever the text holds a right-to-left letter,

@@ -16,6 +16,12 @@ const char *const kTimePattern = QT_TRANSLATE_NOOP("CommonResource", "dd/MM/yyyy
 // The status bar's texts belong to the main window's form.
 const char *const kGpsOnline = QT_TRANSLATE_NOOP("MainWindow", "GPS");
 const char *const kGpsValid = QT_TRANSLATE_NOOP("MainWindow", "Gps");
+//: Line at the bottom of every screen, between the Home and Back buttons: two lines of at most about 40 characters (it wraps by itself if longer, to three at most). The club's connector (the reader of the landing boards on the club cable, "Connector" on the Communication screen) answers on its cable, but not at the channel set for it there ("Channel %1", as that screen names it). Tell the fancier to check that setting.
+const char *const kConnectorNotAtChannel = QT_TRANSLATE_NOOP(
+    "MainWindow", "Connector: no answer at Channel %1.\nCheck its channel under Communication.");
+//: Line at the bottom of every screen, between the Home and Back buttons: two lines of at most about 40 characters (it wraps by itself if longer, to three at most). The club's connector (the reader of the landing boards on the club cable, set to "Channel %1" under "Connector" on the Communication screen) does not answer at all. Tell the fancier to check its cable and that it is switched on.
+const char *const kConnectorSilent = QT_TRANSLATE_NOOP(
+    "MainWindow", "Connector at Channel %1 does not answer.\nCheck its cable and that it is on.");
 
 QString iconStyle(const char *picture)
 {
@@ -50,8 +56,13 @@ StatusSnapshot StatusBar::gather(bool mainsPresent)
     // drawn for that long. Only the communication screen stores the
     // parameter, and then switches to race work, which publishes it.
     s.channelMode = ServiceFactory::channelMode();
-    if (MorlanProtocolProcess *link = factory->protocolProcess)
-        s.connectorReady = link->isConnectorReady();
+    if (MorlanProtocolProcess *link = factory->protocolProcess) {
+        // The reader the link runs counts, whatever the setting read last.
+        const MorlanProtocolProcess::ConnectorStatus connector = link->connectorStatus();
+        s.connector = connector.state;
+        if (connector.channel != 0)
+            s.channelMode = connector.channel;
+    }
     if (RFIDService *rfid = factory->rfidService)
         s.readerValid = rfid->isValid();
     return s;
@@ -102,9 +113,10 @@ StatusLook StatusBar::look(const StatusSnapshot &s)
 
     l.timeText = timeText(s.loftTimeMs);
 
+    using ConnectorState = MorlanProtocolProcess::ConnectorState;
     const char *rf = "rf_invalid.png";
     if (s.channelMode != 0) {
-        if (s.connectorReady)
+        if (s.connector == ConnectorState::Ready)
             rf = "rf_online.png";
         else if (s.readerValid)
             rf = "rf_disable.png";
@@ -113,6 +125,10 @@ StatusLook StatusBar::look(const StatusSnapshot &s)
     }
     l.rfStyle = QStringLiteral("border:none;background: url(%1%2) no-repeat;")
                     .arg(QLatin1String(kTopIcons), QLatin1String(rf));
+    if (s.channelMode != 0 && s.connector == ConnectorState::NotAtChannel)
+        l.readerLine = QCoreApplication::translate("MainWindow", kConnectorNotAtChannel).arg(s.channelMode);
+    else if (s.channelMode != 0 && s.connector == ConnectorState::Silent)
+        l.readerLine = QCoreApplication::translate("MainWindow", kConnectorSilent).arg(s.channelMode);
 
     l.powerWarning = !s.mainsPresent;
     return l;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "club/morlanprotolprocess.h"
+
 #include <QString>
 
 // What the status bar shows, read once per tick from the services. A
@@ -15,8 +17,10 @@ struct StatusSnapshot
     bool gpsValid = false;
     qint64 loftTimeMs = 0;
     bool mainsPresent = true;
+    // The connector mode in force: the channel of the connector the club
+    // link drives, else the setting as race work last read it.
     int channelMode = 0;
-    bool connectorReady = false;
+    MorlanProtocolProcess::ConnectorState connector = MorlanProtocolProcess::ConnectorState::None;
     bool readerValid = false;
 };
 
@@ -31,6 +35,8 @@ struct StatusLook
     QString gpsText;
     QString timeText;
     QString rfStyle;
+    // Which reader fails and what to check; empty while none does.
+    QString readerLine;
     bool powerWarning = false;
 };
 

@@ -684,6 +684,30 @@ at most %1 characters.</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Communication</source>
+        <extracomment>Title of the box that confirms a Save on the Communication screen (the screen&apos;s name, as in the main menu).</extracomment>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <extracomment>The box that confirms a Save on the Communication screen; the same words as on the System screen.</extracomment>
+        <translation>Save OK!</translation>
+    </message>
+    <message>
+        <source>The modem starts again with the new APN
+within %1 seconds.</source>
+        <extracomment>After &quot;Save OK!&quot;, when the APN was changed while the modem was connected (or connecting) with the old one: the modem restarts by itself with the new APN. %1 is a number of seconds (15 or more). Two lines in a box that does not wrap; keep the line break, each line within about 440 px at 18 px.</extracomment>
+        <translation>The modem starts again with the new APN
+within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>The modem takes the new APN
+as it connects to the network.</source>
+        <extracomment>After &quot;Save OK!&quot;, when the APN was changed while the modem was off or still starting: it uses the new APN when it connects to the mobile network. Two lines in a box that does not wrap; keep the line break.</extracomment>
+        <translation>The modem takes the new APN
+as it connects to the network.</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -2919,6 +2943,25 @@ lost if the clock is switched off.</source>
         <translation>Arrivals are being stored: %1 left,
 %2 of them in memory only: they are
 lost if the clock is switched off.</translation>
+    </message>
+    <message>
+        <source>Connector: no answer at Channel %1.
+Check its channel under Communication.</source>
+        <extracomment>Line at the bottom of every screen, between the Home and Back buttons: two lines of at most about 40 characters (it wraps by itself if longer, to three at most). The club&apos;s connector (the reader of the landing boards on the club cable, &quot;Connector&quot; on the Communication screen) answers on its cable, but not at the channel set for it there (&quot;Channel %1&quot;, as that screen names it). Tell the fancier to check that setting.</extracomment>
+        <translation>Connector: no answer at Channel %1.
+Check its channel under Communication.</translation>
+    </message>
+    <message>
+        <source>Connector at Channel %1 does not answer.
+Check its cable and that it is on.</source>
+        <extracomment>Line at the bottom of every screen, between the Home and Back buttons: two lines of at most about 40 characters (it wraps by itself if longer, to three at most). The club&apos;s connector (the reader of the landing boards on the club cable, set to &quot;Channel %1&quot; under &quot;Connector&quot; on the Communication screen) does not answer at all. Tell the fancier to check its cable and that it is switched on.</extracomment>
+        <translation>Connector at Channel %1 does not answer.
+Check its cable and that it is on.</translation>
+    </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>Storing arrivals</translation>
     </message>
 </context>
 <context>

@@ -684,6 +684,30 @@ legfeljebb %1 karakter.</translation>
         <source>Error</source>
         <translation>Hiba</translation>
     </message>
+    <message>
+        <source>Communication</source>
+        <extracomment>Title of the box that confirms a Save on the Communication screen (the screen&apos;s name, as in the main menu).</extracomment>
+        <translation>Kommunikáció</translation>
+    </message>
+    <message>
+        <source>Save OK!</source>
+        <extracomment>The box that confirms a Save on the Communication screen; the same words as on the System screen.</extracomment>
+        <translation>Mentve!</translation>
+    </message>
+    <message>
+        <source>The modem starts again with the new APN
+within %1 seconds.</source>
+        <extracomment>After &quot;Save OK!&quot;, when the APN was changed while the modem was connected (or connecting) with the old one: the modem restarts by itself with the new APN. %1 is a number of seconds (15 or more). Two lines in a box that does not wrap; keep the line break, each line within about 440 px at 18 px.</extracomment>
+        <translation>A modem %1 másodpercen belül
+újraindul az új APN-nel.</translation>
+    </message>
+    <message>
+        <source>The modem takes the new APN
+as it connects to the network.</source>
+        <extracomment>After &quot;Save OK!&quot;, when the APN was changed while the modem was off or still starting: it uses the new APN when it connects to the mobile network. Two lines in a box that does not wrap; keep the line break.</extracomment>
+        <translation>A modem az új APN-t használja,
+amikor csatlakozik a hálózathoz.</translation>
+    </message>
 </context>
 <context>
     <name>FormConfig</name>
@@ -2918,6 +2942,25 @@ lost if the clock is switched off.</source>
         <translation>Az érkezések tárolása folyik: %1 van hátra,
 ebből %2 csak a memóriában: elvesznek,
 ha az órát kikapcsolják.</translation>
+    </message>
+    <message>
+        <source>Connector: no answer at Channel %1.
+Check its channel under Communication.</source>
+        <extracomment>Line at the bottom of every screen, between the Home and Back buttons: two lines of at most about 40 characters (it wraps by itself if longer, to three at most). The club&apos;s connector (the reader of the landing boards on the club cable, &quot;Connector&quot; on the Communication screen) answers on its cable, but not at the channel set for it there (&quot;Channel %1&quot;, as that screen names it). Tell the fancier to check that setting.</extracomment>
+        <translation>Csatlakozó (%1. csatorna): nincs válasz.
+Ellenőrizze a csatornát a Kommunikációban.</translation>
+    </message>
+    <message>
+        <source>Connector at Channel %1 does not answer.
+Check its cable and that it is on.</source>
+        <extracomment>Line at the bottom of every screen, between the Home and Back buttons: two lines of at most about 40 characters (it wraps by itself if longer, to three at most). The club&apos;s connector (the reader of the landing boards on the club cable, set to &quot;Channel %1&quot; under &quot;Connector&quot; on the Communication screen) does not answer at all. Tell the fancier to check its cable and that it is switched on.</extracomment>
+        <translation>A csatlakozó (%1. csatorna) nem válaszol.
+Ellenőrizze a kábelt és a bekapcsolást.</translation>
+    </message>
+    <message>
+        <source>Storing arrivals</source>
+        <extracomment>Title of the box that counts the arrivals being written to the database after a hold, while some of them are still in memory only. Bold, one line of at most 461 pixels.</extracomment>
+        <translation>Érkezések tárolása</translation>
     </message>
 </context>
 <context>

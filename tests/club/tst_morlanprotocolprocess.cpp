@@ -1,5 +1,6 @@
 #include "club/morlanprotolprocess.h"
 #include "core/servicefactory.h"
+#include "core/utc.h"
 #include "core/vexexception.h"
 #include "race/arrivaljournal.h"
 #include "race/pigeonbo.h"
@@ -12,6 +13,7 @@
 #include "simloft.h"
 #include "testroot.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
@@ -106,6 +108,8 @@ private slots:
     void connector_deliversRingsAndReaders();
     void connector_notAnswering_data();
     void connector_notAnswering();
+    void connector_answerState_oneStateAcrossReconnections_data();
+    void connector_answerState_oneStateAcrossReconnections();
     void connector_failingPoll_freshConnect_recordsComeAgain_data();
     void connector_failingPoll_freshConnect_recordsComeAgain();
     void connector_faults_noRecordLost_data();
@@ -113,6 +117,12 @@ private slots:
     void connector_renumberedWhileHeld_noRecordRemovedUnread();
     void connector_renumberedToAsManyAsRemoved_nothingRemovedUnread_data();
     void connector_renumberedToAsManyAsRemoved_nothingRemovedUnread();
+    void connector_renumberedInTheMiddleOfAFetch_everyRingStoredOnce_data();
+    void connector_renumberedInTheMiddleOfAFetch_everyRingStoredOnce();
+    void connector_stampedBeforeBasketing_noArrival_landingStored_data();
+    void connector_stampedBeforeBasketing_noArrival_landingStored();
+    void connector_clubTimeMoved_recordInTheClubTimeOfItsReading_data();
+    void connector_clubTimeMoved_recordInTheClubTimeOfItsReading();
     void printSync_outsideClubMode_timesOut();
     void getters_beforeClubMode_empty();
     void showTip_reachesAnotherThread();
@@ -130,6 +140,8 @@ private:
     static QStringList connectorRings(int count);
     // The rings of the readings the engine showed, in their order.
     static QStringList ringsShown(const QSignalSpy &tags);
+    // The arrival time stored for the pigeon, 0 for none.
+    qint64 arrivalOf(const QString &assocNum) const;
 
     std::unique_ptr<TestRoot> root;
     std::unique_ptr<ClubPortPeer> peer;
@@ -417,15 +429,89 @@ void TestMorlanProtocolProcess::connector_notAnswering()
     QTRY_VERIFY_WITH_TIMEOUT(process->isConnectorReady(), 15000);
 }
 
+void TestMorlanProtocolProcess::connector_answerState_oneStateAcrossReconnections_data()
+{
+    using State = MorlanProtocolProcess::ConnectorState;
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("readerAddress");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<int>("state");
+    QTest::newRow("channel 2, reader at address 1") << 2 << 1 << false << int(State::Ready);
+    QTest::newRow("channel 2, reader at address 0") << 2 << 0 << false << int(State::NotAtChannel);
+    QTest::newRow("channel 1, reader at address 1") << 1 << 1 << false << int(State::NotAtChannel);
+    QTest::newRow("channel 1, nothing answers") << 1 << 0 << true << int(State::Silent);
+}
+
+// What the status bar reads of the connector: once the first answers show
+// how it answers, that one state holds through every reconnection, never
+// passing for ready between a connect and its refused status; a connector
+// that does not answer at its channel is asked again at the connect pace.
+void TestMorlanProtocolProcess::connector_answerState_oneStateAcrossReconnections()
+{
+    using State = MorlanProtocolProcess::ConnectorState;
+    QFETCH(int, channel);
+    QFETCH(int, readerAddress);
+    QFETCH(bool, silent);
+    QFETCH(int, state);
+    constexpr int kRetryMs = 100;
+    constexpr int kConnections = 8;
+    ConnectorReader &reader = peer->connector();
+    reader.setAddress(quint8(readerAddress));
+    if (silent) {
+        ConnectorReader::Fault f;
+        f.silent = true;
+        reader.setFault(ConnectorReader::DeviceNumber, f);
+    }
+    params->set(QString::number(channel));
+    startProcess();
+    process->setConnectRetryMs(kRetryMs);
+    // Every change of state, as a status bar asking all the time sees it.
+    QList<int> seen;
+    QMutex seenMutex;
+    std::atomic<bool> stop{false};
+    std::thread watcher([&] {
+        while (!stop) {
+            const MorlanProtocolProcess::ConnectorStatus now = process->connectorStatus();
+            {
+                QMutexLocker lock(&seenMutex);
+                if (seen.isEmpty() || seen.constLast() != int(now.state))
+                    seen << int(now.state);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    const auto join = qScopeGuard([&] {
+        stop = true;
+        watcher.join();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    process->switchWorkMode(2, false);
+    // Eight connections, or eight statuses of one.
+    const int counted = state == int(State::Ready) ? ConnectorReader::Status : ConnectorReader::DeviceNumber;
+    QTRY_VERIFY_WITH_TIMEOUT(reader.receivedOf(counted).size() >= kConnections, kFaultRecoveryMs);
+    if (state != int(State::Ready))
+        QVERIFY2(timer.elapsed() >= (kConnections - 1) * kRetryMs, qPrintable(QString::number(timer.elapsed())));
+    const MorlanProtocolProcess::ConnectorStatus now = process->connectorStatus();
+    QCOMPARE(int(now.state), state);
+    QCOMPARE(now.channel, channel);
+    QCOMPARE(process->isConnectorReady(), state == int(State::Ready));
+    stop = true;
+    QMutexLocker lock(&seenMutex);
+    while (!seen.isEmpty() && (seen.first() == int(State::None) || seen.first() == int(State::Connecting)))
+        seen.removeFirst();
+    QCOMPARE(seen, QList<int>{state});
+}
+
 void TestMorlanProtocolProcess::connector_failingPoll_freshConnect_recordsComeAgain_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<QStringList>("rings");
     QTest::addColumn<QList<int>>("stored");
-    // A garbled record answer: nothing was handed on, all comes with the
-    // new connection's backlog.
+    // A garbled record answer: the record read before it is handed on all
+    // the same, and all comes again with the new connection's backlog.
     QTest::newRow("bad CRC on a record") << int(ConnectorReader::Record)
-                                         << QStringList{"00000001", "00000002"} << QList<int>{1, 1};
+                                         << QStringList{"00000001", "00000001", "00000002"} << QList<int>{0, 1, 1};
     // A refused removal: what was handed on but not removed comes again.
     QTest::newRow("removal refused") << int(ConnectorReader::Remove)
                                      << QStringList{"00000001", "00000002", "00000001", "00000002"}
@@ -452,10 +538,13 @@ void TestMorlanProtocolProcess::connector_failingPoll_freshConnect_recordsComeAg
     startProcess();
     process->switchWorkMode(2, true);
     QTRY_VERIFY(process->isConnectorReady());
-    // After the first, empty synchronisation the records are live ones.
+    // After the first, empty synchronisation the records are live ones,
+    // both fetched by one poll.
     QTRY_VERIFY(!reader.receivedOf(ConnectorReader::Status).isEmpty());
-    reader.addRecord(QByteArray::fromHex("00000001"), 1);
-    reader.addRecord(QByteArray::fromHex("00000002"), 2);
+    reader.afterNextStatus([](ConnectorReader &r) {
+        r.addRecord(QByteArray::fromHex("00000001"), 1);
+        r.addRecord(QByteArray::fromHex("00000002"), 2);
+    });
     QTRY_COMPARE(tags.count(), int(rings.size()));
     QTRY_COMPARE(reader.recordCount(), 0);
     QStringList gotRings;
@@ -685,6 +774,161 @@ void TestMorlanProtocolProcess::connector_renumberedToAsManyAsRemoved_nothingRem
     QCOMPARE(holder.value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt(), rings);
     holder.close();
     QCOMPARE(ringsShown(tags), connectorRings(rings));
+}
+
+qint64 TestMorlanProtocolProcess::arrivalOf(const QString &assocNum) const
+{
+    DbReader db(root->workDir() + QLatin1Char('/') + QLatin1String(Storage::kDatabaseFile));
+    return db.value(QStringLiteral("select BackTimeEring from Record where AssocNum='%1'").arg(assocNum)).toLongLong();
+}
+
+void TestMorlanProtocolProcess::connector_renumberedInTheMiddleOfAFetch_everyRingStoredOnce_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::newRow("the backlog at the connection") << false;
+    QTest::newRow("live records") << true;
+}
+
+// The reader holds 20 records when a poll fetches them; as the clock asks
+// for the 9th it numbers afresh from 1 and holds 25 new ones by then, so
+// that the poll reads 8 old records and 12 of the new numbering. No removal
+// takes a record unread: every ring the clock could read is stored once.
+void TestMorlanProtocolProcess::connector_renumberedInTheMiddleOfAFetch_everyRingStoredOnce()
+{
+    QFETCH(bool, live);
+    constexpr int kHeld = 20;
+    constexpr int kAnew = 25;
+    constexpr int kRings = kHeld + kAnew;
+    const auto restore = qScopeGuard([] { Storage::setConnectOptions(QString()); });
+    startEngineOnLoft(kRings, false);
+    ConnectorReader &reader = peer->connector();
+    const auto addHeld = [](ConnectorReader &r) {
+        for (int n = 1; n <= kHeld; ++n)
+            r.addRecord(QByteArray::fromHex(connectorRing(n).toLatin1()), quint16(n));
+    };
+    reader.beforeRecordRequest(9, [](ConnectorReader &r) {
+        r.renumber(1);
+        for (int n = kHeld + 1; n <= kRings; ++n)
+            r.addRecord(QByteArray::fromHex(connectorRing(n).toLatin1()), quint16(n));
+    });
+    reader.renumber(1);
+    if (!live)
+        addHeld(reader);
+    startConnector();
+    if (live) {
+        QTRY_VERIFY(!reader.receivedOf(ConnectorReader::Status).isEmpty());
+        // All 20 come between two statuses.
+        reader.afterNextStatus(addHeld);
+    }
+
+    DbReader db(root->workDir() + QLatin1Char('/') + QLatin1String(Storage::kDatabaseFile));
+    // The old records 9 to 20 went with the renumbering, unread: the
+    // reader's own loss. Every other ring is stored once.
+    constexpr int kRead = 8 + kAnew;
+    QTRY_COMPARE_WITH_TIMEOUT(reader.recordCount(), 0, kFaultRecoveryMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(), kRead, kFaultRecoveryMs);
+    QStringList stored;
+    for (const QVariantList &row :
+         db.rows(QStringLiteral("select EringNum from Record where BackTimeEring<>0 order by EringNum")))
+        stored << row.value(0).toString();
+    db.close();
+    QCOMPARE(stored, connectorRings(8) + connectorRings(kRings).mid(kHeld));
+}
+
+void TestMorlanProtocolProcess::connector_stampedBeforeBasketing_noArrival_landingStored_data()
+{
+    QTest::addColumn<bool>("renumbered");
+    QTest::newRow("live records") << false;
+    // The reader numbers afresh after a removal: what it holds then is
+    // fetched as backlog.
+    QTest::newRow("records after a renumbering") << true;
+}
+
+// Records its reader stamped two hours before the pigeons' basketing (an
+// exercise flight at the loft): a pigeon with only such a record gets no
+// arrival; one whose landing follows gets the landing's time.
+void TestMorlanProtocolProcess::connector_stampedBeforeBasketing_noArrival_landingStored()
+{
+    QFETCH(bool, renumbered);
+    const auto restore = qScopeGuard([] { Storage::setConnectOptions(QString()); });
+    startEngineOnLoft(3, false);
+    QVERIFY(SimLoft::startRace(QStringLiteral("R1")).basketed == 3);
+    ConnectorReader &reader = peer->connector();
+    QSignalSpy tags(relay.get(), &Relay::tagScaned);
+    startConnector();
+    QTRY_VERIFY(!reader.receivedOf(ConnectorReader::Status).isEmpty());
+    if (renumbered) {
+        reader.addRecord(QByteArray::fromHex(connectorRing(3).toLatin1()), 30);
+        QTRY_COMPARE_WITH_TIMEOUT(reader.recordCount(), 0, kFaultRecoveryMs);
+        QTRY_VERIFY(arrivalOf(QStringLiteral("RN-3")) != 0);
+    }
+    constexpr qint64 kTwoHoursMs = 7200000;
+    reader.afterNextStatus([renumbered](ConnectorReader &r) {
+        if (renumbered)
+            r.renumber(1);
+        const qint64 exercise = r.readerTime() - kTwoHoursMs;
+        r.addRecordAt(exercise, QByteArray::fromHex(connectorRing(1).toLatin1()), 10);
+        r.addRecordAt(exercise, QByteArray::fromHex(connectorRing(2).toLatin1()), 20);
+        r.addRecord(QByteArray::fromHex(connectorRing(1).toLatin1()), 11);
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(tags.size(), renumbered ? 4 : 3, kFaultRecoveryMs);
+    QTRY_COMPARE_WITH_TIMEOUT(reader.recordCount(), 0, kFaultRecoveryMs);
+    LFTAG_INFO landing;
+    for (const auto &args : std::as_const(tags)) {
+        const LFTAG_INFO tag = args.at(0).value<LFTAG_INFO>();
+        QVERIFY(tag.timeFromReader);
+        QCOMPARE(tag.stored, renumbered && tag.randNum != 30 ? 1 : 0);
+        if (tag.randNum == 11)
+            landing = tag;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(arrivalOf(QStringLiteral("RN-1")), landing.time, kFaultRecoveryMs);
+    QCOMPARE(arrivalOf(QStringLiteral("RN-2")), qint64(0));
+}
+
+void TestMorlanProtocolProcess::connector_clubTimeMoved_recordInTheClubTimeOfItsReading_data()
+{
+    QTest::addColumn<bool>("basketing");
+    QTest::addColumn<qint64>("movedMs");
+    // The clock is not verified by network time: basketing sets it.
+    QTest::newRow("basketing locks the club time 2.5 s ahead") << true << qint64(2500);
+    QTest::newRow("network time 2.5 s behind") << false << qint64(-2500);
+}
+
+// The connector is connected, its offset taken; then the club time moves
+// and a ring is read at the reader: its record is stored in the club time
+// of its reading (the reader's clock ran on as it was).
+void TestMorlanProtocolProcess::connector_clubTimeMoved_recordInTheClubTimeOfItsReading()
+{
+    QFETCH(bool, basketing);
+    QFETCH(qint64, movedMs);
+    const auto restore = qScopeGuard([] {
+        Storage::setConnectOptions(QString());
+        UTC::_timeBase = 0;
+        UTC::_clubTimeDiff = 0;
+    });
+    startEngineOnLoft(1, false);
+    ConnectorReader &reader = peer->connector();
+    startConnector();
+    QTRY_VERIFY(!reader.receivedOf(ConnectorReader::Status).isEmpty());
+    const qint64 clubBefore = UTC::clubTime().value();
+    if (basketing)
+        bo->lockClubTime(UTC::now().value() + movedMs);
+    else
+        bo->verifyTime(UTC::now().value() + movedMs, false);
+    QVERIFY(qAbs(UTC::clubTime().value() - clubBefore - movedMs) < 1000);
+    // A poll after the move, before the ring is read.
+    const qsizetype polls = reader.receivedOf(ConnectorReader::Status).size();
+    QTRY_VERIFY(reader.receivedOf(ConnectorReader::Status).size() > polls);
+
+    const qint64 readAt = reader.readerTime(); // the reader's clock: the host's
+    const qint64 clubAtReading = readAt + UTC::clubTime().value() - QDateTime::currentMSecsSinceEpoch();
+    reader.addRecordAt(readAt, QByteArray::fromHex(connectorRing(1).toLatin1()), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(arrivalOf(QStringLiteral("RN-1")) != 0, kFaultRecoveryMs);
+    const qint64 stored = arrivalOf(QStringLiteral("RN-1"));
+    // Later only by the status exchange that took the offset.
+    QVERIFY2(stored >= clubAtReading - 5 && stored <= UTC::clubTime().value(),
+             qPrintable(QStringLiteral("stored %1, club time of the reading %2").arg(stored).arg(clubAtReading)));
 }
 
 void TestMorlanProtocolProcess::printSync_outsideClubMode_timesOut()

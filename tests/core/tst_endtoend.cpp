@@ -29,7 +29,6 @@ constexpr int kAnswerMs = 3000;
 constexpr int kNetworkWorkMs = 60000;
 // Mains gone for 5 s, then the ordered shutdown.
 constexpr int kPowerOffMs = 30000;
-constexpr int kCloseMs = 30000;
 constexpr qint64 kSameDayMs = 600000;
 constexpr int kGpioMains = 51;
 constexpr int kGpioBattery = 54;
@@ -373,7 +372,7 @@ void TestEndToEnd::raceDay_closeDatagram_shutsDownInOrder()
     if (QTest::currentTestFailed())
         return;
 
-    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY2(program.close(ProgramProcess::kCloseLimitMs), program.output().constData());
     checkOrderedPowerOff(&program);
     QCOMPARE(logsOfType(kLogPowerOff).first().logInfo, QStringLiteral("{\"reason\":\"Watchdog\"}"));
 }
@@ -400,7 +399,7 @@ void TestEndToEnd::raceDay_mainsCut_arrivalSurvivesRestart()
     root->setGpio(kGpioBattery, 1);
     ProgramProcess program(*root);
     QVERIFY2(startProgram(&program), program.output().constData());
-    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY2(program.close(ProgramProcess::kCloseLimitMs), program.output().constData());
     const QSharedPointer<PigeonRecord> kept = Storage::instance()->findRecordById(second);
     QCOMPARE(kept->backTimeEring, arrivedAt);
     QCOMPARE(kept->raceCode, kRaceCode);
@@ -425,7 +424,7 @@ void TestEndToEnd::season_finalizationList_checksSecretNumbers()
         arrive(&program, blank, SimLoft::ringOf(blank));
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(program.close(kCloseMs), program.output().constData());
+        QVERIFY2(program.close(ProgramProcess::kCloseLimitMs), program.output().constData());
     }
     for (const QString &assocNum : {honest, tampered, blank}) {
         const QSharedPointer<PigeonRecord> record = Storage::instance()->findRecordById(assocNum);

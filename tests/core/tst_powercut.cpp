@@ -48,7 +48,6 @@
 namespace {
 
 constexpr int kStartMs = 20000;  // a start, polls included, even in the sanitizer build
-constexpr int kCloseMs = 10000;
 constexpr int kGpioRf = 40;
 constexpr int kGpioMains = 51;
 // One try to store under another process's lock: SQLite's 5 s wait for the
@@ -515,7 +514,7 @@ void TestPowerCut::lockedDatabase_noPowerOffEachRingStoredOnce()
     QVERIFY(!program.output().contains("PigeonService Exit!"));
     if (failedTries == 0)
         QCOMPARE(program.output().count(failed), 0);
-    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY2(program.close(ProgramProcess::kCloseLimitMs), program.output().constData());
     QVERIFY(peer.quit());
 }
 
@@ -583,7 +582,7 @@ void TestPowerCut::lockedDatabase_cutOnceTheModuleWasTold()
         QVERIFY2(arrival.timeMs >= presented.at(p).first && arrival.timeMs <= latest,
                  qPrintable(QStringLiteral("%1: %2").arg(ringOf(p)).arg(arrival.timeMs)));
     }
-    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY2(program.close(ProgramProcess::kCloseLimitMs), program.output().constData());
     QVERIFY(peer.quit());
 }
 
@@ -689,7 +688,7 @@ void TestPowerCut::readingsInMemoryOnly_readerNeverTold()
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(module.stat(QStringLiteral("clockTagVersion")) >= version, kLockMs);
     }
-    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY2(program.close(ProgramProcess::kCloseLimitMs), program.output().constData());
     if (connector)
         club.write("quit");
     else
@@ -703,7 +702,7 @@ void TestPowerCut::programStartsNormally(const TestRoot &root)
     ProgramProcess program(root);
     QVERIFY(program.start());
     QVERIFY2(module.waitForPolls(3, kStartMs, &program), program.output().constData());
-    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY2(program.close(ProgramProcess::kCloseLimitMs), program.output().constData());
     QVERIFY(program.endedNormally());
     QVERIFY(module.quit());
 }

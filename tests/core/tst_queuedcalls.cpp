@@ -2,9 +2,11 @@
 // the engine and the club link to its asker. Each must reach its receiver
 // once, in order, with what it carried, also when it is posted before the
 // receiver's thread runs its loop, as a reader's backlog is handed in while
-// the engine's thread still starts: that loop then takes it from Qt's queue
-// without ever being woken for it. Built with ThreadSanitizer, the suite
-// shows that the sanitizer sees that hand-over (tests/tsan).
+// the engine's thread still starts, or while that loop is busy with earlier
+// calls: the loop then takes it from Qt's queue without being woken for it.
+// Built with ThreadSanitizer, the suite shows that the sanitizer sees that
+// hand-over (tests/tsan): without it, the sanitizer reports the calls'
+// captures and slot objects in the row whose loop runs at once.
 #include <QCoreApplication>
 #include <QObject>
 #include <QTest>
@@ -15,9 +17,6 @@
 namespace {
 
 constexpr int kCalls = 200;
-// The receiver's thread starts its loop this long after it started, while the
-// calls are posted.
-constexpr int kLateLoopMs = 100;
 constexpr int kFinishMs = 10000;
 
 class Receiver : public QObject
@@ -30,14 +29,21 @@ public:
     int plain = 0;
 };
 
+// Starts its loop a while after it started, while the calls are posted.
 class LateLoopThread : public QThread
 {
+public:
+    explicit LateLoopThread(int loopLateMs) : lateMs(loopLateMs) {}
+
 protected:
     void run() override
     {
-        msleep(kLateLoopMs);
+        msleep(lateMs);
         exec();
     }
+
+private:
+    int lateMs;
 };
 
 QString textOf(int index)
@@ -52,12 +58,21 @@ class tst_QueuedCalls : public QObject
     Q_OBJECT
 
 private slots:
+    void callsPostedBeforeTheLoopRuns_data();
     void callsPostedBeforeTheLoopRuns();
 };
 
+void tst_QueuedCalls::callsPostedBeforeTheLoopRuns_data()
+{
+    QTest::addColumn<int>("loopLateMs");
+    QTest::newRow("loop 100 ms late: every call waits in the queue") << 100;
+    QTest::newRow("loop at once: calls come while it takes earlier ones") << 0;
+}
+
 void tst_QueuedCalls::callsPostedBeforeTheLoopRuns()
 {
-    LateLoopThread receiverThread;
+    QFETCH(int, loopLateMs);
+    LateLoopThread receiverThread(loopLateMs);
     auto *receiver = new Receiver;
     receiver->moveToThread(&receiverThread);
     receiverThread.start();

@@ -431,6 +431,8 @@ private slots:
     void simdb_addPigeons_badCount_refusedWritingNothing();
     void simdb_race_keepsOtherRaces_newRaceWithoutArrivals();
     void simdb_race_failedWrite_leavesLoftAsItWas();
+    void simdb_arrivals_smsDueOnlyWhereSent_data();
+    void simdb_arrivals_smsDueOnlyWhereSent();
     void console_mainsCut_powersOffInsideTheRoot();
     void console_printed_namesPaperAndLabel();
     void secondRun_keepsDatabase_freshStartsOver();
@@ -612,6 +614,58 @@ void TestRunSimulated::simdb_race_failedWrite_leavesLoftAsItWas()
     QVERIFY2(db.err.startsWith("error: "), db.err.constData());
     QCOMPARE(selectRows(db.database(), everything), records);
     QCOMPARE(selectRows(db.database(), QStringLiteral("select count(*) from Race")), QStringList{QStringLiteral("0")});
+}
+
+void TestRunSimulated::simdb_arrivals_smsDueOnlyWhereSent_data()
+{
+    QTest::addColumn<QString>("notifyCount"); // "cmbSMSNotifyNum"; empty: not set (1)
+    QTest::addColumn<bool>("phone");          // the loft keeps a phone for notifications
+    QTest::addColumn<QStringList>("sms");     // the SMS column for the arrivals of orders 1 to 4
+    QTest::newRow("notify count not set: the first only") << QString() << true
+                                                          << QStringList{"due", "sent", "-", "-"};
+    QTest::newRow("notify count 3") << QStringLiteral("3") << true << QStringList{"due", "sent", "due", "-"};
+    QTest::newRow("notify count 2") << QStringLiteral("2") << true << QStringList{"due", "sent", "-", "-"};
+    QTest::newRow("every arrival (255)") << QStringLiteral("255") << true << QStringList{"due", "sent", "due", "-"};
+    QTest::newRow("no phone: nothing is sent") << QStringLiteral("255") << false << QStringList{"-", "sent", "-", "-"};
+}
+
+// The console's arrivals say an owner's SMS is due only where the race
+// engine's SMS turn will send it: to a phone of the loft, for an arrival
+// within the notify count. Orders 1 to 3 are flagged for an SMS, the second
+// one sent already; the fourth is not flagged.
+void TestRunSimulated::simdb_arrivals_smsDueOnlyWhereSent()
+{
+    QFETCH(QString, notifyCount);
+    QFETCH(bool, phone);
+    QFETCH(QStringList, sms);
+    QTemporaryDir box;
+    SimDb db(box);
+    QVERIFY(db.setUp());
+    QStringList statements;
+    for (int order = 1; order <= 4; ++order) {
+        statements << QStringLiteral("update Record set RaceCode='train',BackTimeEring=%1,BackOrder=%2,NeedSms=%3,"
+                                     "SmsSendState=%4 where AssocNum='NL-2026-100%2'")
+                          .arg(1700000000000LL + order * 60000)
+                          .arg(order)
+                          .arg(order < 4 ? 1 : 0)
+                          .arg(order == 2 ? 1 : 0);
+    }
+    if (!notifyCount.isEmpty())
+        statements << QStringLiteral("insert into APPPARAMS(id,val) values('cmbSMSNotifyNum','%1')").arg(notifyCount);
+    if (!phone)
+        statements << QStringLiteral("delete from Phone");
+    QVERIFY(execute(db.database(), statements));
+    QCOMPARE(db.run({QStringLiteral("arrivals")}), 0);
+    const QStringList lines = QString::fromUtf8(db.out).trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    QStringList shown;
+    // Newest first: the fourth arrival heads the table.
+    for (int order = 1; order <= 4; ++order) {
+        const QString line = lines.at(5 - order);
+        QVERIFY2(line.startsWith(QStringLiteral("NL-2026-100%1 ").arg(order)), qPrintable(line));
+        shown << line.section(QLatin1Char(' '), -1);
+    }
+    QCOMPARE(shown, sms);
 }
 
 void TestRunSimulated::console_mainsCut_powersOffInsideTheRoot()

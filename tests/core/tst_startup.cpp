@@ -251,7 +251,7 @@ void TestStartup::closeDatagram_stuckSoundDevice_endsNormally()
     QVERIFY(peer.order(QStringLiteral("tag 5A000001")).startsWith(QLatin1String("ok")));
     QTRY_VERIFY_WITH_TIMEOUT(threadStuckOnFifo(program.pid(), "SoundThread"), kRunLimitMs);
 
-    QVERIFY2(program.close(kRunLimitMs), program.output().constData());
+    QVERIFY2(program.close(ProgramProcess::kCloseLimitMs), program.output().constData());
     QVERIFY2(program.endedNormally(), program.output().right(3000).constData());
     const QByteArray output = program.output();
     QVERIFY2(output.contains("SoundThread did not stop, left running"), output.right(3000).constData());

@@ -1,4 +1,5 @@
 #include "core/platform.h"
+#include "core/utc.h"
 #include "core/vexexception.h"
 #include "device/rfconnector.h"
 
@@ -8,10 +9,12 @@
 #include "messagecapture.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QSet>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -51,6 +54,23 @@ QStringList ringTexts(std::initializer_list<quint32> numbers)
     return out;
 }
 
+QStringList ringsOf(const QList<ConnectorReader::RingRecord> &records)
+{
+    QStringList rings;
+    for (const ConnectorReader::RingRecord &record : records)
+        rings.append(QString::fromLatin1(record.ring.toHex().toUpper()));
+    return rings;
+}
+
+// The rings the clock's removal requests took while the call ran (a
+// renumbering meanwhile clears others, which no removal took).
+QStringList ringsRemovedBy(const ConnectorReader &reader, const std::function<void()> &call)
+{
+    const qsizetype before = reader.removedByRequests().size();
+    call();
+    return ringsOf(reader.removedByRequests().mid(before));
+}
+
 quint32 indexIn(const ConnectorReader::Received &request)
 {
     quint32 index = 0;
@@ -81,6 +101,12 @@ private slots:
     void renumberedWhileNotKept_eachRecordFetchedOnce();
     void renumbered_data();
     void renumbered();
+    void renumberedDuringThePoll_nothingRemovedUnread_data();
+    void renumberedDuringThePoll_nothingRemovedUnread();
+    void failedMidFetch_givesWhatItRead_data();
+    void failedMidFetch_givesWhatItRead();
+    void clubTimeMoved_offsetTakenAgain_data();
+    void clubTimeMoved_offsetTakenAgain();
     void model_noRecordRemovedUnread_data();
     void model_noRecordRemovedUnread();
     void failedRecordRequest_advancesNothing();
@@ -126,18 +152,22 @@ void TestRFConnector::cleanup()
     port.reset();
     peer.reset();
     Platform::setSystemClock({});
+    UTC::_timeBase = 0;
+    UTC::_clubTimeDiff = 0;
 }
 
 int TestRFConnector::sync(QList<LFCHANNEL_INFO> *channels, QList<LFTAG_INFO> *tags)
 {
     QList<LFCHANNEL_INFO> c;
     QList<LFTAG_INFO> t;
-    const int flags = connector->syncStatus(c, t);
-    if (channels)
-        *channels = c;
-    if (tags)
-        *tags = t;
-    return flags;
+    // Also when it throws: the records read before the failure.
+    const auto give = qScopeGuard([&] {
+        if (channels)
+            *channels = c;
+        if (tags)
+            *tags = t;
+    });
+    return connector->syncStatus(c, t);
 }
 
 void TestRFConnector::firstStatus_takesTheOffset_recordInClubTime()
@@ -327,13 +357,14 @@ void TestRFConnector::renumberedWhileNotKept_eachRecordFetchedOnce()
         }
     }
     // Each fetched once; the last one fetched by an earlier poll is read
-    // again before the next ones are fetched, and before the removal.
+    // again before the next ones are fetched, and the oldest one given
+    // before the removal.
     QList<quint32> fetched;
     for (const auto &request : reader.receivedOf(ConnectorReader::Record))
         fetched << indexIn(request);
     QCOMPARE(fetched, (QList<quint32>{1, 1, 2, 2, 3, 3, 4}));
     connector->removeRecords();
-    QCOMPARE(indexIn(reader.receivedOf(ConnectorReader::Record).last()), 4u);
+    QCOMPARE(indexIn(reader.receivedOf(ConnectorReader::Record).last()), 1u);
     const auto removals = reader.receivedOf(ConnectorReader::Remove);
     QCOMPARE(removals.size(), 1);
     QCOMPARE(indexIn(removals[0]), 4u);
@@ -407,6 +438,169 @@ void TestRFConnector::renumbered()
     }
     QCOMPARE(reader.recordCount(), 0);
     QVERIFY(given.contains(anewRings));
+}
+
+void TestRFConnector::renumberedDuringThePoll_nothingRemovedUnread_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("atRequest"); // the record request it renumbers at; 0: during the hand-in
+    QTest::addColumn<int>("anew");
+    QTest::addColumn<bool>("foundAtRemoval");
+    // The reported case: 8 records read, then the new numbering's 9 to 20,
+    // while it holds 25; a removal up to 20 took its 1 to 8 unread.
+    QTest::newRow("at the 9th of 20, 25 anew") << 20 << 9 << 25 << true;
+    QTest::newRow("at the 20th of 20, 25 anew") << 20 << 20 << 25 << true;
+    QTest::newRow("at the 2nd of 3, 3 anew") << 3 << 2 << 3 << true;
+    QTest::newRow("during the hand-in, 3 anew") << 20 << 0 << 3 << true;
+    QTest::newRow("during the hand-in, 25 anew") << 20 << 0 << 25 << true;
+    // Before the first record answer, from the first index: every record
+    // fetched is of the new numbering, and the removal takes only those.
+    QTest::newRow("at the 1st of 20, 25 anew") << 20 << 1 << 25 << false;
+}
+
+// The reader numbers afresh from 1 while a poll fetches its 20 records, or
+// while the clock hands them in: no removal takes a record the poll before
+// it did not give. Where the renumbering is found at the removal, nothing
+// is removed, and the next poll fetches the new numbering from its first
+// record as backlog.
+void TestRFConnector::renumberedDuringThePoll_nothingRemovedUnread()
+{
+    QFETCH(int, held);
+    QFETCH(int, atRequest);
+    QFETCH(int, anew);
+    QFETCH(bool, foundAtRemoval);
+    ConnectorReader &reader = peer->connector();
+    reader.renumber(1);
+    for (int n = 1; n <= held; ++n)
+        reader.addRecord(ring(quint32(n)), 0);
+    const auto renumber = [anew](ConnectorReader &r) {
+        r.renumber(1);
+        for (int n = 1; n <= anew; ++n)
+            r.addRecord(ring(quint32(100 + n)), 0);
+    };
+    if (atRequest > 0)
+        reader.beforeRecordRequest(atRequest, renumber);
+    QList<LFTAG_INFO> tags;
+    sync(nullptr, &tags);
+    QCOMPARE(int(tags.size()), held);
+    if (atRequest == 0)
+        renumber(reader);
+
+    QSet<QString> everGiven;
+    int emptyRemovals = 0;
+    for (int poll = 0; poll < 4; ++poll) {
+        const QStringList given = ringsOf(tags);
+        everGiven.unite(QSet<QString>(given.cbegin(), given.cend()));
+        for (const LFTAG_INFO &tag : std::as_const(tags))
+            QVERIFY(tag.timeFromReader);
+        const QStringList removed = ringsRemovedBy(reader, [this] { connector->removeRecords(); });
+        for (const QString &ring : removed)
+            QVERIFY2(given.contains(ring), qPrintable(ring + QStringLiteral(" removed unread")));
+        if (removed.isEmpty()) {
+            ++emptyRemovals;
+            // Fetched afresh, as backlog.
+            sync(nullptr, &tags);
+            QVERIFY(!tags.isEmpty());
+            for (const LFTAG_INFO &tag : std::as_const(tags))
+                QCOMPARE(tag.stored, 1);
+            continue;
+        }
+        if (reader.recordCount() == 0)
+            break;
+        sync(nullptr, &tags);
+    }
+    QCOMPARE(reader.recordCount(), 0);
+    QCOMPARE(emptyRemovals, foundAtRemoval ? 1 : 0);
+    for (int n = 1; n <= anew; ++n)
+        QVERIFY2(everGiven.contains(ringText(quint32(100 + n))), qPrintable(ringText(quint32(100 + n))));
+}
+
+void TestRFConnector::failedMidFetch_givesWhatItRead_data()
+{
+    QTest::addColumn<bool>("renumbers");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("afterReconnect");
+    QTest::newRow("a garbled answer") << false << 266 << ringTexts({1, 2, 3, 4, 5});
+    // Numbered afresh to fewer records: the third is not there any more, and
+    // the first two are nowhere but in what the poll read.
+    QTest::newRow("numbered afresh to two records") << true << int(ConnectorReader::kNoSuchRecord)
+                                                    << ringTexts({101, 102});
+}
+
+// A poll that fails in the middle of its fetch gives the records it read
+// before the failure, removes nothing, and the next connection fetches
+// what the reader holds.
+void TestRFConnector::failedMidFetch_givesWhatItRead()
+{
+    QFETCH(bool, renumbers);
+    QFETCH(int, code);
+    QFETCH(QStringList, afterReconnect);
+    ConnectorReader &reader = peer->connector();
+    reader.renumber(1);
+    for (quint32 n = 1; n <= 5; ++n)
+        reader.addRecord(ring(n), 0);
+    if (renumbers) {
+        reader.beforeRecordRequest(3, [](ConnectorReader &r) {
+            r.renumber(1);
+            r.addRecord(ring(101), 0);
+            r.addRecord(ring(102), 0);
+        });
+    } else {
+        ConnectorReader::Fault garbled;
+        garbled.badCrc = true;
+        garbled.times = 1;
+        garbled.atIndex = 3;
+        reader.setFault(ConnectorReader::Record, garbled);
+    }
+    QList<LFTAG_INFO> tags;
+    QCOMPARE(errorCodeOf([&] { sync(nullptr, &tags); }), code);
+    QCOMPARE(ringsOf(tags), ringTexts({1, 2}));
+    for (const LFTAG_INFO &tag : std::as_const(tags))
+        QCOMPARE(tag.stored, 1);
+
+    connector->connect(); // as the link does after a failed poll
+    sync(nullptr, &tags);
+    QCOMPARE(ringsOf(tags), afterReconnect);
+    QVERIFY(reader.receivedOf(ConnectorReader::Remove).isEmpty());
+}
+
+void TestRFConnector::clubTimeMoved_offsetTakenAgain_data()
+{
+    QTest::addColumn<qint64>("deviceMoved");
+    QTest::addColumn<qint64>("clubDiffMoved");
+    QTest::addColumn<qint64>("clubMoved");
+    // Basketing locks the club time on a verified clock: an offset.
+    QTest::newRow("club time locked as an offset") << qint64(0) << qint64(3000) << qint64(3000);
+    // Basketing sets the clock, or network time corrects an unlocked one.
+    QTest::newRow("device clock set, the club time with it") << qint64(-2500) << qint64(0) << qint64(-2500);
+    // Network time corrects a clock whose club time is locked: the offset
+    // takes the move back, the club time goes on.
+    QTest::newRow("device clock set, the club time kept") << qint64(4000) << qint64(-4000) << qint64(0);
+}
+
+// The reader's clock runs on while the club time moves: a record read after
+// the move is stamped in the club time of its reading; one fetched before
+// keeps the time it was given with.
+void TestRFConnector::clubTimeMoved_offsetTakenAgain()
+{
+    QFETCH(qint64, deviceMoved);
+    QFETCH(qint64, clubDiffMoved);
+    QFETCH(qint64, clubMoved);
+    ConnectorReader &reader = peer->connector();
+    reader.setClockOffset(-1000);
+    reader.addRecordAt(5000, ring(1), 0);
+    QList<LFTAG_INFO> tags;
+    sync(nullptr, &tags);
+    QCOMPARE(tags.value(0).time, qint64(6000));
+
+    UTC::_timeBase = UTC::_timeBase.load() + deviceMoved;
+    UTC::_clubTimeDiff = UTC::_clubTimeDiff.load() + clubDiffMoved;
+    reader.addRecordAt(5000, ring(2), 0);
+    sync(nullptr, &tags);
+    QCOMPARE(ringsOf(tags), ringTexts({1, 2}));
+    QCOMPARE(tags[0].time, qint64(6000));
+    QCOMPARE(tags[1].time, 6000 + clubMoved);
+    QCOMPARE(tags[1].stored, 0);
 }
 
 void TestRFConnector::failedRecordRequest_advancesNothing()
@@ -584,42 +778,58 @@ void TestRFConnector::model_noRecordRemovedUnread_data()
 }
 
 // A seeded run of the reader and the clock side by side: records land, the
-// reader numbers afresh from 1 (its memory lost), the link connects afresh, a
-// record answer is garbled, a removal is refused, and the clock keeps or does
-// not keep what it was given, in random order. A removal never takes a record
-// that the list just kept did not hold.
+// reader numbers afresh from 1 (its memory lost) between polls, in the
+// middle of a poll's fetch or while the clock hands a poll's records in,
+// the link connects afresh, a record answer is garbled, a removal is
+// refused, and the clock keeps or does not keep what it was given, in random
+// order. A removal never takes a record that the list just kept did not
+// hold.
+//
+// A renumbering in the middle of a fetch comes after the fetch's first
+// record answer: before it, a reader that numbered afresh from below the
+// first index fetched and read rings up to it within that one exchange
+// would be seen by no request of the poll (see RFConnector::removeRecords).
 void TestRFConnector::model_noRecordRemovedUnread()
 {
     QFETCH(quint32, seed);
     constexpr int kSteps = 1000;
     QRandomGenerator random(seed);
     ConnectorReader &reader = peer->connector();
-    const auto ringsHeld = [&reader] {
-        QSet<QString> held;
-        for (const ConnectorReader::RingRecord &record : reader.records())
-            held.insert(QString::fromLatin1(record.ring.toHex().toUpper()));
-        return held;
-    };
     quint32 nextRing = 1;
     int removedRecords = 0;
     int renumberings = 0;
     int reconnections = 0;
+    int handInRenumberings = 0;
+    // Counted in the reader's thread, read here once the poll is over.
+    auto midFetchRenumberings = std::make_shared<std::atomic<int>>(0);
     for (int step = 0; step < kSteps; ++step) {
         const int action = int(random.bounded(100));
-        if (action < 30) {
+        if (action < 28) {
             for (int n = int(random.bounded(1, 4)); n > 0; --n)
                 reader.addRecord(ring(nextRing++), 0);
-        } else if (action < 36) {
+        } else if (action < 33) {
             reader.renumber(1);
             ++renumberings;
-        } else if (action < 39) {
+        } else if (action < 36) {
             connector->connect();
             ++reconnections;
-        } else if (action < 41) {
+        } else if (action < 38) {
             ConnectorReader::Fault garbled;
             garbled.badCrc = true;
             garbled.times = 1;
             reader.setFault(ConnectorReader::Record, garbled);
+        } else if (action < 43) {
+            // Rings of their own, taken now: the reader's thread adds them.
+            const quint32 first = nextRing;
+            const int count = int(random.bounded(0, 9));
+            nextRing += quint32(count);
+            const int atRequest = int(random.bounded(2, 7));
+            reader.beforeRecordRequest(atRequest, [first, count, midFetchRenumberings](ConnectorReader &r) {
+                r.renumber(1);
+                for (int n = 0; n < count; ++n)
+                    r.addRecord(ring(first + quint32(n)), 0);
+                ++*midFetchRenumberings;
+            });
         } else {
             QList<LFTAG_INFO> tags;
             try {
@@ -639,14 +849,22 @@ void TestRFConnector::model_noRecordRemovedUnread()
                 refused.times = 1;
                 reader.setFault(ConnectorReader::Remove, refused);
             }
-            const QSet<QString> before = ringsHeld();
-            try {
-                connector->removeRecords();
-            } catch (const VexException &) {
-                connector->connect();
-                ++reconnections;
+            if (random.bounded(100) < 8) {
+                // While the clock hands the poll's records in.
+                reader.renumber(1);
+                for (int n = int(random.bounded(0, 4)); n > 0; --n)
+                    reader.addRecord(ring(nextRing++), 0);
+                ++handInRenumberings;
             }
-            const QSet<QString> removed = before - ringsHeld();
+            const QStringList removed = ringsRemovedBy(reader, [&] {
+                try {
+                    connector->removeRecords();
+                } catch (const VexException &) {
+                    reader.clearFaults();
+                    connector->connect();
+                    ++reconnections;
+                }
+            });
             for (const QString &ring : removed)
                 QVERIFY2(given.contains(ring), qPrintable(QStringLiteral("step %1: ring %2 removed unread, given %3")
                                                               .arg(step)
@@ -655,9 +873,11 @@ void TestRFConnector::model_noRecordRemovedUnread()
         }
     }
     // The run did what it is for.
-    QVERIFY(removedRecords > 100);
-    QVERIFY(renumberings > 20);
-    QVERIFY(reconnections > 20);
+    QVERIFY2(removedRecords > 100, qPrintable(QString::number(removedRecords)));
+    QVERIFY2(renumberings > 20, qPrintable(QString::number(renumberings)));
+    QVERIFY2(reconnections > 20, qPrintable(QString::number(reconnections)));
+    QVERIFY2(midFetchRenumberings->load() > 10, qPrintable(QString::number(midFetchRenumberings->load())));
+    QVERIFY2(handInRenumberings > 10, qPrintable(QString::number(handInRenumberings)));
 }
 
 QTEST_GUILESS_MAIN(TestRFConnector)

@@ -180,6 +180,7 @@ private slots:
 
     void channels_newListReadOnceInIndexOrder();
     void raceMode0x111_readsTagsNeverChannels();
+    void channelListRequest_readsTheSameListAgainOnceItsModeReadsChannels();
     void raceMode0_pollsEvery100msWithoutLists();
     void newTagVersionWithNoReadings_takesVersion();
     void getTagFailsAtIndex2_handsOnTwoThenAllFive();
@@ -267,6 +268,46 @@ void TestRFIDService::raceMode0x111_readsTagsNeverChannels()
     QVERIFY(rig.morePolls(2));
     QCOMPARE(rig.race(InnerModulePeer::GetChannel).size(), 0);
     QCOMPARE(rig.exchanges().last().flags, 0x111);
+}
+
+// A switch of the connector mode empties the engine's list; the module's
+// version does not move with it, so the list comes back only because it is
+// asked for: at the first poll whose mode reads channels, once, and again
+// after a read that failed part-way.
+void TestRFIDService::channelListRequest_readsTheSameListAgainOnceItsModeReadsChannels()
+{
+    PollRig rig(0x311);
+    QVERIFY(rig.ready);
+    rig.peer.setChannels({InnerModulePeer::Channel{}, InnerModulePeer::Channel{}});
+    QSignalSpy changed(&rig.relay, &Relay::channels);
+    rig.rfid.start();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.engine()->getChannels().size(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, kWaitMs);
+
+    // To the connector: its channels are not the module's to read.
+    rig.rfid.setRaceMode(0x111);
+    QVERIFY(rig.morePolls(1));
+    rig.engine()->cacheChannels({});
+    rig.rfid.requestChannelList();
+    QVERIFY(rig.morePolls(3));
+    QCOMPARE(rig.race(InnerModulePeer::GetChannel).size(), 2);
+    QVERIFY(rig.engine()->getChannels().isEmpty());
+
+    // Back to the module, the list unchanged: read once more, whole.
+    rig.rfid.setRaceMode(0x311);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.engine()->getChannels().size(), 2, kWaitMs);
+    QVERIFY(rig.morePolls(3));
+    QCOMPARE(rig.race(InnerModulePeer::GetChannel).size(), 4);
+
+    // A read that fails at its second channel is made again after the
+    // reconnection, though the version never moved.
+    rig.engine()->cacheChannels({});
+    rig.peer.failOnce(InnerModulePeer::kGroupRace, InnerModulePeer::GetChannel, 0x21, 1);
+    rig.rfid.requestChannelList();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.race(InnerModulePeer::StartRace).size(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.engine()->getChannels().size(), 2, kWaitMs);
+    QVERIFY(rig.morePolls(3));
+    QCOMPARE(rig.race(InnerModulePeer::GetChannel).size(), 8);
 }
 
 void TestRFIDService::raceMode0_pollsEvery100msWithoutLists()

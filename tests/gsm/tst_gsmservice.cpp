@@ -252,6 +252,8 @@ private slots:
     void badApnOrOperator_backsOffThenCorrectedStartsAtOnce_data();
     void badApnOrOperator_backsOffThenCorrectedStartsAtOnce();
     void correctedWhileStartFails_modemStaysOffItsMinimum();
+    void settingsChangedWhileRunning_modemRestartsWithThem_data();
+    void settingsChangedWhileRunning_modemRestartsWithThem();
     void powerPinLow_everyLowCountedOnce_data();
     void powerPinLow_everyLowCountedOnce();
     void gpsFix_changesOnlyCurrentFix_restoredLastFixKept();
@@ -886,6 +888,9 @@ void TestGSMService::badApnOrOperator_backsOffThenCorrectedStartsAtOnce()
 // the modem was powered on again at once, too soon for a real one to restart.
 void TestGSMService::correctedWhileStartFails_modemStaysOffItsMinimum()
 {
+    // A file system without fine-grained times stamps both writes a clock
+    // tick late at worst.
+    constexpr qint64 kFileTimeSlackMs = 10;
     // Outlive the rig: the modem thread writes them until it stops.
     std::atomic<qint64> correctedAt{0};
     int reads = 0;
@@ -906,15 +911,79 @@ void TestGSMService::correctedWhileStartFails_modemStaysOffItsMinimum()
     });
     rig.service.start();
     QTRY_VERIFY_WITH_TIMEOUT(rig.peer.powerOnCount() == 2, kWaitMs);
-    // Switched off after the correction, on again no sooner than the minimum
-    // after that: this look is later still.
-    const qint64 offAtLeastMs = tick() - correctedAt;
     QVERIFY(correctedAt > 0);
-    QVERIFY2(offAtLeastMs >= timing.minPowerOffMs, qPrintable(QString::number(offAtLeastMs)));
+    // The one power cycle, from the pin's low to its next high as the pin
+    // file's times have them: the supply stayed off its minimum.
+    const QList<qint64> spans = rig.peer.offSpansMs();
+    QCOMPARE(spans.size(), 1);
+    QVERIFY2(spans.first() >= timing.minPowerOffMs - kFileTimeSlackMs, qPrintable(QString::number(spans.first())));
     const int changed = rig.line(QStringLiteral("APN or operator changed, starting now"));
     QVERIFY(changed > rig.line(QStringLiteral("Gsm shutdown ...")));
     QTRY_VERIFY_WITH_TIMEOUT(rig.engine.gprsCalls() >= 1, kWaitMs);
     QCOMPARE(rig.peer.powerOnCount(), 2);
+}
+
+void TestGSMService::settingsChangedWhileRunning_modemRestartsWithThem_data()
+{
+    QTest::addColumn<bool>("dataRefused"); // the network refuses the data connection with the old APN
+    QTest::addColumn<QString>("apn");       // after the change
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QByteArray>("taken");  // the command that gives the modem the new setting
+    QTest::newRow("APN, data connection up")
+        << false << QStringLiteral("web.new") << QString() << QByteArray("AT+UPSD=0,1,\"web.new\"");
+    QTest::newRow("operator, data connection up")
+        << false << QStringLiteral("internet") << QStringLiteral("46000") << QByteArray("AT+COPS=4,2,\"46000\"");
+    QTest::newRow("APN, data connection refused")
+        << true << QStringLiteral("web.new") << QString() << QByteArray("AT+UPSD=0,1,\"web.new\"");
+}
+
+// The modem takes the APN and the operator only at a start. Changed while
+// it runs with the old ones, it is switched off for the usual pause (no
+// failure counted) and takes the new ones at the next start; a modem whose
+// data connection the old APN never brought up no longer tries it for ever.
+void TestGSMService::settingsChangedWhileRunning_modemRestartsWithThem()
+{
+    QFETCH(bool, dataRefused);
+    QFETCH(QString, apn);
+    QFETCH(QString, net);
+    QFETCH(QByteArray, taken);
+    ModemRig rig;
+    if (dataRefused) {
+        rig.peer.update([](ModemState &s) { s.activationSucceeds = false; });
+        rig.service.start();
+        QVERIFY(rig.peer.waitForCommand("AT+UPSDA=0,3", kWaitMs));
+        // Retried, and again after the change had it not restarted.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.commands("AT+UPSDA=0,3") >= 2, kWaitMs);
+    } else {
+        rig.service.start();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.engine.gprsCalls() >= 1, kWaitMs);
+    }
+    // As sent: the rig's own count compares in capitals.
+    const auto sent = [&rig](const QByteArray &command) {
+        int n = 0;
+        for (const QByteArray &c : rig.peer.commands())
+            n += c.trimmed() == command ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(rig.peer.powerOnCount(), 1);
+    QCOMPARE(sent(taken), 0);
+    const int callsBefore = rig.engine.gprsCalls();
+
+    rig.engine.set([&](RecordingEngine &e) {
+        e.apn = apn;
+        e.net = net;
+    });
+    // The network takes the new APN.
+    rig.peer.update([](ModemState &s) { s.activationSucceeds = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(sent(taken) == 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.engine.gprsCalls() > callsBefore, kWaitMs);
+    QCOMPARE(rig.peer.powerOnCount(), 2);
+    const int changed = rig.line(QStringLiteral("APN or operator changed, restarting the modem"));
+    QVERIFY(changed >= 0);
+    QVERIFY(rig.line(QStringLiteral("Gsm shutdown ..."), changed) > changed);
+    QCOMPARE(rig.count(QStringLiteral("APN or operator changed, restarting the modem")), 1);
+    QVERIFY(!rig.logged(QStringLiteral("failed starts in a row")));
+    QVERIFY(!rig.service.isFailed());
 }
 
 void TestGSMService::powerPinLow_everyLowCountedOnce_data()

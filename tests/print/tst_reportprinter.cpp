@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -152,6 +153,8 @@ private slots:
     void longPiece_wholeOverSeveralFrames();
     void longAddress_carriedOnWhole_data();
     void longAddress_carriedOnWhole();
+    void address_missingPartsLeftOut_data();
+    void address_missingPartsLeftOut();
     void noLink_failsAtOnce();
     void timeZoneText_data();
     void timeZoneText();
@@ -549,6 +552,60 @@ void TestReportPrinter::longAddress_carriedOnWhole()
     QCOMPARE(page.at(next + 1),
              QStringLiteral("---+-------------------+-----+--------+---+-------------------+-----+--------"));
     QVERIFY(page.at(next + 4).startsWith(QStringLiteral("1  |BE-2024-1000001")));
+}
+
+void TestReportPrinter::address_missingPartsLeftOut_data()
+{
+    QTest::addColumn<QString>("street");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("postCode");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("street, city and post code") << "Kerkstraat 12" << "Zwolle" << "8011 PK"
+                                                << "ADDRESS: Kerkstraat 12 - Zwolle - 8011 PK";
+    QTest::newRow("only a city") << "" << "Zwolle" << "" << "ADDRESS: Zwolle";
+    QTest::newRow("no street") << "" << "Zwolle" << "8011 PK" << "ADDRESS: Zwolle - 8011 PK";
+    QTest::newRow("no city") << "Kerkstraat 12" << "" << "8011 PK" << "ADDRESS: Kerkstraat 12 - 8011 PK";
+    QTest::newRow("no post code") << "Kerkstraat 12" << "Zwolle" << "" << "ADDRESS: Kerkstraat 12 - Zwolle";
+    QTest::newRow("only a post code") << "" << "" << "8011 PK" << "ADDRESS: 8011 PK";
+    QTest::newRow("blanks only count as missing") << "   " << "Zwolle" << " " << "ADDRESS: Zwolle";
+    QTest::newRow("blanks around a part go") << " Kerkstraat 12 " << "Zwolle  " << "" << "ADDRESS: Kerkstraat 12 - Zwolle";
+    QTest::newRow("no address at all") << "" << "" << "" << "ADDRESS: ";
+}
+
+// The address line of the loft block leaves out a missing part with its
+// separator, on each of the three lists.
+void TestReportPrinter::address_missingPartsLeftOut()
+{
+    QFETCH(QString, street);
+    QFETCH(QString, city);
+    QFETCH(QString, postCode);
+    QFETCH(QString, line);
+    LoftInfo info = loft();
+    info.street = street;
+    info.city = city;
+    info.postCode = postCode;
+    QString printed;
+    ReportPrinter::setPieceFunction([&printed](const QString &piece) { printed += piece; });
+    const auto restore = qScopeGuard([] { ReportPrinter::setPieceFunction({}); });
+    const auto addressLines = [&printed] {
+        QStringList lines = printed.split(kLineEnd).filter(QRegularExpression(QStringLiteral("^ADDRESS:")));
+        printed.clear();
+        return lines;
+    };
+    RaceInfo race = ReportFixture::raceCodes();
+    race.valid = 3;
+    PigeonsAssignmentReport assignment;
+    assignment.loadReport(ReportFixture::clockNo(), info, threeBirds());
+    assignment.printAll();
+    QCOMPARE(addressLines(), QStringList{line});
+    RaceMarkReport marked;
+    marked.loadReport(ReportFixture::clockNo(), info, race, {});
+    marked.printAll();
+    QCOMPARE(addressLines(), QStringList{line});
+    RacePigeonsReport list;
+    list.loadReport(ReportFixture::clockNo(), info, race, {}, {});
+    list.printAll();
+    QCOMPARE(addressLines(), QStringList{line});
 }
 
 void TestReportPrinter::noLink_failsAtOnce()

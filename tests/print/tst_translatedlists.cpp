@@ -10,7 +10,11 @@
 #include "reportfixture.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
@@ -349,6 +353,28 @@ QList<PrintedList> piecesOfEveryList(const LoftInfo &loftInfo)
     return lists;
 }
 
+// Lines as the printer puts them on paper, in its fixed-width font, black
+// on white, kept as a picture for a person to look at.
+bool writeLinesPng(const QString &path, const QStringList &lines)
+{
+    constexpr int kMarginPx = 12;
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(14);
+    const QFontMetrics metrics(font);
+    QImage image(2 * kMarginPx + metrics.horizontalAdvance(QLatin1Char('M')) * ReportLayout::kPaperChars,
+                 2 * kMarginPx + metrics.lineSpacing() * int(lines.size()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(kMarginPx, kMarginPx + metrics.ascent() + i * metrics.lineSpacing(), lines.at(i));
+    painter.end();
+    return image.save(path);
+}
+
 } // namespace
 
 // The printed lists in the fancier's language, with the catalogues the
@@ -379,6 +405,8 @@ private slots:
     void linePieces_valuesWholeInsideTheFrame();
     void assignmentList_totalsAfterTheBirdLines_data();
     void assignmentList_totalsAfterTheBirdLines();
+    void loftBlock_onlyACity_data();
+    void loftBlock_onlyACity();
 
 private:
     QList<Pages> printLists(QString *problem);
@@ -794,6 +822,44 @@ void TestTranslatedLists::assignmentList_totalsAfterTheBirdLines()
     }
     QCoreApplication::removeTranslator(&catalogue);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestTranslatedLists::loftBlock_onlyACity_data()
+{
+    languageRows();
+}
+
+// A loft with only a city prints the city alone after the address's label,
+// in every language; the head of the race list is kept as a picture under
+// test-output/<LANG>/ (EN for the source texts).
+void TestTranslatedLists::loftBlock_onlyACity()
+{
+    QFETCH(QString, code);
+    LoftInfo cityOnly = loft();
+    cityOnly.street.clear();
+    cityOnly.city = QStringLiteral("Zwolle");
+    cityOnly.postCode.clear();
+    QTranslator catalogue;
+    QVERIFY(installCatalogue(catalogue, code));
+    QStringList printed;
+    ReportPrinter::setPieceFunction([&printed](const QString &piece) { printed << piece; });
+    const auto restore = qScopeGuard([] { ReportPrinter::setPieceFunction({}); });
+    RacePigeonsReport list;
+    list.loadReport(ReportFixture::clockNo(), cityOnly, longNamedRace(3), kArrived, kNotArrived);
+    list.printAll();
+    const QString address = ReportLayout::text("ADDRESS: ") + QStringLiteral("Zwolle");
+    QCoreApplication::removeTranslator(&catalogue);
+    QString problem;
+    const Pages pages = ReportFixture::pagesOf(QString::fromLatin1(printed.join(QString()).toLatin1()), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(!pages.isEmpty());
+    // The boxed title, the loft block and the race's head.
+    const QStringList head = pages.first().mid(0, 17);
+    QCOMPARE(head.at(6), QString::fromLatin1(address.toLatin1()));
+    const QString folder = qEnvironmentVariable("BRELLIUM_TEST_OUTPUT", QStringLiteral("test-output"))
+        + QLatin1Char('/') + (code.isEmpty() ? QStringLiteral("EN") : code);
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeLinesPng(folder + QStringLiteral("/loft-block-only-a-city.png"), head));
 }
 
 QTEST_MAIN(TestTranslatedLists)

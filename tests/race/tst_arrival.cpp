@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
@@ -58,6 +59,21 @@ LFTAG_INFO reading(const QString &ring, qint64 time, int stored = 0, const QStri
     tag.uid = uid;
     tag.randNum = rand;
     return tag;
+}
+
+// The same reading as its reader stamped it: a connector's record.
+LFTAG_INFO stampedByReader(LFTAG_INFO tag)
+{
+    tag.timeFromReader = true;
+    return tag;
+}
+
+// A held slot as the file's earlier layouts wrote it: the words given, a
+// checksum, blanks and a line feed.
+QByteArray heldSlot(const QByteArray &words)
+{
+    const QByteArray checksum = QByteArray::number(qChecksum(words), 16).rightJustified(4, '0');
+    return ('H' + words + ' ' + checksum).leftJustified(ArrivalJournal::kSlotBytes - 1, ' ') + '\n';
 }
 
 // The readings the held-arrivals file holds, each as "ring time", read
@@ -282,6 +298,12 @@ private slots:
     void readingBeforeBasketing_thenLanding_landingStored_data();
     void readingBeforeBasketing_thenLanding_landingStored();
     void repeatOfAReadingNotStored_judgedInItsPlace();
+    void readerStamped_beforeBasketing_noArrivalAndStandsForNothing_data();
+    void readerStamped_beforeBasketing_noArrivalAndStandsForNothing();
+    void onlyAClockStampedReadingStands_heldAcrossARestart_data();
+    void onlyAClockStampedReadingStands_heldAcrossARestart();
+    void heldFile_earlierLayouts_stillReplayed();
+    void repeatsOfAReadingNotStored_fileFull_takeItsSlot();
     void finishedEngine_ignoresQueuedReadings();
     void readingFromAReceiverInTheEngineThread_waitsItsTurn();
 };
@@ -1386,6 +1408,218 @@ void TestArrival::repeatOfAReadingNotStored_judgedInItsPlace()
     QCOMPARE(rig.logRows(), 1);
     // Its reader is told once it is stored.
     QVERIFY(rig.handList({repeat}));
+}
+
+void TestArrival::readerStamped_beforeBasketing_noArrivalAndStandsForNothing_data()
+{
+    QTest::addColumn<bool>("landing");
+    QTest::addColumn<bool>("samePoll"); // else a poll later, behind another pigeon's failing store
+    QTest::addColumn<QString>("uid");
+    const QString uid = QStringLiteral("0A0B0C0D");
+    QTest::newRow("alone") << false << true << QString();
+    QTest::newRow("alone, a uid") << false << true << uid;
+    QTest::newRow("the landing in the same poll") << true << true << QString();
+    QTest::newRow("the landing in the same poll, a uid") << true << true << uid;
+    QTest::newRow("the landing a poll later, held") << true << false << QString();
+    QTest::newRow("the landing a poll later, held, a uid") << true << false << uid;
+}
+
+// A connector's live record stamped by its reader before the pigeon's
+// basketing: no arrival, and neither the ring's live hold nor a waiting
+// reading lets it stand for the landing after it, which is the arrival
+// with its own time.
+void TestArrival::readerStamped_beforeBasketing_noArrivalAndStandsForNothing()
+{
+    QFETCH(bool, landing);
+    QFETCH(bool, samePoll);
+    QFETCH(QString, uid);
+    Rig rig;
+    rig.start();
+    const LFTAG_INFO exercise = stampedByReader(reading(QStringLiteral("A0000001"), kMarkMs - 7200000, 0, uid, 3));
+    const LFTAG_INFO landed = stampedByReader(reading(QStringLiteral("A0000001"), kNowMs - 1000, 0, uid, 4));
+    const LFTAG_INFO other = reading(QStringLiteral("A0000002"), kNowMs - 2000);
+    if (samePoll) {
+        rig.handList(landing ? QList<LFTAG_INFO>{exercise, landed} : QList<LFTAG_INFO>{exercise});
+    } else {
+        QVERIFY(rig.db.failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
+        rig.handList({other, exercise});
+        QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldArrivals(), 2, kWaitMs);
+        rig.handList({other, exercise, landed});
+        QVERIFY(rig.db.exec(QStringLiteral("DROP TRIGGER fail_INSERT_Log")));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.waitingArrivals(), 0, kWaitMs);
+    const Arrival arrival = rig.arrival(QStringLiteral("NL-24-01"));
+    QCOMPARE(arrival.ringTime, landing ? landed.time : 0);
+    QCOMPARE(arrival.uidTime, landing && !uid.isEmpty() ? landed.time : 0);
+    QCOMPARE(arrival.rand, landing ? 4 : 0);
+    QCOMPARE(arrival.order, landing ? (samePoll ? 1 : 2) : 0);
+    QCOMPARE(rig.logRows(), (landing ? 1 : 0) + (samePoll ? 0 : 1));
+}
+
+void TestArrival::onlyAClockStampedReadingStands_heldAcrossARestart_data()
+{
+    QTest::addColumn<LFTAG_INFO>("exercise");
+    QTest::addColumn<LFTAG_INFO>("landing");
+    QTest::addColumn<bool>("onePoll");
+    const QString ring = QStringLiteral("A0000001");
+    const qint64 before = kMarkMs - 600000;
+    const qint64 landed = kNowMs - 1000;
+    QTest::newRow("the connector's backlog") << stampedByReader(reading(ring, before, 1, QString(), 3))
+                                             << stampedByReader(reading(ring, landed, 1, QString(), 4)) << true;
+    QTest::newRow("the connector's live records") << stampedByReader(reading(ring, before, 0, QString(), 3))
+                                                  << stampedByReader(reading(ring, landed, 0, QString(), 4)) << true;
+    QTest::newRow("the connector's backlog, the module's landing")
+        << stampedByReader(reading(ring, before, 1, QString(), 3)) << reading(ring, landed, 0, QString(), 4) << false;
+}
+
+// The reading from before basketing and the landing wait behind another
+// pigeon's arrival whose store fails, their readers told "received" (each
+// in the held-arrivals file, or going with a reading there); the engine
+// stops and the next one starts on the same file. Had the landing gone with
+// the earlier reading as its repeat, it would have been in memory only and
+// lost with the stop: the landing is stored with its time, the earlier
+// reading is no arrival.
+void TestArrival::onlyAClockStampedReadingStands_heldAcrossARestart()
+{
+    QFETCH(LFTAG_INFO, exercise);
+    QFETCH(LFTAG_INFO, landing);
+    QFETCH(bool, onePoll);
+    Rig rig;
+    rig.start();
+    QVERIFY(rig.db.failOn(QStringLiteral("INSERT"), QStringLiteral("Log")));
+    QVERIFY(rig.handList({reading(QStringLiteral("A0000002"), kNowMs - 2000)}));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo.heldArrivals(), 1, kWaitMs);
+    if (onePoll) {
+        QVERIFY(rig.handList({exercise, landing}));
+    } else {
+        QVERIFY(rig.handList({exercise}));
+        QVERIFY(rig.handList({landing}));
+    }
+    rig.bo.requestExit();
+    rig.tick(1);
+    QVERIFY(rig.bo.isFinished());
+    QVERIFY(rig.db.exec(QStringLiteral("DROP TRIGGER fail_INSERT_Log")));
+
+    PigeonBo next;
+    next.setArrivalRetry({50});
+    next.start(); // replays at once
+    QCOMPARE(rig.arrival(QStringLiteral("NL-24-02")).order, 1);
+    const Arrival arrival = rig.arrival(QStringLiteral("NL-24-01"));
+    QCOMPARE(arrival.ringTime, landing.time);
+    QCOMPARE(arrival.rand, 4);
+    QCOMPARE(arrival.order, 2);
+    QCOMPARE(rig.logRows(), 2);
+    next.requestExit();
+    QMetaObject::invokeMethod(&next, "onTickTime", Qt::DirectConnection);
+}
+
+// Files written before the slots kept whether the reader stamped the time
+// (and, older still, before they had a sequence) open and replay: a stored
+// reading there came from a connector's memory, with its reader's time; of
+// a live one the file cannot tell, and it counts as the clock's. The new
+// layout keeps the word either way.
+void TestArrival::heldFile_earlierLayouts_stillReplayed()
+{
+    StorageFixture db;
+    {
+        QFile file{QLatin1String(ArrivalJournal::kFileName)};
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(heldSlot("A0000001 7 - 1 1700000000001"));               // no sequence: slot 0 first
+        file.write(heldSlot("A0000002 8 0A0B0C0D 0 1700000000002 5"));      // sequence 5
+        file.write(heldSlot("A0000003 9 - 1 1700000000003 4"));             // sequence 4
+        file.write(heldSlot("A0000004 1 - 0 1700000000004 6 1"));          // this layout, by its reader
+        file.write(heldSlot("A0000005 1 - 0 1700000000005 7 2"));          // no such source: damaged
+    }
+    ArrivalJournal journal;
+    QList<QPair<int, LFTAG_INFO>> kept;
+    QVERIFY(journal.open(&kept));
+    QStringList got;
+    for (const auto &entry : std::as_const(kept)) {
+        const LFTAG_INFO &tag = entry.second;
+        got << QStringLiteral("%1@%2 %3 %4 %5 %6 %7")
+                   .arg(tag.eRing)
+                   .arg(entry.first)
+                   .arg(tag.randNum)
+                   .arg(tag.uid.isEmpty() ? QStringLiteral("-") : tag.uid)
+                   .arg(tag.stored)
+                   .arg(tag.time - kNowMs)
+                   .arg(tag.timeFromReader ? QStringLiteral("reader") : QStringLiteral("clock"));
+    }
+    QCOMPARE(got, (QStringList{"A0000001@0 7 - 1 1 reader", "A0000003@2 9 - 1 3 reader",
+                               "A0000002@1 8 0A0B0C0D 0 2 clock", "A0000004@3 1 - 0 4 reader"}));
+
+    const int slot = journal.append(stampedByReader(reading(QStringLiteral("A0000006"), kNowMs + 6)));
+    QVERIFY(slot >= 0);
+    journal.close();
+    ArrivalJournal reopened;
+    QVERIFY(reopened.open(&kept));
+    QCOMPARE(kept.last().first, slot);
+    QVERIFY(kept.last().second.timeFromReader);
+    QCOMPARE(kept.last().second.stored, 0);
+}
+
+// The live reading a repeat goes with is finished without being stored,
+// while the held-arrivals file is full and cannot grow: the repeat, judged
+// in its place, takes its slot at once instead of waiting in memory only
+// (its reader was told "received" long ago) while its own store waits for
+// the database. Here the first does not fit the race's reader correction,
+// a turn-down that needs no write, so that the repeat's store is the first
+// to wait; the times are chosen for that alone.
+void TestArrival::repeatsOfAReadingNotStored_fileFull_takeItsSlot()
+{
+    // Far longer than the test: the repeat's store waits all along.
+    Storage::setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=600000"));
+    Rig rig;
+    constexpr qint64 kResidual = kMaxMs - kNowMs;
+    rig.addRace(QStringLiteral("EDGE"), 3, 0, kResidual);
+    rig.addRecord(QStringLiteral("ED-1"), QStringLiteral("F0000003"), QStringLiteral("EDGE"), kMarkMs);
+    RunningEngine running([](PigeonBo &bo) { bo.setArrivalRetry({50}); });
+    QVERIFY(running.startEngine());
+    PigeonBo *bo = running.engine();
+    // Everything below is handed in before the engine judges any of it.
+    QSemaphore judge;
+    QMetaObject::invokeMethod(bo, [&judge] { judge.acquire(); }, Qt::QueuedConnection);
+    auto release = qScopeGuard([&judge] { judge.release(); });
+
+    // The file cannot grow, and rings of no pigeon fill its room.
+    rlimit before{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+    const auto restore = qScopeGuard([&before] {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit capped = before;
+    capped.rlim_cur = rlim_t(fileSlots() * ArrivalJournal::kSlotBytes);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &capped) == 0);
+    const LFTAG_INFO first = reading(QStringLiteral("F0000003"), kNowMs + 1);
+    const LFTAG_INFO between = reading(QStringLiteral("0BADCAFE"), kNowMs + 2); // ends the first's live hold
+    const LFTAG_INFO repeat = reading(QStringLiteral("F0000003"), kNowMs - 1000, 0, QString(), 5);
+    QVERIFY(bo->notifyTagsScaned({first, between, repeat}));
+    QCOMPARE(bo->waitingArrivals(), 2); // the repeat goes with the first
+    QList<LFTAG_INFO> strays;
+    for (qint64 n = 1; n <= fileSlots() - 2; ++n)
+        strays << reading(QStringLiteral("9%1").arg(n, 7, 16, QLatin1Char('0')).toUpper(), kNowMs - 5000);
+    QVERIFY(bo->notifyTagsScaned(strays));
+    QCOMPARE(heldInFile().size(), int(fileSlots()));
+
+    QVERIFY(rig.db.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    auto unlock = qScopeGuard([&rig] { rig.db.exec(QStringLiteral("ROLLBACK")); });
+    release.dismiss();
+    judge.release();
+    const QString repeatHeld = QStringLiteral("F0000003 %1").arg(repeat.time);
+    QTRY_VERIFY_WITH_TIMEOUT(heldInFile().contains(repeatHeld), kWaitMs);
+    QVERIFY(!heldInFile().contains(QStringLiteral("F0000003 %1").arg(first.time)));
+    QCOMPARE(running.arrivalCount(), 0);
+
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
+    unlock.dismiss();
+    QVERIFY(rig.db.exec(QStringLiteral("ROLLBACK")));
+    QVERIFY(running.waitForArrivals(1, kWaitMs));
+    const Arrival arrival = rig.arrival(QStringLiteral("ED-1"));
+    QCOMPARE(arrival.ringTime, repeat.time + kResidual);
+    QCOMPARE(arrival.rand, 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!heldInFile().contains(repeatHeld), kWaitMs);
 }
 
 void TestArrival::finishedEngine_ignoresQueuedReadings()

@@ -1,4 +1,5 @@
 #include "dbreader.h"
+#include "filefaults.h"
 #include "modulepeerprocess.h"
 #include "programprocess.h"
 #include "testroot.h"
@@ -18,7 +19,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,7 +30,6 @@ constexpr int kStoreMs = 30000;
 // Each more ring of a burst, fetched or stored, even in a sanitizer build.
 constexpr int kStoreEachMs = 10;
 constexpr int kRingsBetweenReads = 100;
-constexpr int kCloseMs = 30000;
 constexpr int kGpioRf = 40;
 // Presenting a ring to the clock's stamp: the next poll (100 ms) and the
 // fetch, with room for a loaded host.
@@ -44,17 +43,6 @@ const char kFillerName[] = "filler";
 QString ringOf(int i)
 {
     return QStringLiteral("F%1").arg(i, 7, 10, QLatin1Char('0'));
-}
-
-// The test's mounts live in a mount namespace of this process's own: the
-// host never sees them, and they go when the test ends, however it ends.
-bool privateMounts(QString *why)
-{
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        *why = QString::fromLocal8Bit(strerror(errno));
-        return false;
-    }
-    return true;
 }
 
 // Fills the file system of folder to the last byte.
@@ -72,7 +60,7 @@ bool fill(const QString &folder)
     return full;
 }
 
-enum class Fault { FullDisk, ReadOnlyFolder };
+enum class Fault { FullDisk, ReadOnlyFolder, ImmutableIndex, ImmutableLog };
 // How the program ends while readings are held: not at all, by the close
 // command, or cut off (SIGKILL, as a power cut ends it).
 enum class Restart { None, Close, Cut };
@@ -118,10 +106,11 @@ Q_DECLARE_METATYPE(Broken)
 
 // No arrival is lost when the database cannot be written: the program with
 // the module peer as a process, its working folder on a small tmpfs that the
-// test fills (or makes read-only by a bind mount) during a burst of rings.
-// Every ring ends stored once, with the time it was read and in the order it
-// was presented, once writing works again, across a restart or a cut too;
-// the screen says meanwhile how many arrivals are held. A database that is
+// test fills (or makes read-only by a bind mount) during a burst of rings, or
+// its log or the log's index made immutable. The program lives on, every
+// ring ends stored once, with the time it was read and in the order it was
+// presented, once writing works again, across a restart or a cut too; the
+// screen says meanwhile how many arrivals are held. A database that is
 // broken when the program starts (a corrupt file, a folder in its place, a
 // folder the program may not write) does not silence the clock either: the
 // rings are held, the program closes as usual, the file is left as it was,
@@ -143,7 +132,9 @@ private:
 
 void TestFullDisk::initTestCase()
 {
-    mountsAllowed = privateMounts(&noMounts);
+    // The test's mounts live in a mount namespace of this process's own
+    // (and its children's): the host never sees them.
+    mountsAllowed = FileFaults::privateMounts(&noMounts);
 }
 
 void TestFullDisk::burst_heldThenStoredWithReadingTimes_data()
@@ -157,6 +148,13 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes_data()
     // the loft's pigeons takes them all.
     QTest::newRow("disk full, 5000 rings, cut while full") << Fault::FullDisk << 5000 << Restart::Cut;
     QTest::newRow("folder read-only, 10 rings") << Fault::ReadOnlyFolder << 10 << Restart::None;
+    // The log's shared index, which SQLite maps into memory, made immutable
+    // (as root may): a store into it used to end the program with SIGBUS at
+    // the next commit, and the close's checkpoint too.
+    QTest::newRow("index immutable, 10 rings") << Fault::ImmutableIndex << 10 << Restart::None;
+    QTest::newRow("index immutable, restart while immutable") << Fault::ImmutableIndex << 10 << Restart::Close;
+    // The log itself immutable: its writes fail as errors, as they always did.
+    QTest::newRow("log immutable, 10 rings") << Fault::ImmutableLog << 10 << Restart::None;
 }
 
 void TestFullDisk::burst_heldThenStoredWithReadingTimes()
@@ -171,12 +169,32 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     // No upgrade notice: the error boxes are what this test waits for.
     root.writeFile(QStringLiteral("/app/brellium/version"), QByteArray(ProgramVersion::kText));
     const QByteArray work = QFile::encodeName(root.workDir());
-    QVERIFY(::mount("tmpfs", work.constData(), "tmpfs", 0, "size=8m") == 0);
-    bool bound = false;
-    const auto unmount = qScopeGuard([&work, &bound] {
-        if (bound)
+    // An immutable file stays on the root's own file system: on a tmpfs a
+    // mapped page of an immutable file is written all the same.
+    const bool onTmpfs = fault == Fault::FullDisk || fault == Fault::ReadOnlyFolder;
+    if (onTmpfs)
+        QVERIFY(::mount("tmpfs", work.constData(), "tmpfs", 0, "size=8m") == 0);
+    const QString immutable = root.workDir() + QLatin1Char('/')
+        + QLatin1String(fault == Fault::ImmutableLog ? Storage::kWalFile : Storage::kShmFile);
+    bool faulted = false;
+    const auto mend = [&] {
+        if (!faulted)
+            return true;
+        QString why;
+        if (fault == Fault::FullDisk)
+            faulted = !QFile::remove(root.workDir() + QLatin1Char('/') + QLatin1String(kFillerName));
+        else if (fault == Fault::ReadOnlyFolder)
+            faulted = !FileFaults::unmount(root.workDir());
+        else
+            faulted = !FileFaults::setImmutable(immutable, false, &why);
+        return !faulted;
+    };
+    const auto unmount = qScopeGuard([&] {
+        mend();
+        if (faulted && fault == Fault::ReadOnlyFolder)
             ::umount2(work.constData(), MNT_DETACH);
-        ::umount2(work.constData(), MNT_DETACH);
+        if (onTmpfs)
+            ::umount2(work.constData(), MNT_DETACH);
     });
 
     // The loft is there when the clock starts, which counts it then (and as
@@ -202,12 +220,18 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
     QVERIFY(program.start());
     QTRY_VERIFY_WITH_TIMEOUT(peer.stat(QStringLiteral("exchange")) >= 3, kStartMs);
 
+    QString why;
     if (fault == Fault::FullDisk) {
-        QVERIFY(fill(root.workDir()));
+        faulted = fill(root.workDir());
+        QVERIFY(faulted);
+    } else if (fault == Fault::ReadOnlyFolder) {
+        faulted = FileFaults::bindReadOnly(root.workDir(), &why);
+        QVERIFY2(faulted, qPrintable(why));
     } else {
-        QVERIFY(::mount(work.constData(), work.constData(), nullptr, MS_BIND, nullptr) == 0);
-        bound = true;
-        QVERIFY(::mount(nullptr, work.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0);
+        // The program has them open by now: it read the loft at its start.
+        faulted = FileFaults::setImmutable(immutable, true, &why);
+        if (!faulted)
+            QSKIP(qPrintable(QStringLiteral("no immutable files here: ") + why));
     }
 
     // The burst: each ring presented, with the host time around it.
@@ -226,45 +250,41 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
         if (i % kRingsBetweenReads == kRingsBetweenReads - 1)
             QCoreApplication::processEvents();
     }
-    // A folder made read-only under the running program still takes its
-    // commits: they go into the write-ahead log it holds open, so there is
-    // nothing to hold; the checks of every ring below stand either way.
-    if (fault == Fault::FullDisk) {
-        // The box follows the count, all of them kept in the file.
-        const QByteArray all = kHeldLine + QByteArray(": ") + QByteArray::number(rings) + " held.";
-        // Waited for with the event loop running, so that the peer's record
-        // of the clock's fetches is read meanwhile: a full pipe would stop it.
-        QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(all), program.output().right(3000).constData(),
-                                  kStoreMs + rings * kStoreEachMs);
-        allHeldMs = QDateTime::currentMSecsSinceEpoch();
-        QVERIFY(!program.output().contains("in memory only"));
-        // The count shows a reading as soon as it is handed in, while it is
-        // still being written to the file; the module is told only once
-        // every one is there, and only then may the power go.
-        QTRY_VERIFY2_WITH_TIMEOUT(peer.stat(QStringLiteral("clockTagVersion")) >= version,
-                                  program.output().right(3000).constData(), kStoreMs);
-    }
+    // Every fault holds every ring in the file, and the box follows the
+    // count: the disk has no room, the log cannot be written, or its index
+    // cannot (the folder read-only above the files the program holds open,
+    // or the index itself immutable), so no commit can be made.
+    const QByteArray all = kHeldLine + QByteArray(": ") + QByteArray::number(rings) + " held.";
+    // Waited for with the event loop running, so that the peer's record of
+    // the clock's fetches is read meanwhile: a full pipe would stop it.
+    QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(all) || !program.running(),
+                              program.output().right(3000).constData(), kStoreMs + rings * kStoreEachMs);
+    QVERIFY2(program.running(), program.output().right(3000).constData());
+    QVERIFY2(program.output().contains(all), program.output().right(3000).constData());
+    allHeldMs = QDateTime::currentMSecsSinceEpoch();
+    QVERIFY(!program.output().contains("in memory only"));
+    // The count shows a reading as soon as it is handed in, while it is
+    // still being written to the file; the module is told only once every
+    // one is there, and only then may the power go.
+    QTRY_VERIFY2_WITH_TIMEOUT(peer.stat(QStringLiteral("clockTagVersion")) >= version,
+                              program.output().right(3000).constData(), kStoreMs);
 
     if (restart != Restart::None) {
         if (restart == Restart::Close)
-            QVERIFY2(program.close(kCloseMs), program.output().constData());
+            QVERIFY2(program.close(ProgramProcess::kCloseLimitMs), program.output().constData());
         else
             program.cut();
+        QVERIFY2(program.endedNormally() || restart == Restart::Cut, program.output().right(3000).constData());
         QVERIFY(program.start());
-        // Still full: the held readings come back from the journal and are
-        // held again, and the screen says so.
+        // Still unwritable: the held readings come back from the journal and
+        // are held again, and the screen says so.
         QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains("PigeonBo: held reading replayed"),
                                   program.output().right(3000).constData(), kStartMs);
         QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(kHeldLine), program.output().right(3000).constData(),
                                   kStoreMs + rings * kStoreEachMs);
     }
 
-    if (fault == Fault::FullDisk) {
-        QVERIFY(QFile::remove(root.workDir() + QLatin1Char('/') + QLatin1String(kFillerName)));
-    } else {
-        QVERIFY(::umount2(work.constData(), 0) == 0);
-        bound = false;
-    }
+    QVERIFY(mend());
     const auto stored = [&db] {
         const int n = db.value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt();
         db.close();
@@ -298,7 +318,7 @@ void TestFullDisk::burst_heldThenStoredWithReadingTimes()
                                 .arg(presented.at(i).first)
                                 .arg(presented.at(i).second)));
     }
-    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY2(program.close(ProgramProcess::kCloseLimitMs), program.output().constData());
     QVERIFY(peer.quit());
 }
 
@@ -338,7 +358,7 @@ void TestFullDisk::brokenAtStart_ringsHeldClosedThenStored()
         }
         db.close();
     }
-    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY2(program.close(ProgramProcess::kCloseLimitMs), program.output().constData());
 
     // Broken while the clock was off.
     QByteArray header;
@@ -379,7 +399,7 @@ void TestFullDisk::brokenAtStart_ringsHeldClosedThenStored()
     }
     const QByteArray held = kHeldLine + QByteArray(": ") + QByteArray::number(kBrokenRings) + " held.";
     QVERIFY2(program.waitForOutput(held, kStoreMs), program.output().right(3000).constData());
-    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY2(program.close(ProgramProcess::kCloseLimitMs), program.output().constData());
     QVERIFY2(program.endedNormally(), program.output().right(3000).constData());
     QVERIFY(!program.output().contains("in memory only"));
 
@@ -423,7 +443,7 @@ void TestFullDisk::brokenAtStart_ringsHeldClosedThenStored()
         const qint64 time = rows.at(i).at(1).toLongLong();
         QVERIFY(time >= presented.at(i).first && time <= presented.at(i).second + kStampSlackMs);
     }
-    QVERIFY2(program.close(kCloseMs), program.output().constData());
+    QVERIFY2(program.close(ProgramProcess::kCloseLimitMs), program.output().constData());
     QVERIFY(peer.quit());
 }
 

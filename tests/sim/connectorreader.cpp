@@ -46,12 +46,22 @@ bool ConnectorReader::feed(quint8 byte, PeerReply *reply)
     const RingWire::Frame frame = decoder.takeFrame();
     if (!frame.commandOk())
         return false; // a garbled request gets nothing, as from a real reader
+    const int command = (frame.group << 8) | frame.command;
+    if (command == Record) {
+        std::function<void(ConnectorReader &)> before;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (recordAction && --recordsUntilAction <= 0)
+                before.swap(recordAction);
+        }
+        if (before)
+            before(*this);
+    }
 
     std::function<void(ConnectorReader &)> action;
     {
         std::lock_guard<std::mutex> lock(mutex);
         log.append(Received{frame.group, frame.command, frame.data});
-        const int command = (frame.group << 8) | frame.command;
         const qint64 recordIndex = command == Record && frame.data.size() >= 5 ? qint64(le(frame.data, 1, 4)) : -1;
         const Fault fault = takeFault(command, recordIndex);
         // A refused removal removes nothing; every other command is carried
@@ -151,9 +161,10 @@ ConnectorReader::Answer ConnectorReader::answerRemove(const QByteArray &data)
     if (data.size() < 5 || quint8(data.at(0)) != address)
         return Answer{kWrongAddress, {}};
     const quint32 index = quint32(le(data, 1, 4));
-    memory.erase(std::remove_if(memory.begin(), memory.end(),
-                                [index](const RingRecord &record) { return record.index <= index; }),
-                 memory.end());
+    const auto kept = std::stable_partition(memory.begin(), memory.end(),
+                                            [index](const RingRecord &record) { return record.index > index; });
+    removedLog.append(QList<RingRecord>(kept, memory.end()));
+    memory.erase(kept, memory.end());
     return Answer{0, {}};
 }
 
@@ -267,11 +278,9 @@ quint32 ConnectorReader::addRecordAt(qint64 readerTimeMs, const QByteArray &ring
 void ConnectorReader::removeUpTo(quint32 index)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    answerRemove([&] {
-        QByteArray data(1, char(address));
-        putLe(data, index, 4);
-        return data;
-    }());
+    memory.erase(std::remove_if(memory.begin(), memory.end(),
+                                [index](const RingRecord &record) { return record.index <= index; }),
+                 memory.end());
 }
 
 void ConnectorReader::renumber(quint32 first)
@@ -299,6 +308,12 @@ QList<ConnectorReader::RingRecord> ConnectorReader::records() const
     return memory;
 }
 
+QList<ConnectorReader::RingRecord> ConnectorReader::removedByRequests() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return removedLog;
+}
+
 void ConnectorReader::forceRecordCount(int count)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -309,6 +324,13 @@ void ConnectorReader::afterNextStatus(std::function<void(ConnectorReader &)> act
 {
     std::lock_guard<std::mutex> lock(mutex);
     statusAction = std::move(action);
+}
+
+void ConnectorReader::beforeRecordRequest(int nth, std::function<void(ConnectorReader &)> action)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    recordAction = std::move(action);
+    recordsUntilAction = nth;
 }
 
 void ConnectorReader::addReader(const ReaderEntry &reader)

@@ -105,11 +105,18 @@ public:
     quint32 firstIndex() const;
     int recordCount() const;
     QList<RingRecord> records() const;
+    // The records the clock's removal requests took, in their order (not
+    // those a renumbering cleared).
+    QList<RingRecord> removedByRequests() const;
     // The status then reports this count whatever the memory holds (-1: off).
     void forceRecordCount(int count);
     // Runs once right after the next status answer (a record added or removed
     // between the status and the record requests).
     void afterNextStatus(std::function<void(ConnectorReader &)> action);
+    // Runs once right before the reader answers the nth record request from
+    // now (1: the next one), which it then answers from the memory the
+    // action left: a reader that numbers afresh in the middle of a fetch.
+    void beforeRecordRequest(int nth, std::function<void(ConnectorReader &)> action);
 
     // Readers; each change moves the version (which starts at 1).
     void addReader(const ReaderEntry &reader);
@@ -156,8 +163,11 @@ private:
     qint64 clockOffset = 0;
     quint32 nextIndex = 1;
     QList<RingRecord> memory;
+    QList<RingRecord> removedLog;
     int forcedCount = -1;
     std::function<void(ConnectorReader &)> statusAction;
+    std::function<void(ConnectorReader &)> recordAction;
+    int recordsUntilAction = 0;
     QList<ReaderEntry> readers;
     quint32 readersVer = 1;
     QByteArray fdx;

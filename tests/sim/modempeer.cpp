@@ -163,6 +163,7 @@ void ModemPeer::followPower(const QString &gpioValuePath, int delayMs)
     bootDueNs = -1;
     pinHigh = false;
     pinWrites = 0;
+    lowWrittenNs = -1;
     pinLookDue = true;
     if (poweredUp)
         powerDown();
@@ -178,6 +179,12 @@ int ModemPeer::powerOnCount() const
 {
     QMutexLocker lock(&mutex);
     return powerOns;
+}
+
+QList<qint64> ModemPeer::offSpansMs() const
+{
+    QMutexLocker lock(&mutex);
+    return offSpans;
 }
 
 // Under the lock.
@@ -211,7 +218,8 @@ void ModemPeer::followPin(qint64 nowNs)
     // and the take after it, the value read is that of the last write
     // counted, and each write is counted once.
     for (int look = 0; look < kPinLooks; ++look) {
-        const PowerPinWatch::Level level = PowerPinWatch::read(pin);
+        qint64 writtenNs = -1;
+        const PowerPinWatch::Level level = PowerPinWatch::read(pin, &writtenNs);
         QMutexLocker lock(&mutex);
         if (pin != powerPin.path())
             return; // followed anew meanwhile, and read afresh
@@ -221,7 +229,7 @@ void ModemPeer::followPin(qint64 nowNs)
             continue;
         // A write under way (the file emptied) reports its end.
         if (level != PowerPinWatch::Level::Unwritten)
-            takePinLevel(level == PowerPinWatch::Level::High, nowNs);
+            takePinLevel(level == PowerPinWatch::Level::High, nowNs, writtenNs);
         bootWhenDue(nowNs);
         return;
     }
@@ -231,11 +239,13 @@ void ModemPeer::followPin(qint64 nowNs)
 }
 
 // Under the lock.
-void ModemPeer::takePinLevel(bool high, qint64 nowNs)
+void ModemPeer::takePinLevel(bool high, qint64 nowNs, qint64 writtenNs)
 {
     const int writes = pinWrites;
     pinWrites = 0;
     if (!high) {
+        if (pinHigh)
+            lowWrittenNs = writtenNs;
         pinHigh = false;
         bootDueNs = -1;
         if (poweredUp)
@@ -248,6 +258,11 @@ void ModemPeer::takePinLevel(bool high, qint64 nowNs)
     const bool lowUnread = pinHigh && writes >= 2;
     if (lowUnread && poweredUp)
         powerDown();
+    if (lowUnread)
+        offSpans.append(-1);
+    else if (!pinHigh && lowWrittenNs >= 0 && writtenNs >= 0)
+        offSpans.append((writtenNs - lowWrittenNs) / kNsPerMs);
+    lowWrittenNs = -1;
     if (!pinHigh || lowUnread)
         bootDueNs = nowNs + bootDelayMs * kNsPerMs;
     pinHigh = true;

@@ -61,6 +61,11 @@ public:
     bool isPoweredUp() const;
     // How often the modem was switched on (booted) in power mode.
     int powerOnCount() const;
+    // Each time the pin went low after a high and then high again: the time
+    // between the two writes, in ms, by the pin file's modification times
+    // (so however late this thread read either); -1 for a low that was over
+    // before this thread could read it.
+    QList<qint64> offSpansMs() const;
 
     // Waits until a command line starting with prefix was recorded.
     bool waitForCommand(const QByteArray &prefix, int timeoutMs) const;
@@ -72,7 +77,7 @@ protected:
 private:
     void pumpOnce(qint64 nowNs);
     void followPin(qint64 nowNs);
-    void takePinLevel(bool high, qint64 nowNs);
+    void takePinLevel(bool high, qint64 nowNs, qint64 writtenNs);
     void bootWhenDue(qint64 nowNs);
     void powerDown();
 
@@ -91,4 +96,6 @@ private:
     bool pinLookDue = false;
     int pinWrites = 0;      // writes of the pin since its level was last read
     int powerOns = 0;
+    qint64 lowWrittenNs = -1; // when the low after the last high was written; -1: none
+    QList<qint64> offSpans;
 };

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -90,12 +91,17 @@ PowerPinWatch::Writes PowerPinWatch::take()
     }
 }
 
-PowerPinWatch::Level PowerPinWatch::read(const QString &path)
+PowerPinWatch::Level PowerPinWatch::read(const QString &path, qint64 *writtenNs)
 {
+    if (writtenNs)
+        *writtenNs = -1;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Level::Low;
     const QByteArray value = file.read(kValueBytes).trimmed();
+    struct stat st {};
+    if (writtenNs && ::fstat(file.handle(), &st) == 0)
+        *writtenNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     if (value.isEmpty())
         return Level::Unwritten;
     return value == "1" ? Level::High : Level::Low;

@@ -34,7 +34,9 @@ public:
     Writes take();
     // The level the file holds: "1" high, anything written low, a missing
     // file low; an empty file is a write under way (its end is reported).
-    static Level read(const QString &valuePath);
+    // writtenNs, when given, receives the file's modification time (ns of
+    // the system clock; -1 for a missing file): when the level was written.
+    static Level read(const QString &valuePath, qint64 *writtenNs = nullptr);
 
 private:
     int inotifyFd = -1;

@@ -14,6 +14,11 @@ public:
     explicit ProgramProcess(const TestRoot &root);
     ~ProgramProcess() override;
 
+    // How long a suite lets the program take to close: its own shutdown
+    // takes about 2 s natively, and under an emulator (the board check runs
+    // the suites under qemu-user) on a loaded machine several times that.
+    static constexpr int kCloseLimitMs = 30000;
+
     void setTimeScale(const QString &factor);
     bool start();
     // Sends the close datagram until the program ends (the window binds its

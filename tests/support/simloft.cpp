@@ -2,6 +2,7 @@
 
 #include "core/utc.h"
 #include "core/vexexception.h"
+#include "race/pigeonbo.h"
 #include "storage/loftinfo.h"
 #include "storage/pigeoninfo.h"
 #include "storage/pigeonrecord.h"
@@ -258,13 +259,26 @@ QStringList SimLoft::arrivalTable(int limit)
     QStringList lines{cell(QStringLiteral("pigeon"), kAssocWidth) + cell(QStringLiteral("ring"), kRingWidth)
                       + cell(QStringLiteral("race"), 10) + cell(QStringLiteral("order"), 7)
                       + cell(QStringLiteral("arrival (loft time)"), 25) + QStringLiteral("uploaded sms")};
+    // "due" only where the race engine's SMS turn will send: to the loft's
+    // phones, for the arrivals within the notify count.
+    QSet<QString> due;
+    QList<QString> phones = Storage::instance()->queryPhoneCode();
+    phones.removeIf([](const QString &phone) { return phone.isEmpty(); });
+    if (!phones.isEmpty()) {
+        for (const QSharedPointer<PigeonRecord> &r : Storage::instance()->queryRecords(PigeonBo::notificationsDue(), {}))
+            due.insert(r->assocNum);
+    }
     for (int i = 0; i < records.size() && i < limit; ++i) {
         const PigeonRecord &r = *records.at(i);
         const QString race = r.markTime == 0 ? QStringLiteral("training") : r.raceCode;
+        QString sms = QStringLiteral("-");
+        if (r.needSms && r.smsSendState)
+            sms = QStringLiteral("sent");
+        else if (due.contains(r.assocNum))
+            sms = QStringLiteral("due");
         lines << cell(r.assocNum, kAssocWidth) + cell(r.eringNum, kRingWidth) + cell(race, 10)
                 + cell(QString::number(r.backOrder), 7) + cell(timeText(r.backTimeEring), 25)
-                + cell(r.eringUploadState ? QStringLiteral("yes") : QStringLiteral("no"), 9)
-                + (r.needSms ? (r.smsSendState ? QStringLiteral("sent") : QStringLiteral("due")) : QStringLiteral("-"));
+                + cell(r.eringUploadState ? QStringLiteral("yes") : QStringLiteral("no"), 9) + sms;
     }
     if (records.isEmpty())
         lines << QStringLiteral("(no arrivals yet)");

@@ -62,7 +62,9 @@ public:
     // The ring of a pigeon, or a null text.
     static QString ringOf(const QString &assocNum);
     // Text tables for a person: the pigeons with their rings, and the latest
-    // arrivals (newest first, at most `limit` rows).
+    // arrivals (newest first, at most `limit` rows) with their upload and
+    // owner's SMS: "sent", "due" where the race engine's SMS turn will send
+    // it, "-" where it will not.
     static QStringList pigeonTable();
     static QStringList arrivalTable(int limit);
 

@@ -150,16 +150,54 @@ bool QThread::wait(QDeadlineTimer deadline)
 // through a file descriptor the sanitizer sees, but a call posted while that
 // loop was not waiting (still starting, as the engine's is while a reader
 // hands in its backlog, or busy with an earlier call) is taken from the
-// queue with no wake-up at all. So the poster releases on the receiver, and
-// the receiver acquires as it handles an event. A queued signal's arguments
-// are copied inside Qt instead (see the suppressions).
+// queue with no wake-up at all. So a call or an event that really goes to
+// another thread's queue is released on its receiver by the poster, and
+// acquired by the receiver as it handles such an event. Nothing else is a
+// hand-over: a direct call runs in the caller's thread, a call queued to the
+// caller's own thread stays in it, and a timer, a socket notifier, a
+// deferred delete or an event sent within a thread brings nothing from
+// another one. Counting those would hide a race: a reader's thread that
+// writes an engine field without the lock and then calls in, and the
+// engine's next timer that reads it. A queued signal's arguments are copied
+// inside Qt instead (see the suppressions).
+namespace {
+
+bool inAnotherThread(const QObject *receiver)
+{
+    return receiver->thread() != QThread::currentThread();
+}
+
+bool queuedToAnotherThread(const QObject *receiver, Qt::ConnectionType type)
+{
+    switch (type) {
+    case Qt::AutoConnection: // queued exactly when the receiver lives elsewhere
+    case Qt::QueuedConnection:
+    case Qt::BlockingQueuedConnection:
+        return receiver && inAnotherThread(receiver);
+    default:
+        return false;
+    }
+}
+
+// What our code posts: queued calls, which reach the receiver as MetaCall
+// events, and events of types of its own, which start at QEvent::User. The
+// program posts none of the latter today; the tests post theirs within the
+// GUI thread.
+bool ofAKindWePost(const QEvent *event)
+{
+    return event->type() == QEvent::MetaCall || event->type() >= QEvent::User;
+}
+
+} // namespace
+
 bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
                                    void *ret)
 {
     using Invoke = bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *);
     static const Invoke qtInvoke = qtOwn<Invoke>(
         "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
-    __tsan_release(object);
+    if (queuedToAnotherThread(object, type))
+        __tsan_release(object);
     return qtInvoke(object, slot, type, ret);
 }
 
@@ -167,7 +205,8 @@ void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
 {
     using Post = void (*)(QObject *, QEvent *, int);
     static const Post qtPost = qtOwn<Post>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
-    __tsan_release(receiver);
+    if (receiver && event && ofAKindWePost(event) && inAnotherThread(receiver))
+        __tsan_release(receiver);
     qtPost(receiver, event, priority);
 }
 
@@ -177,7 +216,8 @@ bool QObject::event(QEvent *event)
 {
     using Event = bool (*)(QObject *, QEvent *);
     static const Event qtEvent = qtOwn<Event>("_ZN7QObject5eventEP6QEvent");
-    __tsan_acquire(this);
+    if (ofAKindWePost(event))
+        __tsan_acquire(this);
     return qtEvent(this, event);
 }
 

@@ -4,21 +4,28 @@
 #include "device/hardware_control.h"
 #include "device/lfmodule.h"
 #include "device/rfidservice.h"
+#include "gsm/gsmservice.h"
+#include "gsm/gsmtiming.h"
 #include "race/pigeonbo.h"
 #include "storage/loftinfo.h"
 #include "storage/storage.h"
 #include "ui/formkeyboard.h"
 #include "ui/formmessage.h"
 #include "ui/mainwindow.h"
+#include "ui/menu.h"
 #include "ui/settings/formcommunication.h"
 
 #include "clubportpeer.h"
 #include "connectorreader.h"
+#include "drawntexts.h"
+#include "gsmtestclock.h"
 #include "guifixture.h"
 #include "loftseed.h"
+#include "modempeer.h"
 #include "promptqueue.h"
 #include "screendriver.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -28,11 +35,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScroller>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -44,6 +54,19 @@ constexpr unsigned int kNoSmsFlag = 0x0100;
 constexpr int kParamsChangedLog = 13;
 constexpr int kPowerOffLog = 15;
 const int kNotStored = -99;
+// The modem's power pin and node on the simulated board (u-blox, the default type).
+constexpr int kGpioModem = 41;
+const char kModemPin[] = "/sys/class/gpio/gpio41/value";
+const char kModemNode[] = "/dev/ttyUSB1";
+constexpr int kModemBootMs = 20;
+// The modem loop's pauses a hundredth, the driver's waits a twentieth.
+constexpr int kModemLoopScale = 100;
+constexpr int kModemWaitScale = 20;
+constexpr quint32 kModemDataUp = 0x008;
+// A finger's moves as a touch screen reports them, about 60 a second.
+constexpr int kFingerMoveMs = 16;
+constexpr int kFingerMoves = 10;
+constexpr int kDragStartPx = 40;
 
 struct Stored
 {
@@ -112,12 +135,19 @@ private slots:
     void save_withEngine_cachedCopiesFollow();
     void save_connector_switchesLinkAndReader();
     void save_underLock_errorBoxEarlierWritesKept();
+    void save_confirmsWhatWasSaved_data();
+    void save_confirmsWhatWasSaved();
+    void save_newApnWhileModemConnected_modemRestartsWithIt();
     void keyboard_placesAndTargets();
     void keyboard_backClosesItFirst();
     void keyboard_everyTapOpensIt_data();
     void keyboard_everyTapOpensIt();
     void keyboard_fieldInUseAboveIt_data();
     void keyboard_fieldInUseAboveIt();
+    void keyboard_saveInReachInEveryLanguage_data();
+    void keyboard_saveInReachInEveryLanguage();
+    void drag_scrollsWithoutTouchingWhereItStarts_data();
+    void drag_scrollsWithoutTouchingWhereItStarts();
     void leaving_withChangesAsks_data();
     void leaving_withChangesAsks();
     void entry_checkedBeforeAnythingStored_data();
@@ -133,6 +163,8 @@ private slots:
     void arabic_mirroredLikeEveryScreen();
 
 private:
+    // A new main window over a new database, its texts in lang.
+    void relaunchIn(const QString &lang);
     void push();
     // Taps a point of the screen as a finger does: the widget showing there
     // gets the press and release. Returns that widget.
@@ -140,8 +172,18 @@ private:
     // Taps the middle of w where it shows, dragging the form's scroll bar
     // first when w is out of sight; fails when anything else lies over it.
     bool tap(QWidget *w) const;
+    // A finger drags from a point of the screen by dy, through the window
+    // as the touch screen's events come.
+    void dragAt(const QPoint &onScreen, int dy) const;
     bool showsAt(QWidget *w, const QPoint &onScreen) const;
+    // The texts not read whole on the window (DrawnTexts), but for those of
+    // the form's widgets that the form, scrolled, shows only in part.
+    QStringList shownProblems() const;
     void back() const;
+    // The box after a Save that went through: it confirms the Save (no
+    // error); answered, so that the screen takes taps again. Its text goes
+    // to *text.
+    bool saveConfirmed(QString *text = nullptr) const;
     QList<QVariantList> logs(int type) const;
     QStringList phoneTexts() const;
     template<class T> T *find(const char *name) const { return screen->findChild<T *>(QLatin1String(name)); }
@@ -177,9 +219,21 @@ void TestFormCommunication::cleanup()
     HardwareControl::init(0);
     UTC::setTimeZone(28800);
     MainWindow::resetExitRequest();
-    // A test in Arabic leaves the next one the source texts' direction.
-    if (QGuiApplication::isRightToLeft())
+    // A test in another language leaves the next one the source texts.
+    if (ServiceFactory::shownLang() != QLatin1String("EN"))
         ServiceFactory::loadLang(QStringLiteral("EN"));
+}
+
+void TestFormCommunication::relaunchIn(const QString &lang)
+{
+    driver.reset();
+    gui.reset();
+    ServiceFactory::loadLang(lang);
+    gui = std::make_unique<GuiFixture>();
+    QVERIFY(QTest::qWaitForWindowActive(gui->window()));
+    screen = gui->window()->formCommunication;
+    driver = std::make_unique<ScreenDriver>(screen, QLatin1String(kSuite));
+    LoftSeed::loft();
 }
 
 void TestFormCommunication::push()
@@ -192,6 +246,50 @@ bool TestFormCommunication::showsAt(QWidget *w, const QPoint &onScreen) const
 {
     QWidget *hit = screen->childAt(onScreen);
     return hit && (hit == w || w->isAncestorOf(hit));
+}
+
+QStringList TestFormCommunication::shownProblems() const
+{
+    auto *form = find<QScrollArea>("scrollForm");
+    const QRect view(form->viewport()->mapTo(screen, QPoint(0, 0)), form->viewport()->size());
+    // The menu and the other screens lie under this one.
+    QList<const QWidget *> covered;
+    for (const QWidget *other : gui->window()->findChildren<SubWindow *>()) {
+        if (other != screen)
+            covered << other;
+    }
+    covered << gui->window()->mainMenu();
+    // Each names the widget whose text it is, and the one it runs into.
+    QStringList partly;
+    for (const QWidget *w : form->widget()->findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty() && !view.contains(QRect(w->mapTo(screen, QPoint(0, 0)), w->size())))
+            partly << QRegularExpression::escape(w->objectName());
+    }
+    const QRegularExpression named(QStringLiteral("(^| )(%1)( |$)").arg(partly.join(QLatin1Char('|'))));
+    QStringList shown;
+    for (const QString &problem : DrawnTexts::problems(gui->window(), {}, covered)) {
+        if (partly.isEmpty() || !named.match(problem).hasMatch())
+            shown << problem;
+    }
+    return shown;
+}
+
+void TestFormCommunication::dragAt(const QPoint &onScreen, int dy) const
+{
+    QWindow *window = gui->window()->windowHandle();
+    const QPoint from = screen->mapTo(gui->window(), onScreen);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    // The first move at once and past the distance that makes a drag (a few
+    // millimetres), whatever the load delays: the press must not count as a
+    // long press on what lies under the finger. The rest evenly.
+    const int first = dy < 0 ? -kDragStartPx : kDragStartPx;
+    QTest::mouseMove(window, from + QPoint(0, first));
+    for (int move = 1; move <= kFingerMoves; ++move) {
+        QTest::qWait(kFingerMoveMs);
+        QTest::mouseMove(window, from + QPoint(0, first + (dy - first) * move / kFingerMoves));
+    }
+    QTest::qWait(kFingerMoveMs);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, dy));
 }
 
 QWidget *TestFormCommunication::tapAt(const QPoint &onScreen) const
@@ -230,6 +328,23 @@ bool TestFormCommunication::tap(QWidget *w) const
 void TestFormCommunication::back() const
 {
     QTest::mouseClick(gui->window()->findChild<QPushButton *>(QStringLiteral("pushButtonBack")), Qt::LeftButton);
+}
+
+bool TestFormCommunication::saveConfirmed(QString *text) const
+{
+    if (!GuiFixture::boxShown() || GuiFixture::boxTitle() != QLatin1String("Communication")
+        || !GuiFixture::boxText().startsWith(QLatin1String("Save OK!"))) {
+        qWarning("box shown: %d, \"%s\": \"%s\"", GuiFixture::boxShown(), qPrintable(GuiFixture::boxTitle()),
+                 qPrintable(GuiFixture::boxText()));
+        return false;
+    }
+    if (text)
+        *text = GuiFixture::boxText();
+    GuiFixture::answerBox(QMessageBox::Ok);
+    // The device's window system gives the window back its activation when
+    // the box goes; the offscreen one leaves no window active.
+    gui->window()->activateWindow();
+    return !GuiFixture::boxShown() && QTest::qWaitForWindowActive(gui->window());
 }
 
 QList<QVariantList> TestFormCommunication::logs(int type) const
@@ -464,7 +579,7 @@ void TestFormCommunication::save()
     sound.reset();
     sound = std::make_unique<PromptQueue>();
     driver->click("btnButtonSave");
-    QVERIFY2(!GuiFixture::boxShown(), qPrintable(GuiFixture::boxText()));
+    QVERIFY(saveConfirmed());
     QCOMPARE(sound->prompts().value(0), QStringLiteral("ok"));
     QVERIFY(!keyboard()->isVisible());
     QVERIFY(!QGuiApplication::overrideCursor());
@@ -514,7 +629,7 @@ void TestFormCommunication::save_blankCombo_keepsStoredValue()
     push();
     QCOMPARE(screen->findChild<QComboBox *>(combo)->currentIndex(), -1);
     driver->click("btnButtonSave");
-    QVERIFY2(!GuiFixture::boxShown(), qPrintable(GuiFixture::boxText()));
+    QVERIFY(saveConfirmed());
     QCOMPARE(storedLoft().notifyMode, s.notify);
     QCOMPARE(logs(kParamsChangedLog).size(), paramLogs);
     QCOMPARE(reader.getRaceMode(), 0x111);
@@ -585,7 +700,7 @@ void TestFormCommunication::save_connector_switchesLinkAndReader()
     QCOMPARE(param("channelMode"), QStringLiteral("1"));
     QVERIFY(engine.getChannels().isEmpty());
     QCOMPARE(channels.size(), 1);
-    QVERIFY(!GuiFixture::boxShown());
+    QVERIFY(saveConfirmed());
     // The line went idle (closed) and came back for the connector at 115200.
     QTRY_VERIFY_WITH_TIMEOUT(peer.lineEvents().size() >= eventsBefore + 2, kWaitMs);
     const auto events = peer.lineEvents().mid(eventsBefore);
@@ -624,6 +739,109 @@ void TestFormCommunication::save_underLock_errorBoxEarlierWritesKept()
     QVERIFY(GuiFixture::boxText().contains(QStringLiteral("lock"), Qt::CaseInsensitive));
     QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(storedLoft().apn, QStringLiteral("other"));
+}
+
+enum class Modem { None, OffBetweenStarts };
+
+void TestFormCommunication::save_confirmsWhatWasSaved_data()
+{
+    QTest::addColumn<bool>("apnTouched");
+    QTest::addColumn<QString>("apn"); // typed over "cmnet"
+    QTest::addColumn<int>("modem");
+    QTest::addColumn<QString>("confirmed");
+    const QString saved = QStringLiteral("Save OK!");
+    const QString asItConnects =
+        QStringLiteral("Save OK!\nThe modem takes the new APN\nas it connects to the network.");
+    QTest::newRow("print speed only") << false << QString() << int(Modem::OffBetweenStarts) << saved;
+    QTest::newRow("APN with blanks around: not new") << true << "  cmnet " << int(Modem::OffBetweenStarts) << saved;
+    QTest::newRow("new APN, no modem service") << true << "web.be" << int(Modem::None) << asItConnects;
+    QTest::newRow("new APN, modem off between starts") << true << "web.be" << int(Modem::OffBetweenStarts)
+                                                       << asItConnects;
+    QTest::newRow("APN cleared") << true << "" << int(Modem::OffBetweenStarts) << asItConnects;
+}
+
+// Every Save that went through is confirmed in the box the settings screens
+// use, over the screen (which waits for it), and says when the modem takes
+// a new APN: one off or still starting takes it as it connects.
+void TestFormCommunication::save_confirmsWhatWasSaved()
+{
+    QFETCH(bool, apnTouched);
+    QFETCH(QString, apn);
+    QFETCH(int, modem);
+    QFETCH(QString, confirmed);
+    store(Stored{});
+    // Not started: no modem cycle, every flag clear.
+    GSMService gsm(nullptr);
+    if (Modem(modem) == Modem::OffBetweenStarts)
+        ServiceFactory::getInstance()->gsmService = &gsm;
+    const auto unpublish = qScopeGuard([] { ServiceFactory::getInstance()->gsmService = nullptr; });
+    push();
+    find<QComboBox>("cmbPrintSpeed")->setCurrentIndex(2);
+    if (apnTouched) {
+        QVERIFY(tap(find<QLineEdit>("editApn")));
+        find<QLineEdit>("editApn")->setText(apn);
+    }
+    driver->click("btnButtonSave");
+    QVERIFY(GuiFixture::boxShown());
+    QVERIFY(!screen->isEnabled());
+    QVERIFY(!keyboard()->isVisible());
+    if (QByteArray(QTest::currentDataTag()) == "new APN, modem off between starts")
+        driver->shot(QStringLiteral("saved-new-apn"));
+    QString text;
+    QVERIFY(saveConfirmed(&text));
+    QCOMPARE(text, confirmed);
+    QVERIFY(screen->isEnabled());
+    QCOMPARE(gui->top(), static_cast<SubWindow *>(screen));
+    QCOMPARE(storedLoft().apn, apnTouched ? apn.trimmed() : QStringLiteral("cmnet"));
+    QCOMPARE(param("cmbPrintSpeed"), QStringLiteral("2"));
+}
+
+// What the note says is what the modem does: connected with the old APN,
+// it is switched off and on again and takes the new one by itself.
+void TestFormCommunication::save_newApnWhileModemConnected_modemRestartsWithIt()
+{
+    store(Stored{});
+    QDir().mkpath(gui->root().path(QStringLiteral("/dev")));
+    gui->root().setGpio(kGpioModem, 0);
+    ModemPeer modem;
+    QVERIFY(modem.linkAt(gui->root().path(QLatin1String(kModemNode))));
+    modem.followPower(gui->root().path(QLatin1String(kModemPin)), kModemBootMs);
+    modem.start();
+    PigeonBo engine;
+    engine.reflushCache();
+    ScaledClock modemClock(kModemWaitScale);
+    GSMService gsm(&engine);
+    gsm.setTiming(GsmTiming().scaled(kModemLoopScale));
+    gsm.setModemClock(&modemClock);
+    ServiceFactory *factory = ServiceFactory::getInstance();
+    factory->pigeonBo = &engine;
+    factory->gsmService = &gsm;
+    const auto unpublish = qScopeGuard([factory, &gsm] {
+        factory->gsmService = nullptr;
+        factory->pigeonBo = nullptr;
+        gsm.stop(kWaitMs);
+        // The engine took the modem's network time.
+        UTC::_timeBase = 0;
+    });
+    gsm.start();
+    QTRY_VERIFY_WITH_TIMEOUT(gsm.getGSMState().flags & kModemDataUp, kWaitMs);
+    QCOMPARE(modem.state().apn, QByteArray("cmnet"));
+    QCOMPARE(modem.powerOnCount(), 1);
+
+    push();
+    auto *apn = find<QLineEdit>("editApn");
+    QVERIFY(tap(apn));
+    apn->clear();
+    QVERIFY(driver->type(QStringLiteral("web.be")));
+    driver->click("btnButtonSave");
+    QString text;
+    QVERIFY(saveConfirmed(&text));
+    // The production pauses: the next step at most an upload turn's retry
+    // (5 s) away, then the 10 s the modem stays off.
+    QCOMPARE(text, QStringLiteral("Save OK!\nThe modem starts again with the new APN\nwithin 15 seconds."));
+    QTRY_VERIFY_WITH_TIMEOUT(modem.powerOnCount() == 2 && modem.state().apn == QByteArray("web.be"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(gsm.getGSMState().flags & kModemDataUp, kWaitMs);
+    QVERIFY(!gsm.isFailed());
 }
 
 void TestFormCommunication::keyboard_placesAndTargets()
@@ -706,13 +924,15 @@ void TestFormCommunication::keyboard_everyTapOpensIt()
     QVERIFY(edit->hasFocus());
     edit->end(false);
     QVERIFY(driver->type(typed));
-    if (closedBy == QLatin1String("back"))
+    if (closedBy == QLatin1String("back")) {
         back();
-    else
+        QVERIFY(!GuiFixture::boxShown());
+    } else {
         driver->click("btnButtonSave");
+        QVERIFY(saveConfirmed());
+    }
     QVERIFY(!keyboard()->isVisible());
     QCOMPARE(gui->top(), static_cast<SubWindow *>(screen));
-    QVERIFY(!GuiFixture::boxShown());
 
     QVERIFY(tap(edit));
     QVERIFY(keyboard()->isVisible());
@@ -734,7 +954,7 @@ void TestFormCommunication::keyboard_fieldInUseAboveIt_data()
 
 // With the keyboard open for the APN, a tap on any other field (scrolled
 // into sight as a finger would) moves the typing there, and the field in
-// use shows above the keyboard, never under it.
+// use shows above the keyboard and Save on it, never under them.
 void TestFormCommunication::keyboard_fieldInUseAboveIt()
 {
     QFETCH(QString, field);
@@ -751,11 +971,15 @@ void TestFormCommunication::keyboard_fieldInUseAboveIt()
     FormKeyBoard *keys = keyboard();
     QVERIFY(keys->isVisible());
     QCOMPARE(keys->geometry(), QRect(0, 700 - keys->height(), 480, keys->height()));
+    auto *bar = find<QWidget>("frameButtons");
+    QCOMPARE(bar->geometry().bottom() + 1, keys->y());
     const QRect shownAt(edit->mapTo(screen, QPoint(0, 0)), edit->size());
-    QVERIFY2(shownAt.top() >= 0 && shownAt.bottom() < keys->y(), qPrintable(QStringLiteral("edit at %1..%2")
-                                                                               .arg(shownAt.top())
-                                                                               .arg(shownAt.bottom())));
+    QVERIFY2(shownAt.top() >= 0 && shownAt.bottom() < bar->y(), qPrintable(QStringLiteral("edit at %1..%2")
+                                                                              .arg(shownAt.top())
+                                                                              .arg(shownAt.bottom())));
     QVERIFY(showsAt(edit, shownAt.center()));
+    auto *save = find<QWidget>("btnButtonSave");
+    QVERIFY(showsAt(save, save->mapTo(screen, save->rect().center())));
     edit->selectAll();
     QVERIFY(driver->type(typed));
     QCOMPARE(edit->text(), typed);
@@ -765,6 +989,109 @@ void TestFormCommunication::keyboard_fieldInUseAboveIt()
         driver->shot(QStringLiteral("keyboard-phone5"));
     if (field == QLatin1String("editApn"))
         driver->shot(QStringLiteral("keyboard-apn"));
+}
+
+void TestFormCommunication::keyboard_saveInReachInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("English, the APN") << "EN" << "editApn";
+    QTest::newRow("German, phone 4") << "DE" << "editPhone4";
+    QTest::newRow("Arabic, phone 2") << "AZ" << "editPhone2";
+}
+
+// With the keyboard up, the field being typed into and Save show whole
+// above it in every language, nothing of the screen cut; Device Reset, which
+// ends the program without asking, is out of the way of a missed key, and
+// comes back with the keyboard gone.
+void TestFormCommunication::keyboard_saveInReachInEveryLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, field);
+    relaunchIn(lang);
+    Stored s;
+    s.phones = {QStringLiteral("+32470123456"), QStringLiteral("0470111222"), QStringLiteral("0470333444")};
+    store(s);
+    push();
+    auto *edit = screen->findChild<QLineEdit *>(field);
+    QVERIFY(tap(edit));
+    QVERIFY(edit->hasFocus());
+    FormKeyBoard *keys = keyboard();
+    QVERIFY(keys->isVisible());
+    QCOMPARE(keys->geometry(), QRect(0, 700 - keys->height(), 480, keys->height()));
+    auto *save = find<QWidget>("btnButtonSave");
+    const QRect saveAt(save->mapTo(screen, QPoint(0, 0)), save->size());
+    for (const QPoint &corner : {saveAt.topLeft(), saveAt.topRight(), saveAt.bottomLeft(), saveAt.bottomRight()})
+        QVERIFY(showsAt(save, corner));
+    QVERIFY(saveAt.bottom() < keys->y());
+    const QRect editAt(edit->mapTo(screen, QPoint(0, 0)), edit->size());
+    QVERIFY(editAt.top() >= 0 && editAt.bottom() < saveAt.top());
+    QVERIFY(showsAt(edit, editAt.topLeft()) && showsAt(edit, editAt.bottomRight()));
+    QVERIFY(!find<QWidget>("btnButtonReset")->isVisible());
+    edit->end(false);
+    QVERIFY(driver->type(QStringLiteral("5")));
+    const QStringList cut = shownProblems();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    driver->shot(QStringLiteral("keyboard-up-") + lang);
+
+    back();
+    QVERIFY(!keys->isVisible());
+    auto *reset = find<QWidget>("btnButtonReset");
+    QVERIFY(reset->isVisible());
+    QVERIFY(showsAt(reset, reset->mapTo(screen, reset->rect().center())));
+    QCOMPARE(find<QWidget>("frameButtons")->geometry().bottom(), 699);
+}
+
+void TestFormCommunication::drag_scrollsWithoutTouchingWhereItStarts_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("a caption") << "label_5";
+    QTest::newRow("a phone field") << "editPhone1";
+    QTest::newRow("a clear button") << "btnPhone2Clear";
+    QTest::newRow("a chooser") << "cmbChannelMode";
+}
+
+// A finger drags the form, with the keyboard up, wherever it lands on it:
+// the form follows, and what the drag started on is neither focused,
+// pressed nor opened; the typing stays where it was. A tap still works.
+void TestFormCommunication::drag_scrollsWithoutTouchingWhereItStarts()
+{
+    QFETCH(QString, from);
+    Stored s;
+    s.phones = {QStringLiteral("0470111"), QStringLiteral("0470222")};
+    store(s);
+    push();
+    auto *phone5 = find<QLineEdit>("editPhone5");
+    QVERIFY(tap(phone5));
+    QVERIFY(keyboard()->isVisible());
+    QScrollBar *bar = find<QScrollArea>("scrollForm")->verticalScrollBar();
+    QVERIFY(bar->value() > 150);
+    auto *combo = find<QComboBox>("cmbChannelMode");
+    const int choice = combo->currentIndex();
+    sound.reset();
+    sound = std::make_unique<PromptQueue>();
+
+    // Down by 150 px.
+    QWidget *start = screen->findChild<QWidget *>(from);
+    const QPoint at = start->mapTo(screen, start->rect().center());
+    QVERIFY(showsAt(start, at));
+    const int before = bar->value();
+    dragAt(at, 150);
+    QTRY_VERIFY(bar->value() <= before - 100);
+    QVERIFY(phone5->hasFocus());
+    QCOMPARE(phone5->text(), QString());
+    QCOMPARE(phoneTexts().mid(0, 2), (QStringList{QStringLiteral("0470111"), QStringLiteral("0470222")}));
+    QCOMPARE(combo->currentIndex(), choice);
+    QVERIFY(!combo->view()->isVisible());
+    QVERIFY(sound->prompts().isEmpty());
+
+    // Once the page came to rest (a tap on a moving page only stops it), a
+    // tap still does what it does.
+    QTRY_COMPARE(QScroller::scroller(find<QScrollArea>("scrollForm")->viewport())->state(), QScroller::Inactive);
+    auto *phone1 = find<QLineEdit>("editPhone1");
+    QVERIFY(tap(phone1));
+    QVERIFY(phone1->hasFocus());
+    QVERIFY(keyboard()->isVisible());
 }
 
 enum class Leave { Untouched, ChangedBack, ApnTyped, Tick, PrintSpeed, BadPhone };
@@ -859,6 +1186,11 @@ void TestFormCommunication::leaving_withChangesAsks()
         QVERIFY(Storage::instance()->queryPhoneCode().isEmpty());
         return;
     }
+    // Saved on the way out: confirmed over the menu.
+    if (answer == int(QMessageBox::Save)) {
+        QVERIFY(saveConfirmed());
+        QVERIFY(gui->window()->isEnabled());
+    }
     QVERIFY(!GuiFixture::boxShown());
     if (left) {
         // Opened again, it shows what is stored.
@@ -934,7 +1266,7 @@ void TestFormCommunication::entry_checkedBeforeAnythingStored()
     PromptQueue prompts;
     driver->click("btnButtonSave");
     if (refusal.isEmpty()) {
-        QVERIFY2(!GuiFixture::boxShown(), qPrintable(GuiFixture::boxText()));
+        QVERIFY(saveConfirmed());
         if (field == QLatin1String("editApn"))
             QCOMPARE(storedLoft().apn, value);
         else
@@ -1007,7 +1339,7 @@ void TestFormCommunication::notifyNumber_showsWhatIsStored()
     const QString shownText = count->currentText();
     QVERIFY2(stores.contains(shownText), qPrintable(shownText));
     driver->click("btnButtonSave");
-    QVERIFY(!GuiFixture::boxShown());
+    QVERIFY(saveConfirmed());
     QCOMPARE(param("cmbSMSNotifyNum"), stores.value(shownText));
     QCOMPARE(count->currentText(), shownText);
 }
@@ -1021,7 +1353,9 @@ void TestFormCommunication::clearButtons()
     for (int row = 1; row <= 5; ++row) {
         sound.reset();
         sound = std::make_unique<PromptQueue>();
-        driver->click(qPrintable(QStringLiteral("btnPhone%1Clear").arg(row)));
+        // Scrolled to as a finger would: with the keyboard up the lower
+        // rows are under Save's bar.
+        QVERIFY(tap(find<QWidget>(qPrintable(QStringLiteral("btnPhone%1Clear").arg(row)))));
         auto *edit = screen->findChild<QLineEdit *>(QStringLiteral("editPhone%1").arg(row));
         QVERIFY(edit->text().isEmpty());
         QTRY_VERIFY(edit->hasFocus());
@@ -1031,7 +1365,7 @@ void TestFormCommunication::clearButtons()
     }
     sound.reset();
     sound = std::make_unique<PromptQueue>();
-    driver->click("btnApnClear");
+    QVERIFY(tap(find<QWidget>("btnApnClear")));
     QVERIFY(find<QLineEdit>("editApn")->text().isEmpty());
     QVERIFY(find<QLineEdit>("editPhone5")->hasFocus());
     QCOMPARE(sound->prompts(), QStringList{QStringLiteral("dong")});
@@ -1100,11 +1434,12 @@ void TestFormCommunication::phoneFields_takeOnlyWhatAPhoneHolds()
         QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), shown);
     driver->click("btnButtonSave");
-    QCOMPARE(GuiFixture::boxShown(), refused);
     if (!refused) {
+        QVERIFY(saveConfirmed());
         QCOMPARE(Storage::instance()->queryPhoneCode(), QList<QString>{shown});
         return;
     }
+    QVERIFY(GuiFixture::boxShown());
     QCOMPARE(GuiFixture::boxText(),
              QStringLiteral("Invalid phone number 3:\nonly digits, at most 20,\nwith an optional + in front."));
     QVERIFY(Storage::instance()->queryPhoneCode().isEmpty());
@@ -1116,15 +1451,8 @@ void TestFormCommunication::phoneFields_takeOnlyWhatAPhoneHolds()
 // edge, Save on the right and Device Reset on the left.
 void TestFormCommunication::arabic_mirroredLikeEveryScreen()
 {
-    driver.reset();
-    gui.reset();
-    ServiceFactory::loadLang(QStringLiteral("AZ"));
-    gui = std::make_unique<GuiFixture>();
-    QVERIFY(QTest::qWaitForWindowActive(gui->window()));
+    relaunchIn(QStringLiteral("AZ"));
     QCOMPARE(gui->window()->layoutDirection(), Qt::RightToLeft);
-    screen = gui->window()->formCommunication;
-    driver = std::make_unique<ScreenDriver>(screen, QLatin1String(kSuite));
-    LoftSeed::loft();
     Stored s;
     s.phones = {QStringLiteral("+32470123456"), QStringLiteral("0470111")};
     store(s);

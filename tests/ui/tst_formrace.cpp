@@ -3,9 +3,13 @@
 #include "storage/raceinfo.h"
 #include "storage/storage.h"
 #include "ui/formmessage.h"
+#include "ui/formhome.h"
 #include "ui/guardedcall.h"
 #include "ui/mainwindow.h"
+#include "ui/marking/formmarking.h"
+#include "ui/marking/formmarkingselectrace.h"
 #include "ui/race/formaddrace.h"
+#include "ui/race/formhomeracedetail.h"
 #include "ui/race/formrace.h"
 #include "ui/race/formracedetail.h"
 
@@ -20,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -76,6 +79,22 @@ void seedBirds(const QString &raceCode, int basketed, int arrived)
     }
 }
 
+// The texts of a column of a table, row by row.
+QStringList rowTexts(const QTableWidget *table, int col)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << (table->item(row, col) ? table->item(row, col)->text() : QStringLiteral("<none>"));
+    return texts;
+}
+
+// A finger on the first cell of a row.
+void tapRow(QTableWidget *table, int row)
+{
+    const QRect cell = table->visualRect(table->model()->index(row, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
 } // namespace
 
 // The race list: its pages, its rows, what it opens, and how the answers of
@@ -92,7 +111,9 @@ private slots:
     void answers_data();
     void answers();
     void deleteLastOfPage_keepsPageUntilRefresh();
-    void add_appendsAfterFullPage();
+    void add_takesItsPlaceAtOnce_keptAfterRefresh();
+    void addedEarliest_shownFirstAndOpened_data();
+    void addedEarliest_shownFirstAndOpened();
     void addTaps_secondTapStaysOffTheList_data();
     void addTaps_secondTapStaysOffTheList();
     void openRow_opensDetailSilently();
@@ -152,9 +173,7 @@ void TestFormRace::open()
 
 void TestFormRace::clickRow(int row)
 {
-    QTableWidget *t = table();
-    const QRect cell = t->visualRect(t->model()->index(row, 0));
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    tapRow(table(), row);
 }
 
 void TestFormRace::pageClicks(const QString &clicks)
@@ -165,10 +184,7 @@ void TestFormRace::pageClicks(const QString &clicks)
 
 QStringList TestFormRace::column(int col) const
 {
-    QStringList texts;
-    for (int row = 0; row < table()->rowCount(); ++row)
-        texts << (table()->item(row, col) ? table()->item(row, col)->text() : QStringLiteral("<none>"));
-    return texts;
+    return rowTexts(table(), col);
 }
 
 void TestFormRace::pages_data()
@@ -256,12 +272,14 @@ void TestFormRace::answers_data()
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("totalOfR03"); // its counts column after the answers
 
-    QStringList added = codes(1, 10);
-    added << QStringLiteral("NEW");
+    // The new race is liberated between R02 and R03: it takes its place
+    // there at once, and R10 goes on to the next page.
+    QStringList added = codes(1, 9);
+    added.insert(2, QStringLiteral("NEW"));
     QStringList withoutR05 = codes(1, 10);
     withoutR05.removeAt(4);
     // A rebuilt table asks every row's counts again.
-    QTest::newRow("race added on a full page") << -1 << "a" << added << "1/11" << 10 << "2/1";
+    QTest::newRow("race added on a full page") << -1 << "a" << added << "1/11" << 2 << "2/1";
     QTest::newRow("add answered without a race") << -1 << "n" << codes(1, 10) << "1/10" << 0 << "0/0";
     QTest::newRow("race deleted in the detail") << 4 << "d" << withoutR05 << "1/9" << 4 << "2/1";
     QTest::newRow("last row deleted") << 9 << "d" << codes(1, 9) << "1/9" << -1 << "2/1";
@@ -297,7 +315,8 @@ void TestFormRace::answers()
     }
     // What the detail changed: two pigeons of R03 basketed, one home.
     seedBirds(code(3), 2, 1);
-    auto added = QSharedPointer<RaceInfo>::create(LoftSeed::race(QStringLiteral("NEW"), LoftSeed::kRaceNew));
+    auto added = QSharedPointer<RaceInfo>::create(
+        LoftSeed::race(QStringLiteral("NEW"), LoftSeed::kRaceNew, deviceMs() + 5 * kHourMs / 2));
     for (const QChar answer : answers) {
         switch (answer.toLatin1()) {
         case 'd':
@@ -356,38 +375,100 @@ void TestFormRace::deleteLastOfPage_keepsPageUntilRefresh()
     QCOMPARE(label(), QStringLiteral("1/10"));
 }
 
-void TestFormRace::add_appendsAfterFullPage()
+void TestFormRace::add_takesItsPlaceAtOnce_keptAfterRefresh()
 {
     seedRaces(12);
     open();
     QVERIFY(driver->click("btnAdd"));
     QCOMPARE(sound->prompts(), QStringList({"dong"}));
     QCOMPARE(gui->top(), gui->window()->formAddRace);
-    // The new race screen's defaults: liberation tomorrow at 04:00.
+    // The new race screen's defaults: liberation tomorrow at 04:00, with R08
+    // at 20:00 UTC, and before it by code.
     QVERIFY(ScreenDriver(gui->window()->formAddRace, QLatin1String(kSuite)).click("btnAddRace"));
     QCOMPARE(gui->top(), screen);
     QVERIFY(!GuiFixture::boxShown());
 
-    QStringList shown = codes(1, 10);
-    shown << QStringLiteral("99991210");
-    QCOMPARE(column(0), shown);
-    QCOMPARE(column(2).last(), QStringLiteral("10/12/2026\n04:00:00"));
-    QCOMPARE(column(3).last(), QStringLiteral("0/0"));
-    QCOMPARE(label(), QStringLiteral("1/13"));
-    QCOMPARE(table()->currentRow(), 10);
-    QScrollBar *bar = table()->verticalScrollBar();
-    QVERIFY(bar->maximum() > 0);
-    QCOMPARE(bar->value(), bar->maximum());
-    driver->shot(QStringLiteral("added-eleventh"));
-
-    // The next refresh puts it in its place by liberation time: with R08,
-    // at 20:00 UTC, and before it by code.
-    click("btnNextPage");
-    click("btnPrePage");
-    shown = codes(1, 7);
+    QStringList shown = codes(1, 7);
     shown << QStringLiteral("99991210") << code(8) << code(9);
     QCOMPARE(column(0), shown);
+    QCOMPARE(column(2).at(7), QStringLiteral("10/12/2026\n04:00:00"));
+    QCOMPARE(column(3).at(7), QStringLiteral("0/0"));
     QCOMPARE(label(), QStringLiteral("1/13"));
+    QCOMPARE(table()->currentRow(), 7);
+    driver->shot(QStringLiteral("added-in-its-place"));
+
+    // The next page and the next visit show the same rows.
+    click("btnNextPage");
+    QCOMPARE(column(0), codes(10, 12));
+    QCOMPARE(label(), QStringLiteral("11/13"));
+    click("btnPrePage");
+    QCOMPARE(column(0), shown);
+    QVERIFY(gui->key(Qt::Key_Escape));
+    open();
+    QCOMPARE(column(0), shown);
+    QCOMPARE(label(), QStringLiteral("1/13"));
+}
+
+void TestFormRace::addedEarliest_shownFirstAndOpened_data()
+{
+    QTest::addColumn<QString>("list");   // the list the new race is looked for in, and tapped
+    QTest::addColumn<QString>("clicks"); // page buttons pressed on the race list before Add
+    QTest::newRow("race list") << "race list" << "";
+    QTest::newRow("race list, Add from its second page") << "race list" << ">";
+    QTest::newRow("race to basket for") << "basketing" << "";
+    QTest::newRow("home") << "home" << "";
+}
+
+// A race added with a liberation earlier than every listed one: each list
+// of races shows it first, at once (the race list) or when it is next shown,
+// and a tap on that row opens the new race.
+void TestFormRace::addedEarliest_shownFirstAndOpened()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, clicks);
+    // Basketing opens only with the club router authorised.
+    ClubSide club(gui->root());
+    QVERIFY(club.startClub());
+    // Liberated the day after tomorrow, later than the new race screen's
+    // default (tomorrow at 04:00).
+    for (int n = 1; n <= 11; ++n) {
+        RaceInfo race = LoftSeed::race(code(n), LoftSeed::kRaceNew, deviceMs() + 48 * kHourMs + n * kHourMs);
+        Storage::instance()->saveRace(&race);
+    }
+    open();
+    pageClicks(clicks);
+    QVERIFY(driver->click("btnAdd"));
+    QVERIFY(ScreenDriver(gui->window()->formAddRace, QLatin1String(kSuite)).click("btnAddRace"));
+    QCOMPARE(gui->top(), screen);
+    const QString added = QStringLiteral("99991210");
+    QStringList first = codes(1, 9);
+    first.prepend(added);
+
+    MainWindow *w = gui->window();
+    QTableWidget *shown = table();
+    SubWindow *opens = w->formRaceDetail;
+    const char *codeLabel = "labelRaceCode";
+    if (list == QLatin1String("race list")) {
+        QCOMPARE(label(), QStringLiteral("1/12"));
+        QCOMPARE(table()->currentRow(), 0);
+    } else {
+        QVERIFY(gui->key(Qt::Key_Home));
+        SubWindow *next = list == QLatin1String("home") ? static_cast<SubWindow *>(w->formHome)
+                                                          : static_cast<SubWindow *>(w->formMarkingSelectRace);
+        gui->push(next);
+        QCOMPARE(gui->top(), next);
+        shown = next->findChild<QTableWidget *>(list == QLatin1String("home") ? QStringLiteral("tableRaceInfo")
+                                                                                : QStringLiteral("tableRaces"));
+        opens = list == QLatin1String("home") ? static_cast<SubWindow *>(w->formHomeRaceDetail)
+                                              : static_cast<SubWindow *>(w->formMarking);
+        if (list != QLatin1String("home"))
+            codeLabel = "txtRaceCode";
+    }
+    QVERIFY(shown);
+    QCOMPARE(rowTexts(shown, 0).mid(0, 10), first);
+    tapRow(shown, 0);
+    QCOMPARE(gui->top(), opens);
+    QCOMPARE(ScreenDriver(opens, QLatin1String(kSuite)).text(codeLabel), added);
 }
 
 void TestFormRace::addTaps_secondTapStaysOffTheList_data()
@@ -413,8 +494,8 @@ void TestFormRace::addTaps_secondTapStaysOffTheList()
     FingerTaps::tapMiddle(add, taps);
     QCOMPARE(gui->top(), screen);
     QCOMPARE(column(0).size(), 10);
-    QCOMPARE(table()->currentRow(), 9);
-    QCOMPARE(column(0).last(), QStringLiteral("99991210"));
+    QCOMPARE(table()->currentRow(), 7);
+    QCOMPARE(column(0).at(7), QStringLiteral("99991210"));
     QVERIFY(!GuiFixture::boxShown());
     driver->shot(QStringLiteral("added-after-double-tap"));
 }
@@ -473,7 +554,11 @@ void TestFormRace::storageFailure_keepsList_data()
     QTest::newRow("next page: the count") << ">" << 1;
     QTest::newRow("next page: the page") << ">" << 2;
     QTest::newRow("next page: the rows' counts") << ">" << 3;
-    QTest::newRow("added race: the rows' counts") << "a" << 1;
+    // An added race is shown on its page: its place, then the page as above.
+    QTest::newRow("added race: its place") << "a" << 1;
+    QTest::newRow("added race: the count") << "a" << 2;
+    QTest::newRow("added race: its page") << "a" << 3;
+    QTest::newRow("added race: the rows' counts") << "a" << 4;
     QTest::newRow("changed race: its counts") << "c" << 1;
     QTest::newRow("deleted race: another row's counts") << "d" << 1;
     // The opened screens read the storage while they open: they stay off the

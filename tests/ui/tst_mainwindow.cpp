@@ -1,8 +1,10 @@
+#include "club/morlanprotolprocess.h"
 #include "core/myapp.h"
 #include "core/platform.h"
 #include "core/servicefactory.h"
 #include "core/vexexception.h"
 #include "device/hardware_control.h"
+#include "device/rfidservice.h"
 #include "print/reportprinter.h"
 #include "race/arrivaljournal.h"
 #include "race/pigeonbo.h"
@@ -250,11 +252,13 @@ private slots:
     void gpsIcon();
     void readerIcon_data();
     void readerIcon();
+    void readerLine_inTheBottomBarUnlessThePowerWarningIs();
     void tick_unpublishedServicesReadNeutral();
     void tick_powerWarningFollowsMainsFile();
     void tick_reachesTopScreenOnly();
     void tick_throwingScreenIsLoggedAndTicksGoOn();
     void tick_readsNoDatabase();
+    void switchToRace_unreadableSetting_keepsTheConnectorShown();
     void watchdog_data();
     void watchdog();
     void watchdog_firstTickFeeds();
@@ -598,30 +602,82 @@ void TestMainWindow::gpsIcon()
 
 void TestMainWindow::readerIcon_data()
 {
+    using State = MorlanProtocolProcess::ConnectorState;
     QTest::addColumn<int>("channelMode");
-    QTest::addColumn<bool>("connector");
+    QTest::addColumn<int>("connector"); // a ConnectorState
     QTest::addColumn<bool>("reader");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("own reader valid") << 0 << true << true << "rf_online";
-    QTest::newRow("own reader invalid, connector ready") << 0 << true << false << "rf_invalid";
-    QTest::newRow("boards, connector ready") << 1 << true << false << "rf_online";
-    QTest::newRow("boards, reader only") << 2 << false << true << "rf_disable";
-    QTest::newRow("boards, nothing") << 1 << false << false << "rf_invalid";
-    QTest::newRow("negative mode counts as boards") << -1 << false << true << "rf_disable";
+    QTest::addColumn<QString>("line");
+    const QString notAtTwo =
+        QStringLiteral("Connector: no answer at Channel 2.\nCheck its channel under Communication.");
+    const QString silentAtOne =
+        QStringLiteral("Connector at Channel 1 does not answer.\nCheck its cable and that it is on.");
+    QTest::newRow("own reader valid") << 0 << int(State::Ready) << true << "rf_online" << QString();
+    QTest::newRow("own reader invalid, connector ready")
+        << 0 << int(State::Ready) << false << "rf_invalid" << QString();
+    QTest::newRow("boards, connector ready") << 1 << int(State::Ready) << false << "rf_online" << QString();
+    QTest::newRow("boards, reader only") << 2 << int(State::None) << true << "rf_disable" << QString();
+    QTest::newRow("boards, nothing") << 1 << int(State::None) << false << "rf_invalid" << QString();
+    QTest::newRow("negative mode counts as boards") << -1 << int(State::None) << true << "rf_disable" << QString();
+    QTest::newRow("boards, connector not heard yet")
+        << 1 << int(State::Connecting) << true << "rf_disable" << QString();
+    QTest::newRow("boards, connector not at its channel")
+        << 2 << int(State::NotAtChannel) << true << "rf_disable" << notAtTwo;
+    QTest::newRow("boards, connector silent, no reader")
+        << 1 << int(State::Silent) << false << "rf_invalid" << silentAtOne;
+    QTest::newRow("own reader, a connector's state left")
+        << 0 << int(State::NotAtChannel) << true << "rf_online" << QString();
 }
 
 void TestMainWindow::readerIcon()
 {
     QFETCH(int, channelMode);
-    QFETCH(bool, connector);
+    QFETCH(int, connector);
     QFETCH(bool, reader);
     QFETCH(QString, picture);
+    QFETCH(QString, line);
     StatusSnapshot s;
     s.channelMode = channelMode;
-    s.connectorReady = connector;
+    s.connector = MorlanProtocolProcess::ConnectorState(connector);
     s.readerValid = reader;
-    QCOMPARE(StatusBar::look(s).rfStyle,
+    const StatusLook look = StatusBar::look(s);
+    QCOMPARE(look.rfStyle,
              QStringLiteral("border:none;background: url(:/image/topIcons/image/%1.png) no-repeat;").arg(picture));
+    QCOMPARE(look.readerLine, line);
+}
+
+void TestMainWindow::readerLine_inTheBottomBarUnlessThePowerWarningIs()
+{
+    MainWindow *w = build();
+    w->resetSubForms();
+    QLabel *line = label(w, "labelReaderLine");
+    QVERIFY(line->isHidden());
+    StatusSnapshot s;
+    s.loftTimeMs = 1765400000000;
+    s.channelMode = 2;
+    s.connector = MorlanProtocolProcess::ConnectorState::NotAtChannel;
+    s.readerValid = true;
+    w->applyStatus(StatusBar::look(s));
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), StatusBar::look(s).readerLine);
+    QVERIFY(!Screenshot::save(QStringLiteral("menu-connector-not-at-its-channel")).isEmpty());
+    s.connector = MorlanProtocolProcess::ConnectorState::Silent;
+    s.channelMode = 1;
+    w->applyStatus(StatusBar::look(s));
+    QVERIFY(line->text().contains(QLatin1String("Channel 1")));
+    QVERIFY(!Screenshot::save(QStringLiteral("menu-connector-silent")).isEmpty());
+
+    // Mains cut: the shutdown warning takes the bar; the line comes back after.
+    s.mainsPresent = false;
+    w->applyStatus(StatusBar::look(s));
+    QVERIFY(label(w, "labelPowerOff")->isVisible());
+    QVERIFY(line->isHidden());
+    s.mainsPresent = true;
+    w->applyStatus(StatusBar::look(s));
+    QVERIFY(line->isVisible());
+    s.connector = MorlanProtocolProcess::ConnectorState::Ready;
+    w->applyStatus(StatusBar::look(s));
+    QVERIFY(line->isHidden());
 }
 
 void TestMainWindow::tick_unpublishedServicesReadNeutral()
@@ -630,7 +686,7 @@ void TestMainWindow::tick_unpublishedServicesReadNeutral()
     const StatusSnapshot s = StatusBar::gather(HardwareControl::IsPowerAcSupply());
     QCOMPARE(s.gsmFlags, 0u);
     QVERIFY(!s.gpsError && !s.gpsOnline && !s.gpsValid);
-    QVERIFY(!s.readerValid && !s.connectorReady);
+    QVERIFY(!s.readerValid && s.connector == MorlanProtocolProcess::ConnectorState::None);
     QCOMPARE(s.channelMode, 0);
     QCOMPARE(s.loftTimeMs, qint64(1700000000000));
     QVERIFY(s.mainsPresent);
@@ -716,6 +772,33 @@ void TestMainWindow::tick_readsNoDatabase()
     tick(w);
     QCOMPARE(Storage::statementCount(), before);
     QCOMPARE(StatusBar::gather(true).channelMode, 2);
+}
+
+// A switch to race work that cannot read the connector setting goes on with
+// the one read before: the reader keeps its word and the status bar keeps
+// showing the connector the club link runs, not the clock's own reader.
+void TestMainWindow::switchToRace_unreadableSetting_keepsTheConnectorShown()
+{
+    QVERIFY(store->exec(QStringLiteral("insert into APPPARAMS(id,val) values('channelMode','2')")));
+    RFIDService reader(QStringLiteral("/dev/ttyS3"), 0x311); // not started: only its word is read
+    ServiceFactory::getInstance()->rfidService = &reader;
+    const auto reset = qScopeGuard([this] {
+        ServiceFactory::getInstance()->rfidService = nullptr;
+        store->releaseHold();
+        store->exec(QStringLiteral("delete from APPPARAMS where id='channelMode'"));
+        ServiceFactory::switchToRace(false);
+    });
+    ServiceFactory::switchToRace(false);
+    QCOMPARE(reader.getRaceMode(), 0x111);
+    QVERIFY(store->hold(true));
+    MessageCapture capture;
+    ServiceFactory::switchToRace(false);
+    QCOMPARE(capture.count(QStringLiteral("ServiceFactory::switchToRace channelMode unreadable, last value kept")), 1);
+    QCOMPARE(ServiceFactory::channelMode(), 2);
+    QCOMPARE(reader.getRaceMode(), 0x111);
+    StatusSnapshot s = StatusBar::gather(true);
+    s.readerValid = true;
+    QVERIFY(StatusBar::look(s).rfStyle.contains(QLatin1String("rf_disable.png")));
 }
 
 void TestMainWindow::watchdog_data()
@@ -1156,13 +1239,23 @@ void TestMainWindow::heldArrivals_backlogStored_boxStaysWhileAtRiskAndNeverRetur
     QTRY_COMPARE_WITH_TIMEOUT(bo->heldInMemoryOnly(), kRings, kWaitMs);
     tick(w);
     QVERIFY(box->isActived());
+    QCOMPARE(box->title(), QStringLiteral("Error"));
     QCOMPARE(box->text(), heldInMemoryText(kRings));
     if (boxStays)
         QVERIFY(!Screenshot::save(QStringLiteral("arrivals-backlog-held-in-memory")).isEmpty());
 
     QVERIFY(storeTo(100));
+    // The arrivals stored reach the window as they reach the screens behind
+    // the box: its count follows them before any tick. (Storing that stops
+    // for longer than a second counts as held again.)
+    const int left = kRings - stop + 1;
+    QTRY_VERIFY2_WITH_TIMEOUT(box->text() == storingInMemoryText(left) || box->text() == heldInMemoryText(left),
+                              qPrintable(box->text()), kWaitMs);
+    QCOMPARE(box->title(), box->text() == heldInMemoryText(left) ? QStringLiteral("Error")
+                                                                   : QStringLiteral("Storing arrivals"));
     QVERIFY(tickWhileStoring());
     QVERIFY(box->isActived());
+    QCOMPARE(box->title(), QStringLiteral("Storing arrivals"));
     QCOMPARE(box->text(), storingInMemoryText(kRings - stop + 1));
     if (boxStays)
         QVERIFY(!Screenshot::save(QStringLiteral("arrivals-backlog-being-stored")).isEmpty());
@@ -1170,6 +1263,7 @@ void TestMainWindow::heldArrivals_backlogStored_boxStaysWhileAtRiskAndNeverRetur
     QVERIFY(stall());
     tick(w);
     QVERIFY(box->isActived());
+    QCOMPARE(box->title(), QStringLiteral("Error"));
     QCOMPARE(box->text(), heldInMemoryText(kRings - stop));
     if (midway == int(Midway::Ok)) {
         box->deactive();
@@ -1189,8 +1283,10 @@ void TestMainWindow::heldArrivals_backlogStored_boxStaysWhileAtRiskAndNeverRetur
     QVERIFY(storeTo(200));
     QVERIFY(tickWhileStoring());
     QCOMPARE(box->isActived(), boxStays);
-    if (boxStays)
+    if (boxStays) {
+        QCOMPARE(box->title(), QStringLiteral("Storing arrivals"));
         QCOMPARE(box->text(), storingInMemoryText(kRings - stop + 1));
+    }
 
     // Storing stalls once more: the box that went stays away.
     QVERIFY(stall());

@@ -7,6 +7,7 @@
 #include "device/hardware_control.h"
 #include "device/lfmodule.h"
 #include "gsm/attext.h"
+#include "gsm/gsmtiming.h"
 #include "race/pigeonbo.h"
 #include "storage/loftinfo.h"
 #include "storage/pigeoninfo.h"
@@ -44,6 +45,7 @@
 #include "ui/settings/formsystem.h"
 #include "ui/settings/formtest.h"
 #include "ui/settings/formtime.h"
+#include "ui/statusbar.h"
 
 #include "drawntexts.h"
 #include "guifixture.h"
@@ -178,6 +180,7 @@ private:
     void drawLatinFirstBoxes();
     void drawRaceActions();
     void drawHeldAndRaceBoxes();
+    void drawReaderLines();
     QString catalogued(const char *context, const char *source);
     static void selectRow(QWidget *screen, const char *table, int row);
     static void type(QWidget *screen, const char *edit, const QString &text);
@@ -450,6 +453,7 @@ void TestTranslatedScreens::everyScreen()
     drawLatinFirstBoxes();
     drawRaceActions();
     drawHeldAndRaceBoxes();
+    drawReaderLines();
     // The whole list, before the failure's message cuts it short.
     for (const QString &text : std::as_const(found))
         qInfo().noquote() << lang << text;
@@ -647,6 +651,33 @@ void TestTranslatedScreens::drawLatinFirstBoxes()
 // link (the race detail) or with the close-and-send button enabled (the home
 // race detail), on a race of their own: basketed through the club and still
 // running, so that the race detail offers the clock-off and the close.
+// The bottom bar's line of a connector that fails, as the status bar shows
+// it: over the menu and over Home, whose button stands just above it.
+void TestTranslatedScreens::drawReaderLines()
+{
+    using State = MorlanProtocolProcess::ConnectorState;
+    MainWindow *w = gui->window();
+    const QList<QPair<QString, State>> lines = {
+        {"menu-connector-not-at-its-channel", State::NotAtChannel},
+        {"home-connector-silent", State::Silent},
+    };
+    for (const auto &[name, state] : lines) {
+        w->setSnapshotSource([state = state] {
+            StatusSnapshot s;
+            s.loftTimeMs = kNowMs;
+            s.channelMode = 2;
+            s.connector = state;
+            s.readerValid = true;
+            return s;
+        });
+        draw(name, [this, w, state = state] {
+            if (state == State::Silent)
+                gui->push(w->formHome);
+        });
+    }
+    w->setSnapshotSource({});
+}
+
 void TestTranslatedScreens::drawRaceActions()
 {
     MainWindow *w = gui->window();
@@ -705,6 +736,9 @@ void TestTranslatedScreens::drawHeldAndRaceBoxes()
     const char detail[] = "FormRaceDetail";
     const char home[] = "FormHomeRaceDetail";
     const char add[] = "FormAddRace";
+    const char comm[] = "FormCommunication";
+    // The most seconds the note names: a board with a USB host module.
+    const int modemRestartSeconds = (GsmTiming().restartForSettingsMs(true) + 999) / 1000;
     const QList<ShownBox> boxes = {
         {"messagebox-held", title("MainWindow", "Error"),
          text("MainWindow", "Arrivals cannot be stored: %1 held.\nThey are kept with their times and\nstored once the "
@@ -717,7 +751,7 @@ void TestTranslatedScreens::drawHeldAndRaceBoxes()
              .arg(kPigeons)
              .arg(kPigeons),
          ok, false},
-        {"messagebox-being-stored", title("MainWindow", "Error"),
+        {"messagebox-being-stored", title("MainWindow", "Storing arrivals"),
          text("MainWindow", "Arrivals are being stored: %1 left,\n%2 of them in memory only: they are\nlost if the "
                             "clock is switched off.")
              .arg(kPigeons)
@@ -759,6 +793,16 @@ void TestTranslatedScreens::drawHeldAndRaceBoxes()
         {"messagebox-language-saved", title("FormSystem", "System"),
          text("FormSystem", "Save OK!\nThe screens change to the new language\nwhen the clock starts again."), ok,
          true},
+        // The communication screen's Save, alone and with each note on a new APN.
+        {"messagebox-communication-saved", title(comm, "Communication"), text(comm, "Save OK!"), ok, false},
+        {"messagebox-apn-restart", title(comm, "Communication"),
+         text(comm, "Save OK!") + QLatin1Char('\n')
+             + text(comm, "The modem starts again with the new APN\nwithin %1 seconds.").arg(modemRestartSeconds),
+         ok, true},
+        {"messagebox-apn-connect", title(comm, "Communication"),
+         text(comm, "Save OK!") + QLatin1Char('\n')
+             + text(comm, "The modem takes the new APN\nas it connects to the network."),
+         ok, false},
     };
     MainWindow *w = gui->window();
     for (const ShownBox &box : boxes) {

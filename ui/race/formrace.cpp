@@ -217,19 +217,35 @@ void FormRace::raceAdded(void *context)
     const auto *answered = static_cast<const QSharedPointer<RaceInfo> *>(context);
     if (!answered || !*answered)
         return;
-    const QSharedPointer<RaceInfo> race = *answered;
-    // Appended to the page as it stands; the next refresh puts it in its
-    // place by liberation time.
-    pageRaces.append(race);
+    const RaceInfo &race = **answered;
+    // The race takes its place at once, on the page and in the row a later
+    // visit shows it: the list turns to that page and selects it, so that
+    // no row moves between this visit and the next.
+    const int place = Storage::instance()->getRacesCount(racesBefore(race));
+    const int shownPage = curPage;
+    curPage = place / pageSize + 1;
     try {
-        refreshRaceTable(pageRaces.size() - 1);
+        refreshRaceList();
     } catch (...) {
-        pageRaces.removeLast();
+        curPage = shownPage;
         throw;
     }
-    ++raceCount;
-    ui->tableRaces->scrollToBottom();
-    setRacesText();
+    for (int row = 0; row < pageRaces.size(); ++row) {
+        if (pageRaces.at(row)->raceCode == race.raceCode) {
+            ScreenKit::selectRow(ui->tableRaces, row);
+            ui->tableRaces->scrollToItem(ui->tableRaces->item(row, 0));
+            break;
+        }
+    }
+}
+
+QString FormRace::racesBefore(const RaceInfo &race)
+{
+    // The storage's order: liberation time, then race code; a time never
+    // stored comes first.
+    const QString time = QString::number(race.liberTime);
+    return QStringLiteral("LiberTime IS NULL OR LiberTime<%1 OR (LiberTime=%1 AND RaceCode<%2)")
+        .arg(time, Storage::quoted(race.raceCode));
 }
 
 void FormRace::raceDetailAnswered(void *context)

@@ -4,6 +4,9 @@
 #include "device/VexPlayer.h"
 #include "device/hardware_control.h"
 #include "gsm/attext.h"
+#include "gsm/gsmservice.h"
+#include "gsm/gsmstate.h"
+#include "gsm/gsmtiming.h"
 #include "storage/loftinfo.h"
 #include "storage/storage.h"
 #include "ui/formkeyboard.h"
@@ -11,6 +14,7 @@
 #include "ui/guardedcall.h"
 #include "ui/keyboarddock.h"
 #include "ui/mainwindow.h"
+#include "ui/screenkit.h"
 #include "ui/settings/loftaccess.h"
 #include "ui/settings/restartrequest.h"
 #include "ui/waitcursor.h"
@@ -33,6 +37,10 @@ constexpr int kPhoneRows = 5;
 // Voice mode: 356 spells the ring number, 100 is the plain prompt.
 constexpr int kVoiceSpell = 356;
 constexpr int kVoicePlain = 100;
+// The modem's state: the APN (and operator) given to it in this start.
+constexpr quint32 kModemApnGiven = 0x004;
+// A board whose modem hangs on a USB host module (loaded before each start).
+constexpr int kUsbHostBoard = 1;
 
 const char kKeyNotifyNum[] = "cmbSMSNotifyNum";
 const char kKeyChannelMode[] = "channelMode";
@@ -97,6 +105,14 @@ FormCommunication::FormCommunication(QWidget *parent)
                                         ui->widgetPhone5};
     dock = new KeyboardDock(ui->scrollForm, keyboard);
     dock->watch(ui->editApn, ui->frameApn);
+    // Save within reach while typing. Device Reset, which ends the program
+    // at once without asking, stays out of the way of a finger that misses
+    // a key, as it was under the keyboard.
+    dock->keepAboveKeyboard(ui->frameButtons);
+    connect(dock, &KeyboardDock::shownChanged, ui->btnButtonReset, [this](bool shown) {
+        ui->btnButtonReset->setVisible(!shown);
+    });
+    ScreenKit::scrollByDrag(ui->scrollForm);
     // A phone field takes only what Save would store: an optional leading
     // '+' and up to the digits an SMS address holds.
     const QRegularExpression phoneRule(QStringLiteral("\\+?[0-9]{0,%1}").arg(AtText::kMaxPhoneDigits));
@@ -206,9 +222,20 @@ void FormCommunication::onFormMessage(QMessageBox::StandardButton button, void *
     if (button != QMessageBox::Save)
         return;
     bool saved = false;
-    guardedCall("FormCommunication::onFormMessage", this, [this, &saved] { saved = save(); });
-    if (saved)
-        leave();
+    QString confirmation;
+    guardedCall("FormCommunication::onFormMessage", this,
+                [this, &saved, &confirmation] { saved = save(&confirmation); });
+    if (!saved)
+        return;
+    leave();
+    // Over the screen the fancier went back to.
+    confirm(MainWindow::instance(), confirmation);
+}
+
+void FormCommunication::confirm(QWidget *over, const QString &text)
+{
+    //: Title of the box that confirms a Save on the Communication screen (the screen's name, as in the main menu).
+    FormMessage::information(over, tr("Communication"), text, QMessageBox::Ok, nullptr);
 }
 
 void FormCommunication::leave()
@@ -290,7 +317,11 @@ void FormCommunication::showVoiceTick(bool checked)
 
 void FormCommunication::on_btnButtonSave_clicked()
 {
-    guardedCall("FormCommunication::on_btnButtonSave_clicked", this, [this] { save(); });
+    guardedCall("FormCommunication::on_btnButtonSave_clicked", this, [this] {
+        QString confirmation;
+        if (save(&confirmation))
+            confirm(this, confirmation);
+    });
 }
 
 bool FormCommunication::refuseInvalid()
@@ -341,7 +372,7 @@ QString FormCommunication::apnRefusal(const QString &apn)
     return tr("Invalid APN:\nat most %1 characters.").arg(AtText::kMaxApnChars);
 }
 
-bool FormCommunication::save()
+bool FormCommunication::save(QString *confirmation)
 {
     if (refuseInvalid())
         return false;
@@ -350,11 +381,14 @@ bool FormCommunication::save()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     VexPlayer::playOK();
 
+    // Asked before the new APN is stored: the modem may act on it at once.
+    const bool modemHasApn = modemRunsWithApn();
     LoftInfo loft = LoftAccess::loft();
     bool changed = takeChoice(ui->cmbSMSNotify, &loft.notifyMode);
     changed = takeChoice(ui->cmbDataTransfer, &loft.uploadMode) || changed;
     const QString apn = ui->editApn->text().trimmed();
-    if (apn != loft.apn) {
+    const bool newApn = apn != loft.apn;
+    if (newApn) {
         loft.apn = apn;
         changed = true;
     }
@@ -385,7 +419,35 @@ bool FormCommunication::save()
 
     dock->hide();
     loaded = shown();
+    //: The box that confirms a Save on the Communication screen; the same words as on the System screen.
+    *confirmation = tr("Save OK!");
+    if (newApn)
+        *confirmation += QLatin1Char('\n') + apnNote(modemHasApn);
     return true;
+}
+
+bool FormCommunication::modemRunsWithApn()
+{
+    const GSMService *gsm = ServiceFactory::getInstance()->gsmService;
+    return gsm && (gsm->getGSMState().flags & kModemApnGiven);
+}
+
+QString FormCommunication::apnNote(bool modemHasApn)
+{
+    // The modem gives its settings to the network only at a start: one
+    // running with the old APN is switched off and on again with the new
+    // one (its next step sees the change); one that is still starting, or
+    // off between starts, takes the new one as it connects.
+    if (modemHasApn) {
+        const int withinMs = GsmTiming().restartForSettingsMs(HardwareControl::OSTYPE == kUsbHostBoard);
+        //: After "Save OK!", when the APN was changed while the modem was connected (or connecting) with the
+        //: old one: the modem restarts by itself with the new APN. %1 is a number of seconds (15 or more).
+        //: Two lines in a box that does not wrap; keep the line break, each line within about 440 px at 18 px.
+        return tr("The modem starts again with the new APN\nwithin %1 seconds.").arg((withinMs + 999) / 1000);
+    }
+    //: After "Save OK!", when the APN was changed while the modem was off or still starting: it uses the new
+    //: APN when it connects to the mobile network. Two lines in a box that does not wrap; keep the line break.
+    return tr("The modem takes the new APN\nas it connects to the network.");
 }
 
 bool FormCommunication::saveParam(QComboBox *combo, const QString &key, int storedDefault)

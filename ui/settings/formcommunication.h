@@ -20,9 +20,10 @@ QT_END_NAMESPACE
 // upload mode, the APN, the club connector's channel, the print options and
 // the spoken ring number, stored by Save where each one changed; "Device
 // Reset" ends the program. Its own keyboard serves the APN and the phones,
-// docked under the form, which scrolls the field in use into view. Leaving
-// with changes not saved asks whether to save them. GUI thread; built once
-// by the main window.
+// docked under the form, which scrolls the field in use into view, with
+// Save on top of it; the form also scrolls by drag. A Save is confirmed in
+// a box, which says when the modem takes a new APN. Leaving with changes not
+// saved asks whether to save them. GUI thread; built once by the main window.
 class FormCommunication : public SubWindow, public FormMessageHandler
 {
     Q_OBJECT
@@ -68,8 +69,15 @@ private:
     bool refuseInvalid();
     // The rule a refused APN breaks, as the fancier reads it.
     static QString apnRefusal(const QString &apn);
-    // Stores what changed; false when something was refused.
-    bool save();
+    // Stores what changed and says so in confirmation; false when
+    // something was refused.
+    bool save(QString *confirmation);
+    // Whether the modem runs with the APN it was given at its start.
+    static bool modemRunsWithApn();
+    // When the modem takes a new APN, from whether it ran with the old one.
+    static QString apnNote(bool modemHasApn);
+    // The box that confirms a Save, over the given screen.
+    void confirm(QWidget *over, const QString &text);
     // Stores a parameter when the combo shows a value other than the stored
     // one; true when it did.
     static bool saveParam(QComboBox *combo, const QString &key, int storedDefault);
