@@ -6,7 +6,7 @@
 // reading and for one that lets go of those the clock has:
 // - the commands from the connection's startRace to its first poll: the
 //   life check's exchange and getTags, against the 500 getTags of the whole
-//   list; target a few (at most one exchange and four getTags);
+//   list; target a few (at most one exchange and six getTags);
 // - the line time of those answers;
 // - a ring presented the moment the clock connects again: from its
 //   presentation to its commit, against the same for rings landing on a
@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kLifeRings = 500;
 constexpr int kIdleLandings = 5;
-constexpr int kMaxCheckCommands = 5; // one exchange, at most four getTags
+constexpr int kMaxCheckCommands = 7; // one exchange, at most six getTags
 
 qint64 nowNs()
 {

@@ -119,10 +119,14 @@ void ModuleLife::load()
 //   the one at handedIn - batch the last batch's first;
 // - lets go, batch still held: the batch is listed first, its first at 0
 //   and its last at batch - 1;
-// - lets go, batch dropped: everything listed is new, as in a new life.
+// - lets go, batch dropped: what the clock fetched past the version on an
+//   earlier connection of this run (not taken yet) is listed first; with
+//   nothing such, everything listed is new, as in a new life.
+// What was fetched from version 0 (no version taken in this life yet) is
+// listed first from version 0 in either behaviour.
 // Any other id, a version below the one taken, or no such match means a new
 // life (or one of which the clock judged nothing listed): every listed
-// reading is new. That costs this exchange and at most four getTags,
+// reading is new. That costs this exchange and at most six getTags,
 // however long the list.
 //
 // What this cannot tell apart: a new life whose readings at those places
@@ -132,17 +136,14 @@ void ModuleLife::load()
 // the same pigeons, with the same random numbers, at the same places. A
 // module that keeps its readings and whose life began and last ended with
 // the same pigeon also matches "batch still held"; it is taken as keeping
-// (the batch is still held only when the link failed within the one poll
+// (the batch is still held only when the link failed, or the clock stopped,
 // between recording a version and sending it), so the readings between are
 // not handed in again with new times.
-ModuleLife::Verdict ModuleLife::check(const QString &id, quint32 version, quint32 count, const TagAt &tagAt) const
+ModuleLife::Verdict ModuleLife::check(const QString &id, quint32 version, quint32 count, const TagAt &tagAt,
+                                      const Pending &pending) const
 {
     Verdict verdict;
     const Record &r = current;
-    // With nothing handed in there is nothing to skip, and sending the
-    // version recorded could make a new life's module drop readings.
-    if (!r.valid || r.handedIn == 0 || id != r.moduleId || version < r.version)
-        return verdict;
     QHash<quint32, Mark> read;
     const auto at = [&read, &tagAt](quint32 index) {
         const auto found = read.constFind(index);
@@ -152,19 +153,42 @@ ModuleLife::Verdict ModuleLife::check(const QString &id, quint32 version, quint3
         read.insert(index, mark);
         return mark;
     };
-    const bool keeps = count >= r.handedIn && at(r.handedIn - 1) == r.last && at(0) == r.first
-        && (r.batch == 0 || at(r.handedIn - r.batch) == r.batchFirst);
-    if (keeps) {
+    const quint32 fetched = quint32(pending.readings.size());
+    const auto pendingListed = [&] {
+        return fetched > 0 && pending.moduleId == id && count >= fetched
+            && at(0) == markOf(pending.readings.first()) && at(fetched - 1) == markOf(pending.readings.last());
+    };
+    const bool recorded = r.valid && id == r.moduleId && version >= r.version;
+    // Fetched from version 0 (nothing recorded yet, or a new life): listed
+    // first from version 0 as long as the module lives on.
+    if (pending.version == 0 && pendingListed()) {
         verdict.sameLife = true;
-        verdict.handedListed = r.handedIn;
+        verdict.keepsPending = true;
         return verdict;
     }
-    const bool batchHeld = r.batch > 0 && count >= r.batch && at(r.batch - 1) == r.last && at(0) == r.batchFirst;
-    if (batchHeld) {
+    if (!recorded)
+        return verdict;
+    // With nothing handed in there is nothing to recognise, and sending the
+    // version recorded could make a new life's module drop readings.
+    const bool keeps = r.handedIn > 0 && count >= r.handedIn && at(r.handedIn - 1) == r.last && at(0) == r.first
+        && (r.batch == 0 || at(r.handedIn - r.batch) == r.batchFirst);
+    const bool batchHeld = !keeps && r.batch > 0 && count >= r.batch && at(r.batch - 1) == r.last
+        && at(0) == r.batchFirst;
+    // A module that let go of the last batch lists first what was fetched
+    // past it.
+    const bool pendingFirst = !keeps && !batchHeld && pending.version == r.version && pendingListed();
+    if (keeps || batchHeld || pendingFirst) {
         verdict.sameLife = true;
-        verdict.handedListed = r.batch;
+        verdict.held = r.version;
+        verdict.handedListed = keeps ? r.handedIn : batchHeld ? r.batch : 0;
+        verdict.keepsPending = pending.version == r.version;
     }
     return verdict;
+}
+
+ModuleLife::Verdict ModuleLife::check(const QString &id, quint32 version, quint32 count, const TagAt &tagAt) const
+{
+    return check(id, version, count, tagAt, Pending());
 }
 
 bool ModuleLife::take(const QString &id, quint32 heldVersion, quint32 newVersion, const QList<LFTAG_INFO> &fetched)

@@ -61,9 +61,23 @@ public:
     struct Verdict
     {
         bool sameLife = false;
+        // The version the clock holds from now on: the one recorded, or 0
+        // (a new life, or one in which the clock has taken none yet).
+        quint32 held = 0;
         // Same life: how many of the listed readings were handed in already
         // (the module keeps them, or still holds the last batch).
         quint32 handedListed = 0;
+        // What was fetched on an earlier connection and not taken is listed
+        // right past the version held: it stays fetched.
+        bool keepsPending = false;
+    };
+    // What the clock fetched on an earlier connection of this run and has
+    // not taken yet: from which module, past which version.
+    struct Pending
+    {
+        QString moduleId;
+        quint32 version = 0;
+        QList<LFTAG_INFO> readings;
     };
 
     explicit ModuleLife(const QString &path = QLatin1String(kFileName));
@@ -76,6 +90,8 @@ public:
     // Whether the module that answered id, version and count to a poll
     // holding version 0 lives the life recorded (see the .cpp for the rule
     // and what it cannot see).
+    Verdict check(const QString &id, quint32 version, quint32 count, const TagAt &tagAt,
+                  const Pending &pending) const;
     Verdict check(const QString &id, quint32 version, quint32 count, const TagAt &tagAt) const;
 
     // The clock takes newVersion for the readings fetched while it held

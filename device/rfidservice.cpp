@@ -209,23 +209,24 @@ void RFIDService::checkModuleLife(LFInnerModule &module)
     if (answer.tagCount > kMaxTags)
         formatError();
     const QString id = module.getModuleId();
-    const ModuleLife::Verdict verdict
-        = life.check(id, answer.tagVer, answer.tagCount, [this, &module](quint32 index) {
-              if (exitRequested)
-                  throw VexException(0, QStringLiteral("RFIDService: exit"), QString());
-              LFTAG_INFO tag;
-              module.getTag(index, &tag);
-              return tag;
-          });
+    const ModuleLife::Verdict verdict = life.check(
+        id, answer.tagVer, answer.tagCount,
+        [this, &module](quint32 index) {
+            if (exitRequested)
+                throw VexException(0, QStringLiteral("RFIDService: exit"), QString());
+            LFTAG_INFO tag;
+            module.getTag(index, &tag);
+            return tag;
+        },
+        ModuleLife::Pending{seen.id, hostInfo.tagVer, fetched});
     seen = SeenModule{id, answer.tagVer};
-    const quint32 held = verdict.sameLife ? life.record().version : 0;
-    if (held == 0 || held != hostInfo.tagVer)
+    if (!verdict.keepsPending)
         fetched.clear();
-    hostInfo.tagVer = held;
+    hostInfo.tagVer = verdict.held;
     ServiceFactory::debug(
         verdict.sameLife
             ? QStringLiteral("RFIDService: the module's life goes on at version %1 (%2 listed, %3 of them handed in)")
-                  .arg(held)
+                  .arg(verdict.held)
                   .arg(answer.tagCount)
                   .arg(verdict.handedListed)
             : QStringLiteral("RFIDService: a module life the clock has not judged (version %1), its list is read whole")

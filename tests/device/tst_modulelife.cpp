@@ -113,13 +113,13 @@ struct ClockModel
     ModuleLife::Verdict connect(ModuleModel &module)
     {
         const quint32 count = module.exchange(0);
-        const ModuleLife::Verdict verdict
-            = life.check(module.id, module.version, count, [&module](quint32 i) { return module.view.at(i).tag; });
+        const ModuleLife::Verdict verdict = life.check(
+            module.id, module.version, count, [&module](quint32 i) { return module.view.at(i).tag; },
+            ModuleLife::Pending{module.id, held, fetched});
         seenVersion = module.version;
-        const quint32 next = verdict.sameLife ? life.record().version : 0;
-        if (next == 0 || next != held)
+        if (!verdict.keepsPending)
             fetched.clear();
-        held = next;
+        held = verdict.held;
         connected = true;
         return verdict;
     }
@@ -595,10 +595,13 @@ void TestModuleLife::model_nothingLostNothingTwice()
         } else if (roll < 80) {
             if (!clock->connected) {
                 const ModuleLife::Record before = clock->life.record();
+                const bool pending = !clock->fetched.isEmpty();
                 const ModuleLife::Verdict verdict = clock->connect(module);
                 counts[verdict.sameLife ? QStringLiteral("same life") : QStringLiteral("new life")]++;
-                if (verdict.sameLife && verdict.handedListed != before.handedIn)
+                if (verdict.sameLife && verdict.handedListed > 0 && verdict.handedListed != before.handedIn)
                     ++counts[QStringLiteral("batch still held")];
+                if (pending && verdict.keepsPending)
+                    ++counts[QStringLiteral("fetched, not taken, kept")];
             } else {
                 QVERIFY(poll(random.bounded(5) != 0));
             }
@@ -636,6 +639,10 @@ void TestModuleLife::model_nothingLostNothingTwice()
         QVERIFY2(counts.value(QLatin1String(what)) >= 20,
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(what)).arg(counts.value(QLatin1String(what)))));
     }
+    // A link failure while readings wait to be taken (rarer: a hold, then
+    // a failure before the next take).
+    QVERIFY2(counts.value(QStringLiteral("fetched, not taken, kept")) >= 3,
+             qPrintable(QString::number(counts.value(QStringLiteral("fetched, not taken, kept")))));
     // Only a module that lets go can still hold just the last batch.
     if (letsGo)
         QVERIFY2(counts.value(QStringLiteral("batch still held")) >= 5,

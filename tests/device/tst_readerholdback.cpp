@@ -499,9 +499,9 @@ void TestReaderHoldBack::heldList_fetchedAgain_eachCountedOnce_data()
     }
 }
 
-// Ten readings held in memory only, then the link fails and the module's
-// list (none of it handed in before the hold) is fetched again, with new
-// times: the held count stays ten, and ten are stored.
+// Ten readings held in memory only, then the link fails: the new
+// connection finds the held readings listed first, reads back two of them
+// and fetches none again; the held count stays ten, and ten are stored.
 void TestReaderHoldBack::heldList_fetchedAgain_eachCountedOnce()
 {
     QFETCH(bool, letsGo);
@@ -518,7 +518,9 @@ void TestReaderHoldBack::heldList_fetchedAgain_eachCountedOnce()
     rig.peer.silenceOnce(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
     QVERIFY(rig.peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, exchanges + 4, kWaitMs));
     QVERIFY(rig.morePolls(3));
-    QVERIFY(rig.race(InnerModulePeer::GetTag).size() > tagsBefore); // nothing was taken: fetched again
+    // Only the first and the last held reading are read back.
+    QVERIFY2(rig.race(InnerModulePeer::GetTag).size() <= tagsBefore + 2,
+             qPrintable(QString::number(rig.race(InnerModulePeer::GetTag).size() - tagsBefore)));
     QCOMPARE(rig.bo()->heldArrivals(), 10);
     QCOMPARE(rig.bo()->waitingArrivals(), 10);
     QVERIFY(rig.release());

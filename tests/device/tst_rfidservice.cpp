@@ -183,7 +183,7 @@ private slots:
     void channelListRequest_readsTheSameListAgainOnceItsModeReadsChannels();
     void raceMode0_pollsEvery100msWithoutLists();
     void newTagVersionWithNoReadings_takesVersion();
-    void getTagFailsAtIndex2_handsOnTwoThenAllFive();
+    void getTagFailsAtIndex2_handsOnTwoThenTheOtherThree();
     void startRace_onePerConnection_raceModeAtNextPoll();
 
     void writeFlag_sendsTheDeviceTimeOfThePoll();
@@ -366,7 +366,11 @@ void TestRFIDService::newTagVersionWithNoReadings_takesVersion()
     QCOMPARE(rings(tags), (QStringList{ring(1), ring(2)}));
 }
 
-void TestRFIDService::getTagFailsAtIndex2_handsOnTwoThenAllFive()
+// The two readings fetched before the failure were handed on with their
+// times; the new connection finds them listed first again (reading back the
+// first and the last of them) and fetches only the other three, so that no
+// reading is handed on again with a later time.
+void TestRFIDService::getTagFailsAtIndex2_handsOnTwoThenTheOtherThree()
 {
     PollRig rig(0x311);
     QVERIFY(rig.ready);
@@ -376,11 +380,16 @@ void TestRFIDService::getTagFailsAtIndex2_handsOnTwoThenAllFive()
     QSignalSpy tags(&rig.relay, &Relay::tag);
     rig.rfid.start();
 
-    QTRY_COMPARE_WITH_TIMEOUT(tags.count(), 7, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tags.count(), 5, kWaitMs);
     QVERIFY(rig.morePolls(2));
-    QCOMPARE(tags.count(), 7);
-    QCOMPARE(rings(tags), (QStringList{ring(1), ring(2), ring(1), ring(2), ring(3), ring(4), ring(5)}));
+    QCOMPARE(tags.count(), 5);
+    QCOMPARE(rings(tags), (QStringList{ring(1), ring(2), ring(3), ring(4), ring(5)}));
     QCOMPARE(rig.race(InnerModulePeer::StartRace).size(), 2); // one per connection
+    // Indices 0, 1, 2 (failed); then 0 and 1 read back, and 2, 3, 4.
+    QList<quint32> indices;
+    for (const RingWire::Frame &f : rig.race(InnerModulePeer::GetTag))
+        indices << (quint32(quint8(f.data.at(0))) | quint32(quint8(f.data.at(1))) << 8);
+    QCOMPARE(indices, (QList<quint32>{0, 1, 2, 0, 1, 2, 3, 4}));
     // The version is taken once the whole list was read.
     QCOMPARE(rig.exchanges().last().tagVer, 6u);
 }
@@ -721,7 +730,7 @@ void TestRFIDService::reconnection_sameLife_fetchesOnlyWhatIsNew()
     QCOMPARE(int(rig.race(InnerModulePeer::StartRace).size()), starts + 1);
     QCOMPARE(rings(tags).mid(30), (QStringList{ring(0x200), ring(0x201)}));
 
-    // From the new connection on: version 0 first, at most four readings
+    // From the new connection on: version 0 first, at most six readings
     // read back, then the version taken before, and the two new rings.
     const QList<RingWire::Frame> frames = rig.peer.frames();
     qsizetype i = framesBefore;
@@ -741,7 +750,7 @@ void TestRFIDService::reconnection_sameLife_fetchesOnlyWhatIsNew()
     }
     QVERIFY(!versionsSent.isEmpty());
     QCOMPARE(versionsSent.first(), 0u);
-    QVERIFY2(getTags <= 4 + 2, qPrintable(QString::number(getTags)));
+    QVERIFY2(getTags <= 6 + 2, qPrintable(QString::number(getTags)));
     QCOMPARE(rig.exchanges().last().tagVer, rig.peer.tagVersion());
 }
 
