@@ -370,6 +370,15 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
         for (quint32 i = quint32(fetched.size()); i < answer.tagCount && !exitRequested; ++i) {
             LFTAG_INFO tag;
             module.getTag(i, &tag);
+            // Until this run takes a version, the module may list again what
+            // an earlier run handed in without taking its version: the
+            // engine has it from the held-arrivals file, with its first
+            // time, which it keeps (waiting, or stored since).
+            if (!versionTaken) {
+                const qint64 first = bo->firstTimeOfKnown(tag);
+                if (first >= 0)
+                    tag.time = first;
+            }
             fetched.append(tag);
         }
     } catch (...) {
@@ -392,6 +401,7 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
     if (kept && !exitRequested && life.take(module.getModuleId(), hostInfo.tagVer, answer.tagVer, fetched)) {
         hostInfo.tagVer = answer.tagVer;
         fetched.clear();
+        versionTaken = true;
     }
 }
 

@@ -106,6 +106,9 @@ private:
     QList<LFTAG_INFO> fetched;
     // The life of the module whose readings the clock judged, on disk.
     ModuleLife life;
+    // This run has taken a tag version: what the module lists since is no
+    // reading an earlier run handed in.
+    bool versionTaken = false;
     // The module of this connection and the newest tag version it answered:
     // a module that restarts numbers its versions from 1 again.
     struct SeenModule {

@@ -189,6 +189,20 @@ quint64 WaitingReadings::standingFor(const LFTAG_INFO &tag) const
     return 0;
 }
 
+qint64 WaitingReadings::firstTimeOf(const LFTAG_INFO &tag) const
+{
+    const auto found = byRing.constFind(tag.eRing);
+    if (found == byRing.cend())
+        return -1;
+    qint64 first = -1;
+    for (const RingEntry &entry : *found) {
+        if (entry.key.uid == tag.uid && entry.key.randNum == tag.randNum && entry.key.stored == tag.stored
+            && (first < 0 || entry.key.time < first))
+            first = entry.key.time;
+    }
+    return first;
+}
+
 void WaitingReadings::addRepeat(quint64 id, const LFTAG_INFO &tag)
 {
     const auto found = byId.constFind(id);

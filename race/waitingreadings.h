@@ -84,6 +84,10 @@ public:
     // a reader's memory, or one its reader stamped, may turn out to be from
     // before basketing, and each is judged on its own.
     quint64 standingFor(const LFTAG_INFO &tag) const;
+    // The earliest time of a waiting reading (or repeat) that carries what
+    // this one does but its time (ring, uid, random number, stored flag):
+    // the same reading handed again after a restart; -1 for none.
+    qint64 firstTimeOf(const LFTAG_INFO &tag) const;
     static bool canStand(const LFTAG_INFO &tag);
     void addRepeat(quint64 id, const LFTAG_INFO &tag);
 

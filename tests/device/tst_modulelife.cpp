@@ -725,6 +725,12 @@ void TestModuleLife::clockRestart_nothingJudgedAgain()
         QCOMPARE(rig.storedTime(ringOf(p)), before.value(ringOf(p)));
     QTRY_VERIFY_WITH_TIMEOUT(firstShown(shown).contains(ringOf(5)), kWaitMs);
     const QHash<QString, qint64> after = firstShown(shown);
+    // Listed again by a module that kept it, ring 3 is known by its first
+    // time: not shown (nor handed in) as a new reading.
+    int shownAgain = 0;
+    for (const QList<QVariant> &args : std::as_const(shown))
+        shownAgain += args.at(0).value<LFTAG_INFO>().eRing == ringOf(3) ? 1 : 0;
+    QCOMPARE(shownAgain, 1);
     QCOMPARE(rig.storedTime(ringOf(5)), after.value(ringOf(5)));
     if (moduleRestarted)
         QCOMPARE(rig.storedTime(ringOf(4)), after.value(ringOf(4)));
