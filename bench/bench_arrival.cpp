@@ -31,13 +31,15 @@
 // Runs on a simulated root in a temporary directory; the host is never
 // touched. Usage: bench_arrival [--burst N] [--samples N] [--section NAME]
 // (--section held runs only the section of readings held in memory only,
-// --section removal only the connector's removals).
+// --section removal only the connector's removals, --section modulelife only
+// the new connection to a module with a long life, modulelifebench.cpp).
 #include "arrivalrig.h"
 #include "barecommit.h"
 #include "benchrow.h"
 #include "connectorremoval.h"
 #include "heldhandins.h"
 #include "heldreadings.h"
+#include "modulelifebench.h"
 
 #include "core/servicefactory.h"
 #include "core/utc.h"
@@ -405,6 +407,10 @@ int main(int argc, char **argv)
         else if (args.at(i) == QLatin1String("--section"))
             section = args.at(i + 1);
     }
+    if (section == QLatin1String("modulelife")) {
+        ArrivalBench::moduleLifeAtConnection();
+        return 0;
+    }
     if (section == QLatin1String("held")) {
         heldSection();
         return 0;
@@ -439,5 +445,6 @@ int main(int argc, char **argv)
     burst(true, rings, bare.mean);
     heldSection();
     connectorRemovals();
+    ArrivalBench::moduleLifeAtConnection();
     return 0;
 }

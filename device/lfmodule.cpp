@@ -25,6 +25,8 @@ constexpr int kResponseHeaderBytes = 4; // status and data length
 constexpr int kInfoBytes = 32;
 constexpr int kChannelBytes = 12;
 constexpr int kTagBytes = 28;
+constexpr int kTagReservedAt = 20;
+constexpr int kTagReservedBytes = 8;
 constexpr int kHostTimeBytes = 6; // the low six bytes of the host's time
 constexpr int kIdBytes = 4;
 constexpr int kInitParamBytes = 16;
@@ -210,6 +212,7 @@ void LFInnerModule::getTag(unsigned int index, LFTAG_INFO *tag)
     tag->eRing = hexId(d + 4);
     tag->randNum = SDKHelp::toUInt16(d + 10);
     tag->extId = hexId(d + 16);
+    tag->reserved = data.mid(kTagReservedAt, kTagReservedBytes);
     tag->stored = 0;
     // The reading is stamped when it is decoded; the module's own stamp is not used.
     tag->time = UTC::clubTime().value();

@@ -20,6 +20,10 @@ struct LFTAG_INFO
     int stored = 0;         // 1: the connector's backlog (held at its first sync, or at a renumbering)
     QString extId;          // further reader identifier, not interpreted
     qint64 time = 0;        // club time of the reading, ms since the epoch
+    // The inner module's tag answer, bytes 20-27, as answered: not
+    // interpreted, but part of what tells one reading of a ring from another
+    // where the module fills them. Empty from other readers.
+    QByteArray reserved;
     // The reader stamped the time (every connector record), so it can lie
     // anywhere; false where the clock stamped it as it decoded the reading
     // (the module's readings), when it is "now".

@@ -121,6 +121,7 @@ void RFIDService::run()
     serial.setPortName(Platform::path(portName));
     LFInnerModule module(&serial);
     try {
+        life.load();
         HardwareControl::RfOn();
         sleepUnlessExit(timing.powerOnDelayMs);
         while (!exitRequested) {
@@ -154,19 +155,21 @@ void RFIDService::run()
 
 void RFIDService::doLoop(LFInnerModule &module)
 {
-    // A new connection lists afresh: what the engine still holds of the
-    // list keeps its first times there.
-    fetched.clear();
     module.connect();
     publish(module);
     const int mode = raceMode;
     module.startRace(QString::fromLatin1(kNoRace), static_cast<unsigned int>(mode));
     ServiceFactory::debug(QStringLiteral("startRace:") + QLatin1String(kNoRace) + QStringLiteral(",raceMode=")
                           + QString::number(mode));
+    // The life check is this connection's first exchange: the polls follow
+    // it at their period.
+    checkModuleLife(module);
     while (!exitRequested) {
-        doTick(module);
         HardwareControl::wait(kPollMs);
         flushWatchdog();
+        if (exitRequested)
+            break;
+        doTick(module);
     }
     ServiceFactory::debug(QStringLiteral("RFIDService Exit doLoop!"));
 }
@@ -185,11 +188,52 @@ void RFIDService::doTick(LFInnerModule &module)
     // Checked at every poll, whatever the versions: a module that restarts
     // and reads as many rings as before could end at the same version and
     // count.
-    if (checkModuleRestart(module, answer) && hostInfo.flags != 0 && answer.tagVer != hostInfo.tagVer)
+    if (!moduleRestarted(module, answer) && hostInfo.flags != 0 && answer.tagVer != hostInfo.tagVer)
         readTags(module, answer);
 }
 
-bool RFIDService::checkModuleRestart(const LFInnerModule &module, const RFMODULE_INFO &answer)
+void RFIDService::checkModuleLife(LFInnerModule &module)
+{
+    // Version 0 hides and drops nothing, whether the module keeps every
+    // reading or lets go of those it was told the clock has; the answer and
+    // a few of its readings tell the life the clock judged from a new one
+    // (ModuleLife::check). Same life: the clock holds the version it took,
+    // and what it fetched past it on an earlier connection stays fetched.
+    // New life: it holds 0, and every reading listed is new.
+    PIGEONHOST_INFO probe = hostInfo;
+    probe.time = UTC::now().value();
+    probe.flags = raceMode;
+    probe.tagVer = 0;
+    RFMODULE_INFO answer;
+    module.exchangeInfo(&probe, &answer);
+    if (answer.tagCount > kMaxTags)
+        formatError();
+    const QString id = module.getModuleId();
+    const ModuleLife::Verdict verdict = life.check(
+        id, answer.tagVer, answer.tagCount,
+        [this, &module](quint32 index) {
+            if (exitRequested)
+                throw VexException(0, QStringLiteral("RFIDService: exit"), QString());
+            LFTAG_INFO tag;
+            module.getTag(index, &tag);
+            return tag;
+        },
+        ModuleLife::Pending{seen.id, hostInfo.tagVer, fetched});
+    seen = SeenModule{id, answer.tagVer};
+    if (!verdict.keepsPending)
+        fetched.clear();
+    hostInfo.tagVer = verdict.held;
+    ServiceFactory::debug(
+        verdict.sameLife
+            ? QStringLiteral("RFIDService: the module's life goes on at version %1 (%2 listed, %3 of them handed in)")
+                  .arg(verdict.held)
+                  .arg(answer.tagCount)
+                  .arg(verdict.handedListed)
+            : QStringLiteral("RFIDService: a module life the clock has not judged (version %1), its list is read whole")
+                  .arg(answer.tagVer));
+}
+
+bool RFIDService::moduleRestarted(const LFInnerModule &module, const RFMODULE_INFO &answer)
 {
     // A module lists the readings newer than the version the clock holds.
     // One that restarted numbers its versions from 1 again: answered with
@@ -200,22 +244,30 @@ bool RFIDService::checkModuleRestart(const LFInnerModule &module, const RFMODULE
     // comes at the next poll; what was fetched from the earlier life is
     // forgotten (the engine holds it).
     //
-    // A restart shows as another id, a version below the newest one seen
-    // (also across a reconnection), or, while readings are held back, a
-    // list shorter than the readings fetched. It cannot be seen when the
-    // module, with the same id, reads so many rings between its restart and
-    // the clock's next answer that its version has passed the newest one
-    // the clock saw, and it lists at least as many readings as the clock
-    // fetched: between two polls that is a burst larger than everything
-    // read since the version was last taken, and while the link is down
-    // (reconnecting takes some seconds) more readings than that.
+    // A restart leaves the module silent for its boot time: the exchange
+    // fails, the clock connects again, and checkModuleLife tells the new
+    // life from the old before any version goes out. Within a connection a
+    // restart shows as a version below the newest one of this connection
+    // or, where tags are read, a list shorter than the readings fetched.
+    // What is left is a restart that misses no exchange at all (over within
+    // one 100 ms poll, so no exchange fails):
+    // - the exchange after it carries the version of the old life: a module
+    //   that lets go drops the new life's readings up to that version (they
+    //   are lost); one that keeps them only hides them until the clock,
+    //   having seen the restart, sends 0;
+    // - when before that answer the module reads so many rings that its
+    //   version reaches the newest one seen and its list is as long as the
+    //   readings fetched, the restart is not seen at all, and the new life's
+    //   first readings are taken for the old life's.
+    // The readings of the new life past the version held are fetched as
+    // any others.
     const QString id = module.getModuleId();
     const bool restarted = (!seen.id.isEmpty() && id != seen.id) || answer.tagVer < seen.tagVersion
-        || answer.tagCount < quint32(fetched.size());
+        || (hostInfo.flags != 0 && answer.tagCount < quint32(fetched.size()));
     seen.id = id;
     seen.tagVersion = restarted ? answer.tagVer : std::max(seen.tagVersion, answer.tagVer);
     if (!restarted)
-        return true;
+        return false;
     ServiceFactory::debug(QStringLiteral("RFIDService: the module started afresh (version ")
                           + QString::number(answer.tagVer) + QStringLiteral("), its whole list is read"));
     fetched.clear();
@@ -223,7 +275,7 @@ bool RFIDService::checkModuleRestart(const LFInnerModule &module, const RFMODULE
     // The answer listed what came after the version of the earlier life:
     // fetched now, those readings would be fetched again with the whole
     // list, with later times.
-    return false;
+    return true;
 }
 
 void RFIDService::serveModuleMode(LFInnerModule &module)
@@ -318,6 +370,15 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
         for (quint32 i = quint32(fetched.size()); i < answer.tagCount && !exitRequested; ++i) {
             LFTAG_INFO tag;
             module.getTag(i, &tag);
+            // Until this run takes a version, the module may list again what
+            // an earlier run handed in without taking its version: the
+            // engine has it from the held-arrivals file, with its first
+            // time, which it keeps (waiting, or stored since).
+            if (!versionTaken) {
+                const qint64 first = bo->firstTimeOfKnown(tag);
+                if (first >= 0)
+                    tag.time = first;
+            }
             fetched.append(tag);
         }
     } catch (...) {
@@ -335,9 +396,12 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
         ServiceFactory::debug(kept ? QStringLiteral("RFIDService: readings kept, tag version taken")
                                    : QStringLiteral("RFIDService: readings not kept yet, the module keeps its list"));
     }
-    if (kept && !exitRequested) {
+    // The life's record is on disk before the module is sent the version:
+    // a restart of the clock then knows what it judged.
+    if (kept && !exitRequested && life.take(module.getModuleId(), hostInfo.tagVer, answer.tagVer, fetched)) {
         hostInfo.tagVer = answer.tagVer;
         fetched.clear();
+        versionTaken = true;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/wakeup.h"
 #include "device/lfmodule.h"
+#include "device/modulelife.h"
 
 #include <QList>
 #include <QMutex>
@@ -69,9 +70,13 @@ private:
     void serveModuleMode(LFInnerModule &module);
     void serveTimeFlags(LFInnerModule &module);
     void readChannels(LFInnerModule &module, const RFMODULE_INFO &answer);
-    // Sees a module that started afresh; false when it did, and the poll
-    // then fetches nothing (see the .cpp).
-    bool checkModuleRestart(const LFInnerModule &module, const RFMODULE_INFO &answer);
+    // At a new connection, before any version goes out: whether the module
+    // lives the life whose readings the clock judged, and so which version
+    // the clock holds.
+    void checkModuleLife(LFInnerModule &module);
+    // Sees, within a connection, a module that started afresh; true when it
+    // did, and the poll then fetches nothing (see the .cpp).
+    bool moduleRestarted(const LFInnerModule &module, const RFMODULE_INFO &answer);
     void readTags(LFInnerModule &module, const RFMODULE_INFO &answer);
     void flushWatchdog();
     void publish(const LFInnerModule &module);
@@ -97,11 +102,15 @@ private:
     // taken its version yet (the engine keeps some in memory only), each
     // with the time of its first fetch. Fetching them again would cost line
     // time that stamps the next landing late, and give them later times.
-    // A new connection fetches afresh.
+    // Kept across a reconnection to the same module life.
     QList<LFTAG_INFO> fetched;
-    // The module the clock last heard and the newest tag version it
-    // answered, kept across reconnections: a module that restarts numbers
-    // its versions from 1 again, also while the link is down.
+    // The life of the module whose readings the clock judged, on disk.
+    ModuleLife life;
+    // This run has taken a tag version: what the module lists since is no
+    // reading an earlier run handed in.
+    bool versionTaken = false;
+    // The module of this connection and the newest tag version it answered:
+    // a module that restarts numbers its versions from 1 again.
     struct SeenModule {
         QString id;
         quint32 tagVersion = 0;

@@ -23,6 +23,18 @@ bool DoneReadings::contains(const Key &key) const
     return counts.contains(key);
 }
 
+qint64 DoneReadings::firstTimeOf(const Key &key) const
+{
+    qint64 first = -1;
+    for (const Entry &entry : byAge) {
+        const Key &k = entry.key;
+        if (k.eRing == key.eRing && k.uid == key.uid && k.randNum == key.randNum && k.stored == key.stored
+            && (first < 0 || k.time < first))
+            first = k.time;
+    }
+    return first;
+}
+
 void DoneReadings::add(const Key &key, qint64 nowMs)
 {
     ++counts[key];

@@ -29,6 +29,10 @@ public:
     static Key keyOf(const LFTAG_INFO &tag);
 
     bool contains(const Key &key) const;
+    // The earliest time of an entry that carries what this one does but its
+    // time; -1 for none. Walks every entry: for the few lists a reader hands
+    // again right after a restart.
+    qint64 firstTimeOf(const Key &key) const;
     void add(const Key &key, qint64 nowMs);
     // Forgets what no reader hands again: a reader hands its list until it
     // is told that the clock keeps every reading of it, so an entry is kept

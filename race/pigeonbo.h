@@ -129,6 +129,11 @@ public:
     // not storing makes progress: what a power cut now would lose. Any
     // thread.
     int waitingInMemoryOnly() const;
+    // The first time of a reading waiting or just finished that carries
+    // what this one does but its time (a reader's list read again after the
+    // clock restarted, the reading replayed from the held-arrivals file);
+    // -1 for none. Any thread.
+    qint64 firstTimeOfKnown(const LFTAG_INFO &tag) const;
 
     // Time: the club time while it is locked, else the device time. Any
     // thread, without the mutex.

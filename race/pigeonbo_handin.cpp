@@ -56,6 +56,16 @@ int PigeonBo::waitingInMemoryOnly() const
     return pendingReadings.inMemoryOnly();
 }
 
+qint64 PigeonBo::firstTimeOfKnown(const LFTAG_INFO &tag) const
+{
+    QMutexLocker lock(&readingsMutex);
+    const qint64 waiting = pendingReadings.firstTimeOf(tag);
+    const qint64 done = doneReadings.firstTimeOf(DoneReadings::keyOf(tag));
+    if (waiting < 0 || done < 0)
+        return qMax(waiting, done);
+    return qMin(waiting, done);
+}
+
 bool PigeonBo::holdingLocked() const
 {
     const PendingReading *first = pendingReadings.first();

@@ -57,10 +57,24 @@ WaitingReadings::Reading WaitingReadings::take(quint64 id, bool repeatsInItsPlac
         return Reading();
     const Order::iterator at = found.value();
     if (repeatsInItsPlace) {
+        // The first repeat takes its place and stands for the later ones, as
+        // a new reading would: a list handed again with new times would
+        // otherwise count (and hold) one reading for each time it came.
+        QList<Order::iterator> placed;
         for (const LFTAG_INFO &repeat : std::as_const(at->repeats)) {
-            const quint64 queued = insert(at, repeat, kBeingKept, nowMs)->id;
-            if (inItsPlace)
-                inItsPlace->append(queued);
+            const bool withUid = hasUid(repeat.uid);
+            const auto standing = std::find_if(placed.cbegin(), placed.cend(), [withUid](Order::iterator p) {
+                return canStand(p->tag) && (!withUid || hasUid(p->tag.uid));
+            });
+            if (standing == placed.cend()) {
+                const Order::iterator queued = insert(at, repeat, kBeingKept, nowMs);
+                placed.append(queued);
+                if (inItsPlace)
+                    inItsPlace->append(queued->id);
+            } else {
+                (*standing)->repeats.append(repeat);
+                byRing[repeat.eRing].append(RingEntry{(*standing)->id, DoneReadings::keyOf(repeat), false});
+            }
         }
     }
     return erase(at, nowMs);
@@ -173,6 +187,20 @@ quint64 WaitingReadings::standingFor(const LFTAG_INFO &tag) const
             return entry.id;
     }
     return 0;
+}
+
+qint64 WaitingReadings::firstTimeOf(const LFTAG_INFO &tag) const
+{
+    const auto found = byRing.constFind(tag.eRing);
+    if (found == byRing.cend())
+        return -1;
+    qint64 first = -1;
+    for (const RingEntry &entry : *found) {
+        if (entry.key.uid == tag.uid && entry.key.randNum == tag.randNum && entry.key.stored == tag.stored
+            && (first < 0 || entry.key.time < first))
+            first = entry.key.time;
+    }
+    return first;
 }
 
 void WaitingReadings::addRepeat(quint64 id, const LFTAG_INFO &tag)

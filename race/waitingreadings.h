@@ -51,8 +51,10 @@ public:
     // in their order.
     void prepend(const QList<QPair<int, LFTAG_INFO>> &slotted, qint64 nowMs);
     // Takes a reading out, with its repeats, or with its repeats queued in
-    // its place, each a reading of its own (slot kBeingKept, their ids in
-    // *inItsPlace); a reading with id 0 when there is none such.
+    // its place (slot kBeingKept, the ids of those queued in *inItsPlace):
+    // the first as a reading of its own, with the later ones as its repeats
+    // (a later one with a uid stands on its own unless the first has one
+    // too); a reading with id 0 when there is none such.
     Reading take(quint64 id, bool repeatsInItsPlace, qint64 nowMs, QList<quint64> *inItsPlace = nullptr);
     // Whether this reading waits outside the file.
     bool isOutside(quint64 id) const;
@@ -82,6 +84,10 @@ public:
     // a reader's memory, or one its reader stamped, may turn out to be from
     // before basketing, and each is judged on its own.
     quint64 standingFor(const LFTAG_INFO &tag) const;
+    // The earliest time of a waiting reading (or repeat) that carries what
+    // this one does but its time (ring, uid, random number, stored flag):
+    // the same reading handed again after a restart; -1 for none.
+    qint64 firstTimeOf(const LFTAG_INFO &tag) const;
     static bool canStand(const LFTAG_INFO &tag);
     void addRepeat(quint64 id, const LFTAG_INFO &tag);
 

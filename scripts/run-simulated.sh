@@ -19,12 +19,14 @@
 # router wrote into it at basketing (<root>/var/sim/rings), and the landing
 # antenna reads it back.
 #
-# Usage: scripts/run-simulated.sh [--fresh] [--sound-files] [--no-build] [--build DIR] [root]
+# Usage: scripts/run-simulated.sh [--fresh] [--sound-files] [--no-build] [--module-keeps] [--build DIR] [root]
 #   root          the simulated root folder (default: <build>/simroot)
 #   --build DIR   the build folder whose programs run (default: build/ in the source tree)
 #   --fresh       start the root over (only a folder this script made)
 #   --sound-files keep every voice prompt played as a WAVE file in <root>/var/sound/
 #   --no-build    use the build as it is (no package check, no build)
+#   --module-keeps the module keeps every reading since it started (default:
+#                 it lets go of those the clock has told it it holds)
 # Environment: BRELLIUM_CLOSE_PORT (default 4445) moves the close port; when
 # another program holds it, the run takes the next free port above it (the
 # start-up lines name the port taken);
@@ -46,6 +48,7 @@ build="$here/build"
 fresh=0
 sound_files=0
 no_build=0
+module_behaviour=()
 root=""
 while [ $# -gt 0 ]; do
     arg="$1"
@@ -58,6 +61,7 @@ while [ $# -gt 0 ]; do
         --fresh) fresh=1 ;;
         --sound-files) sound_files=1 ;;
         --no-build) no_build=1 ;;
+        --module-keeps) module_behaviour=(--keeps) ;;
         -h|--help) sed -n '2,/^set -euo/p' "$0" | sed -e '$d' -e 's/^# \{0,1\}//'; exit 0 ;;
         -*) echo "unknown option $arg (see --help)" >&2; exit 2 ;;
         *) root="$arg" ;;
@@ -189,7 +193,7 @@ wait_for_line() {
 
 # The inner ring-reader module, with its orders on a local socket.
 module_peer="$build/tests/sim/brellium_modulepeer"
-"$module_peer" --root "$root" > "$logs/modulepeer.log" 2>&1 < /dev/null 9>&- &
+"$module_peer" --root "$root" "${module_behaviour[@]}" > "$logs/modulepeer.log" 2>&1 < /dev/null 9>&- &
 started module $! "$logs/modulepeer.log"
 for _ in $(seq 100); do
     "$module_peer" --root "$root" --send stats >/dev/null 2>&1 && break
@@ -388,6 +392,7 @@ help() {
   channels <n>                  the module reports n landing antennas
   channel <index> error|ok      put a channel in error, or clear it
   module-clock on|off           module with (4B31) or without (4A31) a clock
+  module-reboot                 the module restarts: list empty, silent 1.5 s
   stats                         what the module has been asked so far
   help                          this list
   quit (or exit, Ctrl-D)        stop the clock and every peer started here
@@ -564,6 +569,7 @@ while [ "$stop_asked" = 0 ] && kill -0 "$clock_pid" 2>/dev/null; do
         channels) module_order channels "${2:-1}" ;;
         channel) module_order channel "${2:-0}" "${3:-error}" ;;
         module-clock) [ "${2:-on}" = on ] && module_order type 4B31 || module_order type 4A31 ;;
+        module-reboot) module_order reboot ;;
         stats) module_order stats ;;
         quit|exit) break ;;
         *) echo "Unknown command \"$1\"; type help." ;;

@@ -219,9 +219,24 @@ void TestLFInnerModule::getTag_decodesFieldsAndStampsClubTime()
     QCOMPARE(tag.stored, 0);
     QCOMPARE(tag.time, kClockMs - 250);
 
+    QCOMPARE(tag.reserved, QByteArray(8, '\0'));
+
     link.module.getTag(1, &tag);
     QCOMPARE(tag.uid, QStringLiteral("01020304"));
     QCOMPARE(tag.eRing, QStringLiteral("DEADBEEF"));
+
+    // Bytes 20-27, where the module fills them (here its own time of the
+    // reading), are kept as answered: they tell one reading of a ring from
+    // another.
+    link.peer.setStampsReadings(true);
+    link.module.getTag(1, &tag);
+    const qint64 stamp = link.peer.tags().at(1).stampMs;
+    QVERIFY(stamp > 0);
+    QByteArray expected;
+    for (int i = 0; i < 8; ++i)
+        expected.append(char((quint64(stamp) >> (8 * i)) & 0xFF));
+    QCOMPARE(tag.reserved, expected);
+    QCOMPARE(tag.time, kClockMs);
 }
 
 void TestLFInnerModule::syncMode_data()

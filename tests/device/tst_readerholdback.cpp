@@ -3,6 +3,7 @@
 #include "device/rfidservice.h"
 #include "race/arrivaljournal.h"
 #include "race/pigeonbo.h"
+#include "race/waitingreadings.h"
 #include "storage/storage.h"
 
 #include "innermodulepeer.h"
@@ -228,6 +229,12 @@ private slots:
     void landing_stampedAtTheNextPoll();
     void moduleRestart_whileHeld_nothingSkipped_data();
     void moduleRestart_whileHeld_nothingSkipped();
+    void moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce_data();
+    void moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce();
+    void heldList_fetchedAgain_eachCountedOnce_data();
+    void heldList_fetchedAgain_eachCountedOnce();
+    void repeatsInItsPlace_countedOnce_data();
+    void repeatsInItsPlace_countedOnce();
 };
 
 void TestReaderHoldBack::initTestCase()
@@ -315,24 +322,34 @@ void TestReaderHoldBack::landing_stampedAtTheNextPoll()
 
 void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped_data()
 {
+    QTest::addColumn<bool>("letsGo");
     QTest::addColumn<int>("before"); // stored one by one before the hold: the clock's version
     QTest::addColumn<int>("held");
     QTest::addColumn<bool>("heldOneByOne");
     QTest::addColumn<int>("after");
     QTest::addColumn<bool>("afterOneByOne");
     QTest::addColumn<QString>("between"); // "", "poll" or "link failure"
-    // A shorter list than the one held, before the clock polls again; and
-    // as many readings as were held once the clock has seen the restart's
-    // lower version.
-    QTest::newRow("shorter list") << 0 << 5 << false << 2 << false << "";
-    QTest::newRow("as many, a poll between") << 0 << 5 << false << 5 << false << "poll";
-    // The restarted module's version climbs past the one the clock holds
-    // before the clock's next answer: listed from that version on, its
-    // first readings would never be fetched.
-    QTest::newRow("20 held, 5 one by one past the clock's version") << 4 << 20 << true << 5 << true << "";
-    QTest::newRow("the same across a link failure") << 4 << 20 << true << 5 << true << "link failure";
-    // Only the version shows it: as long a list as was held, in one step.
-    QTest::newRow("a lower version, a list as long") << 4 << 2 << true << 3 << false << "";
+    for (const bool letsGo : {false, true}) {
+        const char *b = letsGo ? "lets go" : "keeps";
+        // A shorter list than the one held, before the clock polls again; and
+        // as many readings as were held once the clock has seen the restart's
+        // lower version.
+        QTest::addRow("%s, shorter list", b) << letsGo << 0 << 5 << false << 2 << false << "";
+        QTest::addRow("%s, as many, a poll between", b) << letsGo << 0 << 5 << false << 5 << false << "poll";
+        // The restarted module's version climbs past the one the clock holds
+        // before the clock's next answer: listed from that version on, its
+        // first readings would never be fetched. (A restart that misses no
+        // exchange, as here, makes a module that lets go drop its first
+        // readings at that answer: the limit moduleRestarted names. Across a
+        // link failure it is the connection's life check that sees it.)
+        if (!letsGo)
+            QTest::addRow("%s, 20 held, 5 one by one past the clock's version", b)
+                << letsGo << 4 << 20 << true << 5 << true << "";
+        QTest::addRow("%s, the same across a link failure", b) << letsGo << 4 << 20 << true << 5 << true << "link failure";
+        // Only the version shows it: as long a list as was held, in one step.
+        if (!letsGo)
+            QTest::addRow("%s, a lower version, a list as long", b) << letsGo << 4 << 2 << true << 3 << false << "";
+    }
 }
 
 // The module restarts (its list lost, its version back to 1) while readings
@@ -342,6 +359,7 @@ void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped_data()
 // every ring is stored once, each shown once with the time it was fetched.
 void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped()
 {
+    QFETCH(bool, letsGo);
     QFETCH(int, before);
     QFETCH(int, held);
     QFETCH(bool, heldOneByOne);
@@ -351,6 +369,7 @@ void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped()
     const int rings = before + held + after;
     HoldRig rig(rings);
     QVERIFY(rig.ok);
+    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
     QSignalSpy shown(&rig.relay, &HeldRelay::tag);
     rig.rfid.start();
     QVERIFY(rig.morePolls(2));
@@ -392,6 +411,173 @@ void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped()
     QCOMPARE(count, rings);
     for (int p = 0; p < rings; ++p)
         QCOMPARE(rig.storedTime(ringOf(p)), byRing.value(ringOf(p)).time);
+}
+
+void TestReaderHoldBack::moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce_data()
+{
+    QTest::addColumn<bool>("letsGo");
+    QTest::addColumn<int>("before"); // stored one by one: the clock holds version before + 1
+    QTest::addColumn<bool>("held");  // two more held in memory only, and the store failing
+    QTest::addColumn<int>("after");  // read one by one by the restarted module
+    QTest::addColumn<bool>("linkDown"); // the link failed before the restart; else kept
+    const QList<QPair<int, int>> counts{{3, 1}, {3, 3}, {3, 5}, {3, 20}, {23, 3}, {23, 20}};
+    for (const bool letsGo : {false, true}) {
+        const char *b = letsGo ? "lets go" : "keeps";
+        for (const bool held : {false, true}) {
+            for (const auto &c : counts) {
+                QTest::addRow("%s, version %d, %s, %d rings", b, c.first + 1, held ? "held" : "nothing held", c.second)
+                    << letsGo << c.first << held << c.second << true;
+            }
+            QTest::addRow("%s, version 4, %s, link kept, 3 rings within 60 ms", b, held ? "held" : "nothing held")
+                << letsGo << 3 << held << 3 << false;
+        }
+    }
+}
+
+// The module restarts (silent while it boots, its list empty, its versions
+// from 1) and reads rings one by one before the clock's next exchange: with
+// 3 pigeons home (the clock at version 4) and 3 rings the new life is back
+// at version 4. Whether the module keeps its readings or lets go of them,
+// every ring is stored once, with the time of its first fetch.
+void TestReaderHoldBack::moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce()
+{
+    QFETCH(bool, letsGo);
+    QFETCH(int, before);
+    QFETCH(bool, held);
+    QFETCH(int, after);
+    QFETCH(bool, linkDown);
+    const int heldRings = held ? 2 : 0;
+    const int rings = before + heldRings + after;
+    HoldRig rig(rings);
+    QVERIFY(rig.ok);
+    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
+    QSignalSpy shown(&rig.relay, &HeldRelay::tag);
+    rig.rfid.start();
+    QVERIFY(rig.morePolls(2));
+    QVERIFY(rig.storeOneByOne(readingsOf(0, before)));
+    QCOMPARE(rig.versionHeld(), quint32(before + 1));
+    if (held)
+        QVERIFY(rig.holdInMemory(readingsOf(before, heldRings), true));
+
+    if (linkDown) {
+        const int exchanges = int(rig.race(InnerModulePeer::ExchangeInfo).size());
+        rig.peer.silenceOnce(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
+        QVERIFY(rig.peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, exchanges + 1,
+                                         kWaitMs));
+    }
+    // Longer than a poll and the clock's first-byte wait: the clock misses
+    // at least one exchange and connects again.
+    rig.peer.setBootMs(250);
+    rig.peer.reboot();
+    const QList<InnerModulePeer::Reading> afterRestart = readingsOf(before + heldRings, after);
+    rig.present(afterRestart, true);
+    QVERIFY(rig.peer.booting());
+    QCOMPARE(rig.peer.tagVersion(), quint32(after + 1));
+
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), rings, kWaitMs);
+    QVERIFY(rig.release());
+    QVERIFY(rig.engine.waitForArrivals(rings, kWaitMs));
+    QVERIFY(rig.waitForVersionTaken());
+    QVERIFY(rig.morePolls(2));
+    QCOMPARE(rig.stored(), rings);
+    QCOMPARE(rig.logged(), rings);
+    QCOMPARE(rig.engine.arrivalCount(), rings);
+    int count = 0;
+    const QMap<QString, LFTAG_INFO> byRing = shownByRing(shown, &count);
+    QCOMPARE(count, rings);
+    for (int p = 0; p < rings; ++p)
+        QCOMPARE(rig.storedTime(ringOf(p)), byRing.value(ringOf(p)).time);
+}
+
+void TestReaderHoldBack::heldList_fetchedAgain_eachCountedOnce_data()
+{
+    QTest::addColumn<bool>("letsGo");
+    QTest::addColumn<bool>("oneByOne");
+    for (const bool letsGo : {false, true}) {
+        for (const bool oneByOne : {false, true})
+            QTest::addRow("%s, %s", letsGo ? "lets go" : "keeps", oneByOne ? "one by one" : "at once") << letsGo << oneByOne;
+    }
+}
+
+// Ten readings held in memory only, then the link fails: the new
+// connection finds the held readings listed first, reads back two of them
+// and fetches none again; the held count stays ten, and ten are stored.
+void TestReaderHoldBack::heldList_fetchedAgain_eachCountedOnce()
+{
+    QFETCH(bool, letsGo);
+    QFETCH(bool, oneByOne);
+    HoldRig rig(10);
+    QVERIFY(rig.ok);
+    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
+    rig.rfid.start();
+    QVERIFY(rig.morePolls(2));
+    QVERIFY(rig.holdInMemory(readingsOf(0, 10), oneByOne));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.bo()->heldArrivals(), 10, kWaitMs);
+    const int tagsBefore = int(rig.race(InnerModulePeer::GetTag).size());
+    const int exchanges = int(rig.race(InnerModulePeer::ExchangeInfo).size());
+    rig.peer.silenceOnce(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
+    QVERIFY(rig.peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, exchanges + 4, kWaitMs));
+    QVERIFY(rig.morePolls(3));
+    // Only the first and the last held reading are read back.
+    QVERIFY2(rig.race(InnerModulePeer::GetTag).size() <= tagsBefore + 2,
+             qPrintable(QString::number(rig.race(InnerModulePeer::GetTag).size() - tagsBefore)));
+    QCOMPARE(rig.bo()->heldArrivals(), 10);
+    QCOMPARE(rig.bo()->waitingArrivals(), 10);
+    QVERIFY(rig.release());
+    QVERIFY(rig.engine.waitForArrivals(10, kWaitMs));
+    QVERIFY(rig.waitForVersionTaken());
+    QCOMPARE(rig.stored(), 10);
+}
+
+void TestReaderHoldBack::repeatsInItsPlace_countedOnce_data()
+{
+    QTest::addColumn<QString>("uid");            // of the held reading; "" for none
+    QTest::addColumn<QStringList>("repeatUids");
+    QTest::addColumn<int>("waiting");            // after the reading is finished without being stored
+    const QString none;
+    const QString uid = QStringLiteral("0000ABCD");
+    QTest::newRow("one repeat") << none << QStringList{none} << 1;
+    QTest::newRow("fetched again twice") << none << QStringList{none, none} << 1;
+    QTest::newRow("fetched again three times") << none << QStringList{none, none, none} << 1;
+    QTest::newRow("each with a uid") << uid << QStringList{uid, uid} << 1;
+    // A reading with a uid adds the uid's time to one without.
+    QTest::newRow("the first without a uid") << uid << QStringList{none, uid} << 2;
+}
+
+// A held reading whose list was handed again with new times carries those
+// readings as repeats; finished without being stored (turned down), they
+// wait in its place as one reading, the first standing for the later ones
+// as a new reading would: a list fetched three times is no three readings.
+void TestReaderHoldBack::repeatsInItsPlace_countedOnce()
+{
+    QFETCH(QString, uid);
+    QFETCH(QStringList, repeatUids);
+    QFETCH(int, waiting);
+    WaitingReadings readings;
+    LFTAG_INFO tag;
+    tag.eRing = ringOf(1);
+    tag.uid = uid;
+    tag.time = 1000;
+    const quint64 id = readings.append(tag, WaitingReadings::kNotKept, 0);
+    QList<LFTAG_INFO> repeats;
+    for (const QString &repeatUid : repeatUids) {
+        LFTAG_INFO repeat = tag;
+        repeat.uid = repeatUid;
+        repeat.time = tag.time + 100 * (repeats.size() + 1);
+        QCOMPARE(readings.standingFor(repeat), id);
+        readings.addRepeat(id, repeat);
+        repeats.append(repeat);
+    }
+    QCOMPARE(readings.size(), 1);
+    readings.take(id, true, 10);
+    QCOMPARE(readings.size(), waiting);
+    // Each is still known, so that a hand-in of the same list adds nothing.
+    for (const LFTAG_INFO &repeat : std::as_const(repeats))
+        QVERIFY(readings.holds(DoneReadings::keyOf(repeat)));
+    // A new reading of the ring is a repeat of the one that took its place.
+    LFTAG_INFO later = tag;
+    later.time = 9000;
+    QVERIFY(readings.standingFor(later) != 0);
 }
 
 QTEST_GUILESS_MAIN(TestReaderHoldBack)

@@ -183,7 +183,7 @@ private slots:
     void channelListRequest_readsTheSameListAgainOnceItsModeReadsChannels();
     void raceMode0_pollsEvery100msWithoutLists();
     void newTagVersionWithNoReadings_takesVersion();
-    void getTagFailsAtIndex2_handsOnTwoThenAllFive();
+    void getTagFailsAtIndex2_handsOnTwoThenTheOtherThree();
     void startRace_onePerConnection_raceModeAtNextPoll();
 
     void writeFlag_sendsTheDeviceTimeOfThePoll();
@@ -202,6 +202,8 @@ private slots:
     void badInput_endsLoopAndReconnects();
     void landingsDuringFault_noneLost_data();
     void landingsDuringFault_noneLost();
+    void reconnection_sameLife_fetchesOnlyWhatIsNew_data();
+    void reconnection_sameLife_fetchesOnlyWhatIsNew();
     void silence_retriesEachBackoffUntilAnswered();
     void exitDuringBackoff_isPromptAndPowersOff();
     void exitDuringLongList_isPrompt();
@@ -364,7 +366,11 @@ void TestRFIDService::newTagVersionWithNoReadings_takesVersion()
     QCOMPARE(rings(tags), (QStringList{ring(1), ring(2)}));
 }
 
-void TestRFIDService::getTagFailsAtIndex2_handsOnTwoThenAllFive()
+// The two readings fetched before the failure were handed on with their
+// times; the new connection finds them listed first again (reading back the
+// first and the last of them) and fetches only the other three, so that no
+// reading is handed on again with a later time.
+void TestRFIDService::getTagFailsAtIndex2_handsOnTwoThenTheOtherThree()
 {
     PollRig rig(0x311);
     QVERIFY(rig.ready);
@@ -374,11 +380,16 @@ void TestRFIDService::getTagFailsAtIndex2_handsOnTwoThenAllFive()
     QSignalSpy tags(&rig.relay, &Relay::tag);
     rig.rfid.start();
 
-    QTRY_COMPARE_WITH_TIMEOUT(tags.count(), 7, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tags.count(), 5, kWaitMs);
     QVERIFY(rig.morePolls(2));
-    QCOMPARE(tags.count(), 7);
-    QCOMPARE(rings(tags), (QStringList{ring(1), ring(2), ring(1), ring(2), ring(3), ring(4), ring(5)}));
+    QCOMPARE(tags.count(), 5);
+    QCOMPARE(rings(tags), (QStringList{ring(1), ring(2), ring(3), ring(4), ring(5)}));
     QCOMPARE(rig.race(InnerModulePeer::StartRace).size(), 2); // one per connection
+    // Indices 0, 1, 2 (failed); then 0 and 1 read back, and 2, 3, 4.
+    QList<quint32> indices;
+    for (const RingWire::Frame &f : rig.race(InnerModulePeer::GetTag))
+        indices << (quint32(quint8(f.data.at(0))) | quint32(quint8(f.data.at(1))) << 8);
+    QCOMPARE(indices, (QList<quint32>{0, 1, 2, 0, 1, 2, 3, 4}));
     // The version is taken once the whole list was read.
     QCOMPARE(rig.exchanges().last().tagVer, 6u);
 }
@@ -675,6 +686,72 @@ void TestRFIDService::badInput_endsLoopAndReconnects()
     rig.rfid.requestExit();
     QVERIFY(rig.rfid.wait(kStopMs));
     QVERIFY(!capture.contains(QStringLiteral("UnknowException")));
+}
+
+void TestRFIDService::reconnection_sameLife_fetchesOnlyWhatIsNew_data()
+{
+    QTest::addColumn<bool>("letsGo");
+    QTest::addColumn<bool>("stamps"); // the module fills bytes 20-27
+    QTest::newRow("keeps") << false << false;
+    QTest::newRow("keeps, stamped") << false << true;
+    QTest::newRow("lets go") << true << false;
+    QTest::newRow("lets go, stamped") << true << true;
+}
+
+// A link failure after 30 readings were handed in, and two rings landing
+// while the link is down: the new connection asks from version 0 and reads
+// back a few of the listed readings, not the list, before it sends a
+// version; then only the two new rings are fetched, and no reading is
+// handed in again.
+void TestRFIDService::reconnection_sameLife_fetchesOnlyWhatIsNew()
+{
+    QFETCH(bool, letsGo);
+    QFETCH(bool, stamps);
+    PollRig rig(0x311);
+    QVERIFY(rig.ready);
+    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
+    rig.peer.setStampsReadings(stamps);
+    QSignalSpy tags(&rig.relay, &Relay::tag);
+    rig.rfid.start();
+    QVERIFY(rig.morePolls(1));
+    QStringList life;
+    for (int i = 1; i <= 30; ++i)
+        life << ring(0x100 + i);
+    rig.peer.presentTags(life);
+    QTRY_COMPARE_WITH_TIMEOUT(tags.count(), 30, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.exchanges().last().tagVer, rig.peer.tagVersion(), kWaitMs);
+
+    const qsizetype framesBefore = rig.peer.frames().size();
+    const int starts = int(rig.race(InnerModulePeer::StartRace).size());
+    rig.peer.silenceOnce(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
+    rig.peer.presentTags({ring(0x200), ring(0x201)});
+    QTRY_COMPARE_WITH_TIMEOUT(tags.count(), 32, kWaitMs);
+    QVERIFY(rig.morePolls(3));
+    QCOMPARE(int(rig.race(InnerModulePeer::StartRace).size()), starts + 1);
+    QCOMPARE(rings(tags).mid(30), (QStringList{ring(0x200), ring(0x201)}));
+
+    // From the new connection on: version 0 first, at most six readings
+    // read back, then the version taken before, and the two new rings.
+    const QList<RingWire::Frame> frames = rig.peer.frames();
+    qsizetype i = framesBefore;
+    while (i < frames.size()
+           && !(frames.at(i).group == InnerModulePeer::kGroupRace && frames.at(i).command == InnerModulePeer::StartRace))
+        ++i;
+    QList<quint32> versionsSent;
+    int getTags = 0;
+    for (++i; i < frames.size(); ++i) {
+        const RingWire::Frame &f = frames.at(i);
+        if (f.group != InnerModulePeer::kGroupRace)
+            continue;
+        if (f.command == InnerModulePeer::ExchangeInfo)
+            versionsSent << InnerModulePeer::hostInfo(f).tagVer;
+        else if (f.command == InnerModulePeer::GetTag)
+            ++getTags;
+    }
+    QVERIFY(!versionsSent.isEmpty());
+    QCOMPARE(versionsSent.first(), 0u);
+    QVERIFY2(getTags <= 6 + 2, qPrintable(QString::number(getTags)));
+    QCOMPARE(rig.exchanges().last().tagVer, rig.peer.tagVersion());
 }
 
 void TestRFIDService::landingsDuringFault_noneLost_data()

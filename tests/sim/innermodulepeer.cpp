@@ -1,5 +1,6 @@
 #include "innermodulepeer.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QMutexLocker>
 
@@ -32,6 +33,18 @@ quint32 le32(const QByteArray &in, int offset)
     for (int i = 0; i < 4; ++i)
         v |= quint32(quint8(in.at(offset + i))) << (8 * i);
     return v;
+}
+
+qint64 steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void putLe64(QByteArray &out, qint64 v)
+{
+    for (int i = 0; i < 8; ++i)
+        out.append(char((quint64(v) >> (8 * i)) & 0xFF));
 }
 
 QByteArray fourBytes(const QString &hex)
@@ -86,6 +99,7 @@ void InnerModulePeer::presentTags(const QStringList &ringsHex)
     QMutexLocker l(&moduleMutex);
     for (const QString &ringHex : ringsHex) {
         Tag tag;
+        tag.stampMs = QDateTime::currentMSecsSinceEpoch();
         tag.ring = fourBytes(ringHex);
         tag.uid = fourBytes(QString());
         tag.extId = fourBytes(QString());
@@ -109,8 +123,10 @@ void InnerModulePeer::presentTagsAtOnce(const QList<Reading> &readings)
 void InnerModulePeer::appendAtOnce(const QList<Reading> &readings)
 {
     ++tagVer;
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
     for (const Reading &r : readings) {
         Tag tag;
+        tag.stampMs = nowMs;
         tag.ring = fourBytes(r.ring);
         tag.uid = fourBytes(r.uid);
         tag.randNum = r.randNum;
@@ -144,16 +160,65 @@ QList<InnerModulePeer::Tag> InnerModulePeer::tags() const
     return tagList;
 }
 
+void InnerModulePeer::setBehaviour(Behaviour behaviour)
+{
+    QMutexLocker l(&moduleMutex);
+    kept = behaviour;
+}
+
+InnerModulePeer::Behaviour InnerModulePeer::behaviour() const
+{
+    QMutexLocker l(&moduleMutex);
+    return kept;
+}
+
+void InnerModulePeer::setStampsReadings(bool on)
+{
+    QMutexLocker l(&moduleMutex);
+    stampsReadings = on;
+}
+
+void InnerModulePeer::setBootMs(int ms)
+{
+    QMutexLocker l(&moduleMutex);
+    bootMs = qMax(0, ms);
+}
+
 void InnerModulePeer::reboot(const QList<Reading> &readAtOnce)
 {
     QMutexLocker l(&moduleMutex);
+    restartLocked();
+    if (!readAtOnce.isEmpty())
+        appendAtOnce(readAtOnce);
+}
+
+bool InnerModulePeer::booting() const
+{
+    QMutexLocker l(&moduleMutex);
+    return bootingLocked();
+}
+
+int InnerModulePeer::restarts() const
+{
+    QMutexLocker l(&moduleMutex);
+    return restartCount;
+}
+
+void InnerModulePeer::restartLocked()
+{
     tagList.clear();
     tagView.clear();
     channelView.clear();
     channelVer = 1;
     tagVer = 1;
-    if (!readAtOnce.isEmpty())
-        appendAtOnce(readAtOnce);
+    onLine.reset();
+    bootEndsNs = steadyNs() + qint64(bootMs) * 1000000;
+    ++restartCount;
+}
+
+bool InnerModulePeer::bootingLocked() const
+{
+    return bootEndsNs != 0 && steadyNs() < bootEndsNs;
 }
 
 void InnerModulePeer::setCountsAllOnes(bool on)
@@ -217,14 +282,17 @@ InnerModulePeer::HostInfo InnerModulePeer::hostInfo(const RingWire::Frame &excha
 
 bool InnerModulePeer::answer(const RingWire::Frame &command, quint16 *status, QByteArray *data)
 {
+    {
+        // A booting module answers nothing.
+        QMutexLocker l(&moduleMutex);
+        if (bootingLocked())
+            return false;
+    }
     if (command.group == 0) {
         const bool answering = RingReaderPeer::answer(command, status, data);
         QMutexLocker l(&moduleMutex);
-        if (answering && command.command == kCmdReboot) {
-            tagList.clear();
-            channelVer = 1;
-            tagVer = 1;
-        }
+        if (answering && command.command == kCmdReboot)
+            restartLocked();
         bool keep = answering;
         if (takeFailure(command, status, &keep))
             return keep;
@@ -258,9 +326,7 @@ void InnerModulePeer::noteFirstAnswer(const Tag &sent)
 {
     for (Tag &t : tagList) {
         if (t.version == sent.version && t.ring == sent.ring && t.firstAnsweredNs == 0) {
-            t.firstAnsweredNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                    std::chrono::steady_clock::now().time_since_epoch())
-                                    .count();
+            t.firstAnsweredNs = steadyNs();
             onLine = t;
             return;
         }
@@ -275,9 +341,7 @@ void InnerModulePeer::answerSent()
     const Tag sent = *std::exchange(onLine, std::nullopt);
     for (Tag &t : tagList) {
         if (t.version == sent.version && t.ring == sent.ring && t.firstAnswerEndNs == 0) {
-            t.firstAnswerEndNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::steady_clock::now().time_since_epoch())
-                                     .count();
+            t.firstAnswerEndNs = steadyNs();
             return;
         }
     }
@@ -299,11 +363,12 @@ bool InnerModulePeer::answerRace(const RingWire::Frame &command, quint16 *status
         }
         channelView = channelList;
         tagView.clear();
-        // A clock that holds a version this module never gave (it rebooted)
-        // gets the whole list, as one that holds none.
-        const bool all = wholeList || host.tagVer == 0 || host.tagVer > tagVer;
+        // Letting go: what the clock says it holds is gone for good, also
+        // when it names a version this module never gave (it restarted).
+        if (kept == Behaviour::LetsGo && host.present && host.tagVer > 0)
+            tagList.removeIf([&host](const Tag &t) { return t.version <= host.tagVer; });
         for (const Tag &t : std::as_const(tagList)) {
-            if (all || t.version > host.tagVer)
+            if (wholeList || t.version > host.tagVer)
                 tagView.append(t);
         }
         putLe32(*data, 0);
@@ -347,7 +412,10 @@ bool InnerModulePeer::answerRace(const RingWire::Frame &command, quint16 *status
         putLe16(*data, t.randNum);
         data->append(QByteArray(4, '\0'));
         data->append(t.extId);
-        data->append(QByteArray(8, '\0'));
+        if (stampsReadings)
+            putLe64(*data, t.stampMs);
+        else
+            data->append(QByteArray(8, '\0'));
         return true;
     }
     default:

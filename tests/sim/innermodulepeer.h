@@ -14,10 +14,14 @@
 // and the simulated device. On top of the group-0 commands of every reader it
 // answers group 'J' (0x4A): exchange info, start and stop race, one channel,
 // one tag. It keeps a channel list and a tag list, each with a version that
-// starts at 1 and moves with every change. Readings answer only those newer
-// than the tag version the clock reports holding (one landing costs one
-// getTag), unless told to keep the whole list. Written from the wire format
-// alone. Setters may be called from any thread while the peer runs.
+// starts at 1 and moves with every change. The tag list answers only the
+// readings newer than the tag version the clock reports holding (one landing
+// costs one getTag), unless told to answer the whole list. What the module
+// does with the readings at or below that version is its behaviour: it keeps
+// them (a clock that sends a lower version sees them again) or lets them go.
+// A restart empties the list, numbers both lists from 1 again and leaves the
+// module silent for its boot time. Written from the wire format alone.
+// Setters may be called from any thread while the peer runs.
 class InnerModulePeer : public RingReaderPeer
 {
 public:
@@ -25,6 +29,9 @@ public:
     static constexpr quint16 kTypeClock = 0x4B31;
     static constexpr quint8 kGroupRace = 0x4A;
     enum RaceCommand : quint8 { ExchangeInfo = 0, StartRace = 1, StopRace = 2, GetChannel = 3, GetTag = 4 };
+    // What the module does with the readings at or below the tag version the
+    // clock sends: keeps every reading since it started, or drops those.
+    enum class Behaviour { Keeps, LetsGo };
 
     struct Channel
     {
@@ -43,6 +50,7 @@ public:
         quint16 randNum = 0;
         QByteArray extId;  // 4 bytes
         quint32 version = 0; // tag-list version that this reading brought
+        qint64 stampMs = 0;  // the module's own time of the reading, when it stamps them
         qint64 firstAnsweredNs = 0; // steady clock when a getTag first carried it; 0 never
         qint64 firstAnswerEndNs = 0; // steady clock when that answer's last byte left; 0 not yet
     };
@@ -85,12 +93,25 @@ public:
     // of its version for all of them.
     void presentTagsAtOnce(const QList<Reading> &readings);
     void setWholeList(bool whole);
+    void setBehaviour(Behaviour behaviour);
+    Behaviour behaviour() const;
+    // The module fills bytes 20-27 of a tag answer with its own time of the
+    // reading (ms since the epoch, little-endian); otherwise they are zeros.
+    void setStampsReadings(bool on);
+    // How long a restart leaves the module silent: no answer to any command
+    // meanwhile. 0, an instant restart, is for tests only.
+    void setBootMs(int ms);
     quint32 channelVersion() const;
     quint32 tagVersion() const;
     QList<Tag> tags() const;
-    // A restart of the module: the tag list is lost and both versions are 1;
-    // then the rings it reads at once, before it answers again.
+    // A restart of the module: the tag list is lost and both versions are 1,
+    // silent for the boot time; then the rings it reads at once, before it
+    // answers again.
     void reboot(const QList<Reading> &readAtOnce = {});
+    // Whether the module is still booting (silent).
+    bool booting() const;
+    // Restarts so far.
+    int restarts() const;
 
     // Faults of the race commands.
     void setCountsAllOnes(bool on); // channel and tag counts 0xFFFFFFFF
@@ -125,6 +146,9 @@ private:
     bool answerRace(const RingWire::Frame &command, quint16 *status, QByteArray *data);
     // One change of the tag list for all of them. Under moduleMutex.
     void appendAtOnce(const QList<Reading> &readings);
+    // Empties the lists and starts the boot time. Under moduleMutex.
+    void restartLocked();
+    bool bootingLocked() const;
     // Stamps the listed entry that a getTag answer carries, the first time.
     void noteFirstAnswer(const Tag &sent);
     // A matching once-failure: its status, or false for no answer at all.
@@ -139,6 +163,11 @@ private:
     quint32 channelVer = 1;
     quint32 tagVer = 1;
     bool wholeList = false;
+    Behaviour kept = Behaviour::Keeps;
+    bool stampsReadings = false;
+    int bootMs = 0;
+    qint64 bootEndsNs = 0; // steady clock; silent before it
+    int restartCount = 0;
     bool countsAllOnes = false;
     QList<OnceFailure> failures;
     // The lists as answered by the last exchange, so that the indices the

@@ -6,7 +6,13 @@
 //
 // Orders: tag <ring> [uid|-] [random|tamper] [extId] | channels <n> |
 // channel <index> error|ok | type <hex> | whole on|off | silent on|off |
-// reboot | stats | quit
+// keeps | lets-go | reboot | stats | quit
+//
+// The module lets go of the readings at or below the tag version the clock
+// sends (--keeps, or the order "keeps": it keeps every reading since it
+// started and lists those past that version). "reboot" restarts it as a
+// power glitch would: its list empty, its versions from 1, silent for its
+// boot time (--boot-ms, 1500 by default).
 //
 // A ring carries the random number the club router wrote into it at
 // basketing (the rings' memory under the root); a tag order without one
@@ -35,6 +41,9 @@
 namespace {
 constexpr int kSocketWaitMs = 3000;
 constexpr int kRecordPeriodMs = 200;
+// A module restarting after a glitch of its supply answers nothing for about
+// this long.
+constexpr int kDefaultBootMs = 1500;
 const char kSocketName[] = "/run/modulepeer.sock";
 
 void record(const QString &line)
@@ -88,13 +97,16 @@ QString stats(const InnerModulePeer &peer)
     const QList<RingWire::Frame> exchanges = peer.commands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
     const quint32 clockTagVersion = exchanges.isEmpty() ? 0 : InnerModulePeer::hostInfo(exchanges.last()).tagVer;
     return QStringLiteral("exchange=%1 startRace=%2 getChannel=%3 getTag=%4 tagVersion=%5 channelVersion=%6 "
-                          "clockTagVersion=%7")
+                          "clockTagVersion=%7 behaviour=%8 restarts=%9")
         .arg(QString::number(exchanges.size()), count(InnerModulePeer::kGroupRace, InnerModulePeer::StartRace),
              count(InnerModulePeer::kGroupRace, InnerModulePeer::GetChannel),
              count(InnerModulePeer::kGroupRace, InnerModulePeer::GetTag))
         .arg(peer.tagVersion())
         .arg(peer.channelVersion())
-        .arg(clockTagVersion);
+        .arg(clockTagVersion)
+        .arg(peer.behaviour() == InnerModulePeer::Behaviour::Keeps ? QStringLiteral("keeps")
+                                                                   : QStringLiteral("lets-go"))
+        .arg(peer.restarts());
 }
 
 // A ring at a landing antenna: the random number is the one the ring
@@ -159,6 +171,11 @@ QString obey(InnerModulePeer &peer, const RingMemory &rings, const QString &line
         peer.setFault(fault);
         return QStringLiteral("ok");
     }
+    if (order == QLatin1String("keeps") || order == QLatin1String("lets-go")) {
+        peer.setBehaviour(order == QLatin1String("keeps") ? InnerModulePeer::Behaviour::Keeps
+                                                          : InnerModulePeer::Behaviour::LetsGo);
+        return QStringLiteral("ok");
+    }
     if (order == QLatin1String("reboot")) {
         peer.reboot();
         return QStringLiteral("ok");
@@ -189,9 +206,11 @@ int send(const QString &root, const QString &line)
     return answer.startsWith("ok") ? 0 : 1;
 }
 
-int serve(const QString &root)
+int serve(const QString &root, InnerModulePeer::Behaviour behaviour, int bootMs)
 {
     InnerModulePeer peer;
+    peer.setBehaviour(behaviour);
+    peer.setBootMs(bootMs);
     if (!peer.isOpen() || !peer.linkUnder(root, QStringLiteral("/dev/ttyS3"))) {
         std::fprintf(stderr, "module peer: no pseudo-terminal\n");
         return 2;
@@ -247,8 +266,16 @@ int main(int argc, char *argv[])
                                         QStringLiteral("folder"));
     const QCommandLineOption sendOption(QStringLiteral("send"), QStringLiteral("Send one order and exit."),
                                         QStringLiteral("order"));
+    const QCommandLineOption keepsOption(QStringLiteral("keeps"),
+                                         QStringLiteral("The module keeps every reading since it started "
+                                                        "(default: it lets go of those the clock has)."));
+    const QCommandLineOption bootOption(QStringLiteral("boot-ms"),
+                                        QStringLiteral("Silence after a restart, in ms (default 1500)."),
+                                        QStringLiteral("ms"), QString::number(kDefaultBootMs));
     parser.addOption(rootOption);
     parser.addOption(sendOption);
+    parser.addOption(keepsOption);
+    parser.addOption(bootOption);
     parser.process(app);
     const QString root = parser.value(rootOption);
     if (root.isEmpty()) {
@@ -257,5 +284,13 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(sendOption))
         return send(root, parser.value(sendOption));
-    return serve(root);
+    bool bootOk = false;
+    const int bootMs = parser.value(bootOption).toInt(&bootOk);
+    if (!bootOk || bootMs < 0) {
+        std::fprintf(stderr, "module peer: --boot-ms takes milliseconds\n");
+        return 2;
+    }
+    return serve(root, parser.isSet(keepsOption) ? InnerModulePeer::Behaviour::Keeps
+                                                 : InnerModulePeer::Behaviour::LetsGo,
+                 bootMs);
 }
