@@ -43,11 +43,17 @@ _CMDPACKET indexedCommand(unsigned char cmd, unsigned char address, unsigned int
     return packet;
 }
 
-void exchange(DeviceHandler *handler, const _CMDPACKET &cmd, _RESPONSEPACKET *rsp, int minDataBytes)
+// One command and its answer, unchecked: the answer's byte count.
+int request(DeviceHandler *handler, const _CMDPACKET &cmd, _RESPONSEPACKET *rsp)
 {
     handler->setTimeout(kAnswerWaitMs);
     handler->sendCmd(&cmd);
-    DeviceHandler::checkResponse(*rsp, handler->receiveRsp(rsp), minDataBytes);
+    return handler->receiveRsp(rsp);
+}
+
+void exchange(DeviceHandler *handler, const _CMDPACKET &cmd, _RESPONSEPACKET *rsp, int minDataBytes)
+{
+    DeviceHandler::checkResponse(*rsp, request(handler, cmd, rsp), minDataBytes);
 }
 
 QString hex4(const unsigned char *bytes)
@@ -198,12 +204,11 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
     QList<Fetched> records;
     if (info.recordCount != 0) {
         result |= kRecordsHeld;
-        QList<Fetched> partial;
         try {
-            records = fetchNew(info, endIndex, &next, &partial);
+            fetchNew(info, endIndex, &next, &records);
         } catch (...) {
             channels = readers;
-            tags = tagsOf(fetched) + tagsOf(partial);
+            tags = tagsOf(fetched) + tagsOf(records);
             throw;
         }
     }
@@ -222,32 +227,24 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
     return result;
 }
 
-QList<RFConnector::Fetched> RFConnector::fetchNew(const _RFConnectorInfo &info, quint64 endIndex, Indexes *next,
-                                                 QList<Fetched> *partial)
+void RFConnector::fetchNew(const _RFConnectorInfo &info, quint64 endIndex, Indexes *next, QList<Fetched> *records)
 {
     if (next->floor == 0)
         next->floor = info.firstIndex;
     if (!firstSyncDone)
         next->backlogEnd = quint32(endIndex);
-    QList<Fetched> records;
     for (quint64 index = std::max<quint64>(info.firstIndex, quint64(next->last) + 1); index <= endIndex; ++index) {
         Fetched record;
-        try {
-            // The reader holds every record its status counted: a refusal
-            // fails the synchronisation, as any other exchange's does.
-            if (const int refusal = readRecord(quint32(index), &record))
-                throw VexException(refusal, QStringLiteral("Response error!"), QString());
-        } catch (...) {
-            *partial = records;
-            throw;
-        }
+        // The reader holds every record its status counted: a refusal
+        // fails the synchronisation, as any other exchange's does.
+        if (const int refusal = readRecord(quint32(index), &record))
+            throw VexException(refusal, QStringLiteral("Response error!"), QString());
         // The reader's backlog at the connection (or at a new numbering)
         // is stored readings; what came later is live.
         record.tag.stored = index <= next->backlogEnd ? 1 : 0;
-        records.append(record);
+        records->append(record);
     }
     next->last = quint32(endIndex);
-    return records;
 }
 
 bool RFConnector::statusShowsRenumbering(const _RFConnectorInfo &info, quint64 endIndex) const
@@ -259,11 +256,8 @@ bool RFConnector::statusShowsRenumbering(const _RFConnectorInfo &info, quint64 e
 
 int RFConnector::readRecord(quint32 index, Fetched *record)
 {
-    handler->setTimeout(kAnswerWaitMs);
-    const _CMDPACKET cmd = indexedCommand(kCmdRecord, address, index);
-    handler->sendCmd(&cmd);
     _RESPONSEPACKET rsp{};
-    const int payloadBytes = handler->receiveRsp(&rsp);
+    const int payloadBytes = request(handler, indexedCommand(kCmdRecord, address, index), &rsp);
     if (payloadBytes >= kResponseHeaderBytes && rsp.status != 0)
         return rsp.status;
     DeviceHandler::checkResponse(rsp, payloadBytes, kRecordBytes);
