@@ -1,17 +1,13 @@
 #include "device/modulelife.h"
 
-#include "core/utc.h"
-#include "device/hardware_control.h"
 #include "device/rfidservice.h"
 #include "race/pigeonbo.h"
-#include "storage/storage.h"
 
 #include "innermodulepeer.h"
+#include "moduleloft.h"
 #include "runningengine.h"
-#include "storagefixture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -29,7 +25,7 @@ const char kId[] = "5A0C1B17";
 
 QString ringOf(int n)
 {
-    return QStringLiteral("B2%1").arg(n, 6, 16, QLatin1Char('0')).toUpper();
+    return ModuleLoft::ringOf(n);
 }
 
 QByteArray stampOf(qint64 serial)
@@ -170,42 +166,18 @@ namespace {
 
 constexpr int kWaitMs = 15000;
 constexpr int kStopMs = 5000;
-constexpr int kGpioRf = 40;
 const RFIDService::Timing kFast{20, 200};
-const char kShortBusy[] = "QSQLITE_BUSY_TIMEOUT=100";
 
 // A loft and the module peer that outlive the clock: the engine and the
 // polling thread are started, and stopped as a kill would leave things (no
 // version sent, the held-arrivals file as it is), as often as a test likes.
-struct ClockRig
+struct ClockRig : ModuleLoft
 {
     explicit ClockRig(int pigeons)
+        : ModuleLoft(pigeons)
     {
-        Storage::setConnectOptions(QLatin1String(kShortBusy));
-        UTC::_timeBase = 0;
-        UTC::_clubTimeDiff = 0;
-        HardwareControl::init(0);
-        db.root().setGpio(kGpioRf, 0);
-        db.exec(QStringLiteral("BEGIN"));
-        for (int p = 0; p < pigeons; ++p) {
-            db.exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('L-%1','%2')").arg(p).arg(ringOf(p)));
-            basket(p);
-        }
-        db.exec(QStringLiteral("COMMIT"));
-        peer.linkUnder(db.root().root(), QStringLiteral("/dev/ttyS3"));
-        peer.start();
     }
-    ~ClockRig()
-    {
-        kill();
-        Storage::setConnectOptions(QString());
-    }
-    bool basket(int p) const
-    {
-        return db.exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) values('L-%1','%2','train',0)")
-                           .arg(p)
-                           .arg(ringOf(p)));
-    }
+    ~ClockRig() { kill(); }
     bool start()
     {
         engine = std::make_unique<RunningEngine>([](PigeonBo &bo) { bo.setArrivalRetry({50}); });
@@ -226,36 +198,7 @@ struct ClockRig
         rfid.reset();
         engine.reset();
     }
-    QList<RingWire::Frame> race(quint8 command) const { return peer.commands(InnerModulePeer::kGroupRace, command); }
-    quint32 versionHeld() const
-    {
-        const QList<RingWire::Frame> exchanges = race(InnerModulePeer::ExchangeInfo);
-        return exchanges.isEmpty() ? 0 : InnerModulePeer::hostInfo(exchanges.last()).tagVer;
-    }
-    bool morePolls(int more) const
-    {
-        const int target = int(race(InnerModulePeer::ExchangeInfo).size()) + more;
-        return peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, target, kWaitMs);
-    }
-    bool waitForVersionTaken() const
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (versionHeld() != peer.tagVersion()) {
-            if (timer.elapsed() > kWaitMs || !morePolls(1))
-                return false;
-        }
-        return true;
-    }
-    int stored() const { return db.value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt(); }
-    int logged() const { return db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(); }
-    qint64 storedTime(const QString &ring) const
-    {
-        return db.value(QStringLiteral("select BackTimeEring from Record where EringNum='%1'").arg(ring)).toLongLong();
-    }
 
-    StorageFixture db;
-    InnerModulePeer peer;
     LifeRelay relay;
     std::unique_ptr<RunningEngine> engine;
     std::unique_ptr<RFIDService> rfid;
