@@ -1,6 +1,7 @@
 #include "device/modulelife.h"
 
 #include "device/rfidservice.h"
+#include "race/arrivalbounds.h"
 #include "race/pigeonbo.h"
 
 #include "innermodulepeer.h"
@@ -178,9 +179,13 @@ struct ClockRig : ModuleLoft
     {
     }
     ~ClockRig() { kill(); }
-    bool start()
+    // rememberMs: how long the engine remembers a reading it finished.
+    bool start(qint64 rememberMs = ArrivalBounds::kDoneRememberedMs)
     {
-        engine = std::make_unique<RunningEngine>([](PigeonBo &bo) { bo.setArrivalRetry({50}); });
+        engine = std::make_unique<RunningEngine>([rememberMs](PigeonBo &bo) {
+            bo.setArrivalRetry({50});
+            bo.setDoneRememberedMs(rememberMs);
+        });
         if (!engine->startEngine())
             return false;
         QObject::connect(engine->engine(), &PigeonBo::tagScaned, &relay, &LifeRelay::tag);
@@ -239,6 +244,8 @@ private slots:
     void model_nothingLostNothingTwice();
     void clockRestart_nothingJudgedAgain_data();
     void clockRestart_nothingJudgedAgain();
+    void noVersionTaken_keptReadingJudgedOnce_data();
+    void noVersionTaken_keptReadingJudgedOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -677,6 +684,42 @@ void TestModuleLife::clockRestart_nothingJudgedAgain()
     QCOMPARE(rig.storedTime(ringOf(5)), after.value(ringOf(5)));
     if (moduleRestarted)
         QCOMPARE(rig.storedTime(ringOf(4)), after.value(ringOf(4)));
+}
+
+void TestModuleLife::noVersionTaken_keptReadingJudgedOnce_data()
+{
+    QTest::addColumn<bool>("letsGo");
+    QTest::newRow("keeps") << false;
+    QTest::newRow("lets go") << true;
+}
+
+// While no version can be taken (a folder in the record's place), a reading
+// the engine keeps is not handed in again: handed at every poll, it would be
+// judged afresh once the engine no longer remembers it, and ring 0, read
+// while no pigeon wore it, would give its pigeon, basketed since, an arrival
+// at the time of that reading.
+void TestModuleLife::noVersionTaken_keptReadingJudgedOnce()
+{
+    QFETCH(bool, letsGo);
+    ClockRig rig(2);
+    QVERIFY(rig.db.exec(QStringLiteral("delete from Record where EringNum='%1'").arg(ringOf(0))));
+    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
+    QVERIFY(QDir().mkdir(QLatin1String(ModuleLife::kFileName)));
+    QSignalSpy shown(&rig.relay, &LifeRelay::tag);
+    constexpr qint64 kRememberMs = 200;
+    QVERIFY(rig.start(kRememberMs));
+
+    rig.peer.presentTag(ringOf(0));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, kWaitMs);
+    rig.peer.presentTag(ringOf(1)); // ends ring 0's run on the board
+    QVERIFY(rig.engine->waitForArrivals(1, kWaitMs));
+    QVERIFY(rig.basket(0));
+    // Ten polls at the module's period: five times what the engine remembers.
+    QVERIFY(rig.morePolls(10));
+    QCOMPARE(rig.versionHeld(), 0u);
+    QCOMPARE(rig.stored(), 1);
+    QCOMPARE(rig.storedTime(ringOf(0)), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, kWaitMs);
 }
 
 QTEST_GUILESS_MAIN(TestModuleLife)
