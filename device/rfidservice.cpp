@@ -373,11 +373,14 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
             // Until this run takes a version, the module may list again what
             // an earlier run handed in without taking its version: the
             // engine has it from the held-arrivals file, with its first
-            // time, which it keeps (waiting, or stored since).
+            // time, which it keeps (waiting, or stored since). A time this
+            // run fetched already is its own reading, or an earlier one
+            // found listed already: a later reading of the ring is new.
             if (!versionTaken) {
                 const qint64 first = bo->firstTimeOfKnown(tag);
-                if (first >= 0)
+                if (first >= 0 && !timesFetched.contains(first))
                     tag.time = first;
+                timesFetched.insert(tag.time);
             }
             fetched.append(tag);
         }
@@ -405,6 +408,7 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
         hostInfo.tagVer = answer.tagVer;
         forgetFetched();
         versionTaken = true;
+        timesFetched = QSet<qint64>();
     } else {
         keptFetched = int(fetched.size());
     }

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QThread>
 
@@ -115,6 +116,11 @@ private:
     // This run has taken a tag version: what the module lists since is no
     // reading an earlier run handed in.
     bool versionTaken = false;
+    // Until then, the time of each reading this run fetched: its own stamp,
+    // or the first time of the earlier run's reading it was found to be. A
+    // reading the engine knows with one of these times is no earlier run's
+    // reading still to be listed again, and lends no later reading its time.
+    QSet<qint64> timesFetched;
     // The module of this connection and the newest tag version it answered:
     // a module that restarts numbers its versions from 1 again.
     struct SeenModule {

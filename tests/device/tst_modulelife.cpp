@@ -246,6 +246,8 @@ private slots:
     void clockRestart_nothingJudgedAgain();
     void noVersionTaken_keptReadingJudgedOnce_data();
     void noVersionTaken_keptReadingJudgedOnce();
+    void noVersionTaken_laterReadingOfTheRingJudged_data();
+    void noVersionTaken_laterReadingOfTheRingJudged();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -720,6 +722,40 @@ void TestModuleLife::noVersionTaken_keptReadingJudgedOnce()
     QCOMPARE(rig.stored(), 1);
     QCOMPARE(rig.storedTime(ringOf(0)), 0);
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, kWaitMs);
+}
+
+void TestModuleLife::noVersionTaken_laterReadingOfTheRingJudged_data()
+{
+    QTest::addColumn<bool>("letsGo");
+    QTest::newRow("keeps") << false;
+    QTest::newRow("lets go") << true;
+}
+
+// Until a run takes a version, a reading is given the first time of one the
+// engine knows only when an earlier run handed that one in. Here no version
+// can be taken (a folder in the record's place): ring 0, read while no
+// pigeon wears it (no arrival), is read again once its pigeon is basketed,
+// and that later reading is judged with its own time, an arrival.
+void TestModuleLife::noVersionTaken_laterReadingOfTheRingJudged()
+{
+    QFETCH(bool, letsGo);
+    ClockRig rig(2);
+    QVERIFY(rig.db.exec(QStringLiteral("delete from Record where EringNum='%1'").arg(ringOf(0))));
+    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
+    QVERIFY(QDir().mkdir(QLatin1String(ModuleLife::kFileName)));
+    QSignalSpy shown(&rig.relay, &LifeRelay::tag);
+    QVERIFY(rig.start());
+
+    rig.peer.presentTag(ringOf(0));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, kWaitMs);
+    rig.peer.presentTag(ringOf(1)); // ends ring 0's run on the board
+    QVERIFY(rig.engine->waitForArrivals(1, kWaitMs));
+    QVERIFY(rig.basket(0));
+    rig.peer.presentTag(ringOf(0));
+    QVERIFY(rig.engine->waitForArrivals(2, kWaitMs));
+    QCOMPARE(rig.versionHeld(), 0u);
+    QCOMPARE(rig.stored(), 2);
+    QVERIFY(rig.storedTime(ringOf(0)) > firstShown(shown).value(ringOf(0)));
 }
 
 QTEST_GUILESS_MAIN(TestModuleLife)
