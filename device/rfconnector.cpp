@@ -172,26 +172,7 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
     const quint64 endIndex = info.recordCount == 0
         ? 0
         : std::min<quint64>(quint64(info.firstIndex) + info.recordCount - 1, std::numeric_limits<quint32>::max());
-    if (info.recordCount == 0) {
-        // Records fetched and not removed are gone from the reader: it let
-        // go of them itself. Holding its later records back for them keeps
-        // nothing, and whatever it holds next is fetched from its first.
-        if (lastIndex > removedUpTo) {
-            ServiceFactory::debug(QStringLiteral("RFConnector: the reader let go of records not removed"));
-            startAfresh();
-        }
-    } else if (statusShowsRenumbering(info, endIndex)
-               || (!fetched.isEmpty() && endIndex > lastIndex && info.firstIndex <= lastIndex
-                   && readerReplaced(fetched.last()))) {
-        // A reader that numbered afresh before anything was removed, and
-        // holds by now as many records as were fetched or more, shows
-        // nothing in its status: the record at the last index fetched
-        // tells. Read again only where records wait from an earlier
-        // synchronisation and new ones are to be fetched; with nothing new
-        // the removal reads the oldest one again.
-        ServiceFactory::debug(QStringLiteral("RFConnector: the reader numbered its records afresh"));
-        startAfresh();
-    }
+    followNumbering(info, endIndex);
     // Taken once per connection and again whenever the club time moved, so
     // that a record's time is the club time of its reading. Records fetched
     // before keep the time they were handed on with.
@@ -245,6 +226,30 @@ void RFConnector::fetchNew(const _RFConnectorInfo &info, quint64 endIndex, Index
         records->append(record);
     }
     next->last = quint32(endIndex);
+}
+
+void RFConnector::followNumbering(const _RFConnectorInfo &info, quint64 endIndex)
+{
+    if (info.recordCount == 0) {
+        // Records fetched and not removed are gone from the reader: it let
+        // go of them itself. Holding its later records back for them keeps
+        // nothing, and whatever it holds next is fetched from its first.
+        if (lastIndex > removedUpTo) {
+            ServiceFactory::debug(QStringLiteral("RFConnector: the reader let go of records not removed"));
+            startAfresh();
+        }
+    } else if (statusShowsRenumbering(info, endIndex)
+               || (!fetched.isEmpty() && endIndex > lastIndex && info.firstIndex <= lastIndex
+                   && readerReplaced(fetched.last()))) {
+        // A reader that numbered afresh before anything was removed, and
+        // holds by now as many records as were fetched or more, shows
+        // nothing in its status: the record at the last index fetched
+        // tells. Read again only where records wait from an earlier
+        // synchronisation and new ones are to be fetched; with nothing new
+        // the removal reads the oldest one again.
+        ServiceFactory::debug(QStringLiteral("RFConnector: the reader numbered its records afresh"));
+        startAfresh();
+    }
 }
 
 bool RFConnector::statusShowsRenumbering(const _RFConnectorInfo &info, quint64 endIndex) const

@@ -95,6 +95,10 @@ private:
     // records are backlog. At a connection, a renumbering, and a reader
     // that let go of records the clock had not removed.
     void startAfresh();
+    // Starts afresh where the status shows the reader let go of records
+    // not removed, or numbered its records afresh (which the record at the
+    // last index fetched may have to tell).
+    void followNumbering(const _RFConnectorInfo &info, quint64 endIndex);
     // Whether the status shows the reader numbered afresh: a first index
     // below the floor, or a last index below the last one fetched. Asks
     // the reader nothing.
