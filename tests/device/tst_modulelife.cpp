@@ -409,8 +409,8 @@ void TestModuleLife::check_data()
         // Letting go of all it was told: what it lists is new, as in a new life.
         QTest::addRow("%s, 3 home, 2 more", b) << letsGo << 3 << true << false << false << 2 << !letsGo << (letsGo ? 0 : 3);
         QTest::addRow("%s, 3 home, version not sent", b) << letsGo << 3 << false << false << false << 2 << true << (letsGo ? 1 : 3);
-        // The case: the clock at version 4, the module restarts and
-        // reads 3 rings: its version is back at 4.
+        // The clock at version 4, the module restarts and reads 3 rings:
+        // its version is back at 4.
         QTest::addRow("%s, restart, 3 rings to the same version", b) << letsGo << 3 << true << true << false << 3 << false << 0;
         QTest::addRow("%s, restart, 20 rings past it", b) << letsGo << 3 << true << true << false << 20 << false << 0;
         QTest::addRow("%s, restart, version not sent", b) << letsGo << 3 << false << true << false << 5 << false << 0;
