@@ -236,7 +236,7 @@ QByteArray ModuleLife::encode(const Record &record)
 
 ModuleLife::Record ModuleLife::decode(const QByteArray &slot)
 {
-    // A slot is padded with line feeds after its check line.
+    // A slot is padded with zero bytes after its check line.
     const QByteArray text = slot.left(slot.indexOf('\0') < 0 ? slot.size() : slot.indexOf('\0'));
     Record record;
     const qsizetype checkAt = text.lastIndexOf(QByteArray("\n") + kCheckKey + ' ');

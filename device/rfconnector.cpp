@@ -43,11 +43,17 @@ _CMDPACKET indexedCommand(unsigned char cmd, unsigned char address, unsigned int
     return packet;
 }
 
-void exchange(DeviceHandler *handler, const _CMDPACKET &cmd, _RESPONSEPACKET *rsp, int minDataBytes)
+// One command and its answer, unchecked: the answer's byte count.
+int request(DeviceHandler *handler, const _CMDPACKET &cmd, _RESPONSEPACKET *rsp)
 {
     handler->setTimeout(kAnswerWaitMs);
     handler->sendCmd(&cmd);
-    DeviceHandler::checkResponse(*rsp, handler->receiveRsp(rsp), minDataBytes);
+    return handler->receiveRsp(rsp);
+}
+
+void exchange(DeviceHandler *handler, const _CMDPACKET &cmd, _RESPONSEPACKET *rsp, int minDataBytes)
+{
+    DeviceHandler::checkResponse(*rsp, request(handler, cmd, rsp), minDataBytes);
 }
 
 QString hex4(const unsigned char *bytes)
@@ -166,6 +172,64 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
     const quint64 endIndex = info.recordCount == 0
         ? 0
         : std::min<quint64>(quint64(info.firstIndex) + info.recordCount - 1, std::numeric_limits<quint32>::max());
+    followNumbering(info, endIndex);
+    // Taken once per connection and again whenever the club time moved, so
+    // that a record's time is the club time of its reading. Records fetched
+    // before keep the time they were handed on with.
+    if (clockOffset == 0 || clubBase != offsetClubBase) {
+        clockOffset = statusOffset;
+        offsetClubBase = clubBase;
+    }
+
+    Indexes next{lastIndex, removedUpTo, floorIndex, backlogEnd};
+    QList<Fetched> records;
+    if (info.recordCount != 0) {
+        result |= kRecordsHeld;
+        try {
+            fetchNew(info, endIndex, &next, &records);
+        } catch (...) {
+            channels = readers;
+            tags = tagsOf(fetched) + tagsOf(records);
+            throw;
+        }
+    }
+
+    if (readersMoved)
+        readersVer = info.readersVer;
+    lastIndex = next.last;
+    removedUpTo = next.removedUpTo;
+    floorIndex = next.floor;
+    backlogEnd = next.backlogEnd;
+    statusFirst = info.firstIndex;
+    firstSyncDone = true;
+    fetched += records;
+    channels = readers;
+    tags = tagsOf(fetched);
+    return result;
+}
+
+void RFConnector::fetchNew(const _RFConnectorInfo &info, quint64 endIndex, Indexes *next, QList<Fetched> *records)
+{
+    if (next->floor == 0)
+        next->floor = info.firstIndex;
+    if (!firstSyncDone)
+        next->backlogEnd = quint32(endIndex);
+    for (quint64 index = std::max<quint64>(info.firstIndex, quint64(next->last) + 1); index <= endIndex; ++index) {
+        Fetched record;
+        // The reader holds every record its status counted: a refusal
+        // fails the synchronisation, as any other exchange's does.
+        if (const int refusal = readRecord(quint32(index), &record))
+            throw VexException(refusal, QStringLiteral("Response error!"), QString());
+        // The reader's backlog at the connection (or at a new numbering)
+        // is stored readings; what came later is live.
+        record.tag.stored = index <= next->backlogEnd ? 1 : 0;
+        records->append(record);
+    }
+    next->last = quint32(endIndex);
+}
+
+void RFConnector::followNumbering(const _RFConnectorInfo &info, quint64 endIndex)
+{
     if (info.recordCount == 0) {
         // Records fetched and not removed are gone from the reader: it let
         // go of them itself. Holding its later records back for them keeps
@@ -186,68 +250,6 @@ int RFConnector::syncStatus(QList<LFCHANNEL_INFO> &channels, QList<LFTAG_INFO> &
         ServiceFactory::debug(QStringLiteral("RFConnector: the reader numbered its records afresh"));
         startAfresh();
     }
-    // Taken once per connection and again whenever the club time moved, so
-    // that a record's time is the club time of its reading. Records fetched
-    // before keep the time they were handed on with.
-    if (clockOffset == 0 || clubBase != offsetClubBase) {
-        clockOffset = statusOffset;
-        offsetClubBase = clubBase;
-    }
-
-    Indexes next{lastIndex, removedUpTo, floorIndex, backlogEnd};
-    QList<Fetched> records;
-    if (info.recordCount != 0) {
-        result |= kRecordsHeld;
-        QList<Fetched> partial;
-        try {
-            records = fetchNew(info, endIndex, &next, &partial);
-        } catch (...) {
-            channels = readers;
-            tags = tagsOf(fetched) + tagsOf(partial);
-            throw;
-        }
-    }
-
-    if (readersMoved)
-        readersVer = info.readersVer;
-    lastIndex = next.last;
-    removedUpTo = next.removedUpTo;
-    floorIndex = next.floor;
-    backlogEnd = next.backlogEnd;
-    statusFirst = info.firstIndex;
-    firstSyncDone = true;
-    fetched += records;
-    channels = readers;
-    tags = tagsOf(fetched);
-    return result;
-}
-
-QList<RFConnector::Fetched> RFConnector::fetchNew(const _RFConnectorInfo &info, quint64 endIndex, Indexes *next,
-                                                 QList<Fetched> *partial)
-{
-    if (next->floor == 0)
-        next->floor = info.firstIndex;
-    if (!firstSyncDone)
-        next->backlogEnd = quint32(endIndex);
-    QList<Fetched> records;
-    for (quint64 index = std::max<quint64>(info.firstIndex, quint64(next->last) + 1); index <= endIndex; ++index) {
-        Fetched record;
-        try {
-            // The reader holds every record its status counted: a refusal
-            // fails the synchronisation, as any other exchange's does.
-            if (const int refusal = readRecord(quint32(index), &record))
-                throw VexException(refusal, QStringLiteral("Response error!"), QString());
-        } catch (...) {
-            *partial = records;
-            throw;
-        }
-        // The reader's backlog at the connection (or at a new numbering)
-        // is stored readings; what came later is live.
-        record.tag.stored = index <= next->backlogEnd ? 1 : 0;
-        records.append(record);
-    }
-    next->last = quint32(endIndex);
-    return records;
 }
 
 bool RFConnector::statusShowsRenumbering(const _RFConnectorInfo &info, quint64 endIndex) const
@@ -259,11 +261,8 @@ bool RFConnector::statusShowsRenumbering(const _RFConnectorInfo &info, quint64 e
 
 int RFConnector::readRecord(quint32 index, Fetched *record)
 {
-    handler->setTimeout(kAnswerWaitMs);
-    const _CMDPACKET cmd = indexedCommand(kCmdRecord, address, index);
-    handler->sendCmd(&cmd);
     _RESPONSEPACKET rsp{};
-    const int payloadBytes = handler->receiveRsp(&rsp);
+    const int payloadBytes = request(handler, indexedCommand(kCmdRecord, address, index), &rsp);
     if (payloadBytes >= kResponseHeaderBytes && rsp.status != 0)
         return rsp.status;
     DeviceHandler::checkResponse(rsp, payloadBytes, kRecordBytes);

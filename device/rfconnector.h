@@ -95,6 +95,10 @@ private:
     // records are backlog. At a connection, a renumbering, and a reader
     // that let go of records the clock had not removed.
     void startAfresh();
+    // Starts afresh where the status shows the reader let go of records
+    // not removed, or numbered its records afresh (which the record at the
+    // last index fetched may have to tell).
+    void followNumbering(const _RFConnectorInfo &info, quint64 endIndex);
     // Whether the status shows the reader numbered afresh: a first index
     // below the floor, or a last index below the last one fetched. Asks
     // the reader nothing.
@@ -103,9 +107,9 @@ private:
     // gives another record or refuses it: it numbered afresh since that was
     // fetched. A link failure throws.
     bool readerReplaced(const Fetched &record);
-    // The records past those fetched; on a failure, what was fetched before
-    // it is in *partial and the failure is thrown on.
-    QList<Fetched> fetchNew(const _RFConnectorInfo &info, quint64 endIndex, Indexes *next, QList<Fetched> *partial);
+    // Appends the records past those fetched to *records as each comes: on
+    // a failure those before it are there, and the failure is thrown on.
+    void fetchNew(const _RFConnectorInfo &info, quint64 endIndex, Indexes *next, QList<Fetched> *records);
     // One record, its time in club time; 0, or the status by which the
     // reader refused it (it holds none there). A link failure throws.
     int readRecord(quint32 index, Fetched *record);

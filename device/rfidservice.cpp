@@ -221,7 +221,7 @@ void RFIDService::checkModuleLife(LFInnerModule &module)
         ModuleLife::Pending{seen.id, hostInfo.tagVer, fetched});
     seen = SeenModule{id, answer.tagVer};
     if (!verdict.keepsPending)
-        fetched.clear();
+        forgetFetched();
     hostInfo.tagVer = verdict.held;
     ServiceFactory::debug(
         verdict.sameLife
@@ -270,7 +270,7 @@ bool RFIDService::moduleRestarted(const LFInnerModule &module, const RFMODULE_IN
         return false;
     ServiceFactory::debug(QStringLiteral("RFIDService: the module started afresh (version ")
                           + QString::number(answer.tagVer) + QStringLiteral("), its whole list is read"));
-    fetched.clear();
+    forgetFetched();
     hostInfo.tagVer = 0;
     // The answer listed what came after the version of the earlier life:
     // fetched now, those readings would be fetched again with the whole
@@ -373,16 +373,19 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
             // Until this run takes a version, the module may list again what
             // an earlier run handed in without taking its version: the
             // engine has it from the held-arrivals file, with its first
-            // time, which it keeps (waiting, or stored since).
+            // time, which it keeps (waiting, or stored since). A time this
+            // run fetched already is its own reading, or an earlier one
+            // found listed already: a later reading of the ring is new.
             if (!versionTaken) {
                 const qint64 first = bo->firstTimeOfKnown(tag);
-                if (first >= 0)
+                if (first >= 0 && !timesFetched.contains(first))
                     tag.time = first;
+                timesFetched.insert(tag.time);
             }
             fetched.append(tag);
         }
     } catch (...) {
-        (void)bo->notifyTagsScaned(fetched);
+        (void)bo->notifyTagsScaned(fetched.mid(keptFetched));
         throw;
     }
     // The version tells the module that the clock has the list, and the
@@ -390,19 +393,31 @@ void RFIDService::readTags(LFInnerModule &module, const RFMODULE_INFO &answer)
     // held-arrivals file or stored, or a power cut would lose readings the
     // module has dropped. Until then the module keeps them, and each poll
     // hands the list in again with what it brought new.
-    const bool kept = bo->notifyTagsScaned(fetched);
+    const bool kept = bo->notifyTagsScaned(fetched.mid(keptFetched));
     if (kept != tagsKept) {
         tagsKept = kept;
         ServiceFactory::debug(kept ? QStringLiteral("RFIDService: readings kept, tag version taken")
                                    : QStringLiteral("RFIDService: readings not kept yet, the module keeps its list"));
     }
     // The life's record is on disk before the module is sent the version:
-    // a restart of the clock then knows what it judged.
-    if (kept && !exitRequested && life.take(module.getModuleId(), hostInfo.tagVer, answer.tagVer, fetched)) {
+    // a restart of the clock then knows what it judged. Kept readings whose
+    // version is not taken are not handed in again (keptFetched).
+    if (!kept)
+        return;
+    if (!exitRequested && life.take(module.getModuleId(), hostInfo.tagVer, answer.tagVer, fetched)) {
         hostInfo.tagVer = answer.tagVer;
-        fetched.clear();
+        forgetFetched();
         versionTaken = true;
+        timesFetched = QSet<qint64>();
+    } else {
+        keptFetched = int(fetched.size());
     }
+}
+
+void RFIDService::forgetFetched()
+{
+    fetched.clear();
+    keptFetched = 0;
 }
 
 void RFIDService::flushWatchdog()

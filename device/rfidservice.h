@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QThread>
 
@@ -78,6 +79,7 @@ private:
     // did, and the poll then fetches nothing (see the .cpp).
     bool moduleRestarted(const LFInnerModule &module, const RFMODULE_INFO &answer);
     void readTags(LFInnerModule &module, const RFMODULE_INFO &answer);
+    void forgetFetched();
     void flushWatchdog();
     void publish(const LFInnerModule &module);
     // Sleeps up to ms, returning as soon as exit is requested.
@@ -104,11 +106,21 @@ private:
     // time that stamps the next landing late, and give them later times.
     // Kept across a reconnection to the same module life.
     QList<LFTAG_INFO> fetched;
+    // How many of fetched, from its first, the engine said it keeps while
+    // the version could not be taken (its record not written): not handed
+    // in again, or the engine, which remembers a finished reading only for
+    // a while once it said it keeps it, would judge it afresh.
+    int keptFetched = 0;
     // The life of the module whose readings the clock judged, on disk.
     ModuleLife life;
     // This run has taken a tag version: what the module lists since is no
     // reading an earlier run handed in.
     bool versionTaken = false;
+    // Until then, the time of each reading this run fetched: its own stamp,
+    // or the first time of the earlier run's reading it was found to be. A
+    // reading the engine knows with one of these times is no earlier run's
+    // reading still to be listed again, and lends no later reading its time.
+    QSet<qint64> timesFetched;
     // The module of this connection and the newest tag version it answered:
     // a module that restarts numbers its versions from 1 again.
     struct SeenModule {

@@ -41,6 +41,13 @@ constexpr quint32 kRegistered = 0x020 | 0x040;
 constexpr quint32 kGpsOn = 0x100;
 constexpr quint32 kNetTimeTaken = 0x800;
 
+// This board's modem hangs on a USB host module, loaded before each start
+// and removed at each stop.
+bool loadsUsbHost()
+{
+    return HardwareControl::OSTYPE == 1;
+}
+
 // readGsmLoc: a position served from the driver's cache, not fresh.
 constexpr int kCachedLocation = 8;
 
@@ -124,6 +131,16 @@ GsmState GSMService::getGSMState() const
     // record under a lock of its own.
     QMutexLocker lock(&mutex);
     return driver ? driver->getState() : GsmState();
+}
+
+bool GSMService::runsWithApn() const
+{
+    return getGSMState().flags & kApnSet;
+}
+
+int GSMService::restartForSettingsMs()
+{
+    return GsmTiming().restartForSettingsMs(loadsUsbHost());
 }
 
 LocationInfo GSMService::getCurrentGPS() const
@@ -363,7 +380,7 @@ void GSMService::startGSM()
     // the modem to restart.
     if (poweredOffAt >= 0 && !waitSteps(int(qMax<qint64>(0, poweredOffAt + timing.minPowerOffMs - tick()))))
         return;
-    if (HardwareControl::OSTYPE == 1) {
+    if (loadsUsbHost()) {
         HardwareControl::usbInsMod();
         if (!waitSteps(timing.usbWaitMs))
             return;
@@ -375,7 +392,7 @@ void GSMService::startGSM()
 void GSMService::stopGSM()
 {
     ServiceFactory::debug(QStringLiteral("Gsm shutdown ..."));
-    if (HardwareControl::OSTYPE == 1)
+    if (loadsUsbHost())
         HardwareControl::usbRemove();
     HardwareControl::GsmOff();
     poweredOffAt = tick();

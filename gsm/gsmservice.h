@@ -52,6 +52,13 @@ public:
     GsmModule *getGsmModule() const;
     // Any thread: the modem state; every flag clear between cycles.
     GsmState getGSMState() const;
+    // Any thread: the modem was given the APN (and operator) in this start,
+    // and runs with them until its next start.
+    bool runsWithApn() const;
+    // How long after a change of the APN or the operator a modem running
+    // with the old ones is switched on again with the new, at the device's
+    // own pace on this board (see GsmTiming::restartForSettingsMs).
+    static int restartForSettingsMs();
     LocationInfo getCurrentGPS() const;
 
     // Any thread: the upload turn runs at now + ms.

@@ -4,8 +4,12 @@
 
 bool DoneReadings::Key::operator==(const Key &other) const
 {
-    return time == other.time && randNum == other.randNum && stored == other.stored && eRing == other.eRing
-        && uid == other.uid;
+    return time == other.time && sameButTime(other);
+}
+
+bool DoneReadings::Key::sameButTime(const Key &other) const
+{
+    return randNum == other.randNum && stored == other.stored && eRing == other.eRing && uid == other.uid;
 }
 
 size_t qHash(const DoneReadings::Key &key, size_t seed)
@@ -27,10 +31,8 @@ qint64 DoneReadings::firstTimeOf(const Key &key) const
 {
     qint64 first = -1;
     for (const Entry &entry : byAge) {
-        const Key &k = entry.key;
-        if (k.eRing == key.eRing && k.uid == key.uid && k.randNum == key.randNum && k.stored == key.stored
-            && (first < 0 || k.time < first))
-            first = k.time;
+        if (entry.key.sameButTime(key) && (first < 0 || entry.key.time < first))
+            first = entry.key.time;
     }
     return first;
 }

@@ -25,6 +25,9 @@ public:
         int stored = 0;
         qint64 time = 0;
         bool operator==(const Key &other) const;
+        // Carries what other does but, perhaps, its time: the same reading
+        // handed again with another time (after a restart).
+        bool sameButTime(const Key &other) const;
     };
     static Key keyOf(const LFTAG_INFO &tag);
 

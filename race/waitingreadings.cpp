@@ -194,10 +194,10 @@ qint64 WaitingReadings::firstTimeOf(const LFTAG_INFO &tag) const
     const auto found = byRing.constFind(tag.eRing);
     if (found == byRing.cend())
         return -1;
+    const DoneReadings::Key key = DoneReadings::keyOf(tag);
     qint64 first = -1;
     for (const RingEntry &entry : *found) {
-        if (entry.key.uid == tag.uid && entry.key.randNum == tag.randNum && entry.key.stored == tag.stored
-            && (first < 0 || entry.key.time < first))
+        if (entry.key.sameButTime(key) && (first < 0 || entry.key.time < first))
             first = entry.key.time;
     }
     return first;

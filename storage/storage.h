@@ -173,6 +173,9 @@ public:
     QList<QSharedPointer<RaceInfo>> queryRaces(const QString &where);
     QList<QSharedPointer<RaceInfo>> getPageRaces(const QString &where, int offset, int limit);
     int getRacesCount(const QString &where);
+    // How many races the race list, in its order (liberation time, then
+    // code), puts before this one: its place in the list.
+    int getRacePlace(const RaceInfo &race);
     QList<QSharedPointer<RaceInfo>> queryActiveRaces();
     QSharedPointer<RaceInfo> findRaceById(const QString &raceCode);
     bool isRaceNomedById(const QString &raceCode);

@@ -165,6 +165,16 @@ int Storage::getRacesCount(const QString &where)
     return count(sql);
 }
 
+int Storage::getRacePlace(const RaceInfo &race)
+{
+    // kRaceOrder's order, in which a time never stored comes first.
+    return count(QLatin1String(kCountRaces)
+                     + QStringLiteral("where LiberTime IS NULL OR LiberTime<:before OR (LiberTime=:same AND RaceCode<:code)"),
+                 {{QStringLiteral(":before"), race.liberTime},
+                  {QStringLiteral(":same"), race.liberTime},
+                  {QStringLiteral(":code"), race.raceCode}});
+}
+
 QList<QSharedPointer<RaceInfo>> Storage::queryActiveRaces()
 {
     return queryRaces(QLatin1String(kActiveClause));

@@ -1,17 +1,14 @@
 #include "device/modulelife.h"
 
-#include "core/utc.h"
-#include "device/hardware_control.h"
 #include "device/rfidservice.h"
+#include "race/arrivalbounds.h"
 #include "race/pigeonbo.h"
-#include "storage/storage.h"
 
 #include "innermodulepeer.h"
+#include "moduleloft.h"
 #include "runningengine.h"
-#include "storagefixture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -29,7 +26,7 @@ const char kId[] = "5A0C1B17";
 
 QString ringOf(int n)
 {
-    return QStringLiteral("B2%1").arg(n, 6, 16, QLatin1Char('0')).toUpper();
+    return ModuleLoft::ringOf(n);
 }
 
 QByteArray stampOf(qint64 serial)
@@ -170,45 +167,25 @@ namespace {
 
 constexpr int kWaitMs = 15000;
 constexpr int kStopMs = 5000;
-constexpr int kGpioRf = 40;
 const RFIDService::Timing kFast{20, 200};
-const char kShortBusy[] = "QSQLITE_BUSY_TIMEOUT=100";
 
 // A loft and the module peer that outlive the clock: the engine and the
 // polling thread are started, and stopped as a kill would leave things (no
 // version sent, the held-arrivals file as it is), as often as a test likes.
-struct ClockRig
+struct ClockRig : ModuleLoft
 {
     explicit ClockRig(int pigeons)
+        : ModuleLoft(pigeons)
     {
-        Storage::setConnectOptions(QLatin1String(kShortBusy));
-        UTC::_timeBase = 0;
-        UTC::_clubTimeDiff = 0;
-        HardwareControl::init(0);
-        db.root().setGpio(kGpioRf, 0);
-        db.exec(QStringLiteral("BEGIN"));
-        for (int p = 0; p < pigeons; ++p) {
-            db.exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('L-%1','%2')").arg(p).arg(ringOf(p)));
-            basket(p);
-        }
-        db.exec(QStringLiteral("COMMIT"));
-        peer.linkUnder(db.root().root(), QStringLiteral("/dev/ttyS3"));
-        peer.start();
     }
-    ~ClockRig()
+    ~ClockRig() { kill(); }
+    // rememberMs: how long the engine remembers a reading it finished.
+    bool start(qint64 rememberMs = ArrivalBounds::kDoneRememberedMs)
     {
-        kill();
-        Storage::setConnectOptions(QString());
-    }
-    bool basket(int p) const
-    {
-        return db.exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) values('L-%1','%2','train',0)")
-                           .arg(p)
-                           .arg(ringOf(p)));
-    }
-    bool start()
-    {
-        engine = std::make_unique<RunningEngine>([](PigeonBo &bo) { bo.setArrivalRetry({50}); });
+        engine = std::make_unique<RunningEngine>([rememberMs](PigeonBo &bo) {
+            bo.setArrivalRetry({50});
+            bo.setDoneRememberedMs(rememberMs);
+        });
         if (!engine->startEngine())
             return false;
         QObject::connect(engine->engine(), &PigeonBo::tagScaned, &relay, &LifeRelay::tag);
@@ -226,36 +203,7 @@ struct ClockRig
         rfid.reset();
         engine.reset();
     }
-    QList<RingWire::Frame> race(quint8 command) const { return peer.commands(InnerModulePeer::kGroupRace, command); }
-    quint32 versionHeld() const
-    {
-        const QList<RingWire::Frame> exchanges = race(InnerModulePeer::ExchangeInfo);
-        return exchanges.isEmpty() ? 0 : InnerModulePeer::hostInfo(exchanges.last()).tagVer;
-    }
-    bool morePolls(int more) const
-    {
-        const int target = int(race(InnerModulePeer::ExchangeInfo).size()) + more;
-        return peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, target, kWaitMs);
-    }
-    bool waitForVersionTaken() const
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (versionHeld() != peer.tagVersion()) {
-            if (timer.elapsed() > kWaitMs || !morePolls(1))
-                return false;
-        }
-        return true;
-    }
-    int stored() const { return db.value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt(); }
-    int logged() const { return db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(); }
-    qint64 storedTime(const QString &ring) const
-    {
-        return db.value(QStringLiteral("select BackTimeEring from Record where EringNum='%1'").arg(ring)).toLongLong();
-    }
 
-    StorageFixture db;
-    InnerModulePeer peer;
     LifeRelay relay;
     std::unique_ptr<RunningEngine> engine;
     std::unique_ptr<RFIDService> rfid;
@@ -296,6 +244,10 @@ private slots:
     void model_nothingLostNothingTwice();
     void clockRestart_nothingJudgedAgain_data();
     void clockRestart_nothingJudgedAgain();
+    void noVersionTaken_keptReadingJudgedOnce_data();
+    void noVersionTaken_keptReadingJudgedOnce();
+    void noVersionTaken_laterReadingOfTheRingJudged_data();
+    void noVersionTaken_laterReadingOfTheRingJudged();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -457,8 +409,8 @@ void TestModuleLife::check_data()
         // Letting go of all it was told: what it lists is new, as in a new life.
         QTest::addRow("%s, 3 home, 2 more", b) << letsGo << 3 << true << false << false << 2 << !letsGo << (letsGo ? 0 : 3);
         QTest::addRow("%s, 3 home, version not sent", b) << letsGo << 3 << false << false << false << 2 << true << (letsGo ? 1 : 3);
-        // The case: the clock at version 4, the module restarts and
-        // reads 3 rings: its version is back at 4.
+        // The clock at version 4, the module restarts and reads 3 rings:
+        // its version is back at 4.
         QTest::addRow("%s, restart, 3 rings to the same version", b) << letsGo << 3 << true << true << false << 3 << false << 0;
         QTest::addRow("%s, restart, 20 rings past it", b) << letsGo << 3 << true << true << false << 20 << false << 0;
         QTest::addRow("%s, restart, version not sent", b) << letsGo << 3 << false << true << false << 5 << false << 0;
@@ -734,6 +686,76 @@ void TestModuleLife::clockRestart_nothingJudgedAgain()
     QCOMPARE(rig.storedTime(ringOf(5)), after.value(ringOf(5)));
     if (moduleRestarted)
         QCOMPARE(rig.storedTime(ringOf(4)), after.value(ringOf(4)));
+}
+
+void TestModuleLife::noVersionTaken_keptReadingJudgedOnce_data()
+{
+    QTest::addColumn<bool>("letsGo");
+    QTest::newRow("keeps") << false;
+    QTest::newRow("lets go") << true;
+}
+
+// While no version can be taken (a folder in the record's place), a reading
+// the engine keeps is not handed in again: handed at every poll, it would be
+// judged afresh once the engine no longer remembers it, and ring 0, read
+// while no pigeon wore it, would give its pigeon, basketed since, an arrival
+// at the time of that reading.
+void TestModuleLife::noVersionTaken_keptReadingJudgedOnce()
+{
+    QFETCH(bool, letsGo);
+    ClockRig rig(2);
+    QVERIFY(rig.db.exec(QStringLiteral("delete from Record where EringNum='%1'").arg(ringOf(0))));
+    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
+    QVERIFY(QDir().mkdir(QLatin1String(ModuleLife::kFileName)));
+    QSignalSpy shown(&rig.relay, &LifeRelay::tag);
+    constexpr qint64 kRememberMs = 200;
+    QVERIFY(rig.start(kRememberMs));
+
+    rig.peer.presentTag(ringOf(0));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, kWaitMs);
+    rig.peer.presentTag(ringOf(1)); // ends ring 0's run on the board
+    QVERIFY(rig.engine->waitForArrivals(1, kWaitMs));
+    QVERIFY(rig.basket(0));
+    // Ten polls at the module's period: five times what the engine remembers.
+    QVERIFY(rig.morePolls(10));
+    QCOMPARE(rig.versionHeld(), 0u);
+    QCOMPARE(rig.stored(), 1);
+    QCOMPARE(rig.storedTime(ringOf(0)), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, kWaitMs);
+}
+
+void TestModuleLife::noVersionTaken_laterReadingOfTheRingJudged_data()
+{
+    QTest::addColumn<bool>("letsGo");
+    QTest::newRow("keeps") << false;
+    QTest::newRow("lets go") << true;
+}
+
+// Until a run takes a version, a reading is given the first time of one the
+// engine knows only when an earlier run handed that one in. Here no version
+// can be taken (a folder in the record's place): ring 0, read while no
+// pigeon wears it (no arrival), is read again once its pigeon is basketed,
+// and that later reading is judged with its own time, an arrival.
+void TestModuleLife::noVersionTaken_laterReadingOfTheRingJudged()
+{
+    QFETCH(bool, letsGo);
+    ClockRig rig(2);
+    QVERIFY(rig.db.exec(QStringLiteral("delete from Record where EringNum='%1'").arg(ringOf(0))));
+    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
+    QVERIFY(QDir().mkdir(QLatin1String(ModuleLife::kFileName)));
+    QSignalSpy shown(&rig.relay, &LifeRelay::tag);
+    QVERIFY(rig.start());
+
+    rig.peer.presentTag(ringOf(0));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, kWaitMs);
+    rig.peer.presentTag(ringOf(1)); // ends ring 0's run on the board
+    QVERIFY(rig.engine->waitForArrivals(1, kWaitMs));
+    QVERIFY(rig.basket(0));
+    rig.peer.presentTag(ringOf(0));
+    QVERIFY(rig.engine->waitForArrivals(2, kWaitMs));
+    QCOMPARE(rig.versionHeld(), 0u);
+    QCOMPARE(rig.stored(), 2);
+    QVERIFY(rig.storedTime(ringOf(0)) > firstShown(shown).value(ringOf(0)));
 }
 
 QTEST_GUILESS_MAIN(TestModuleLife)

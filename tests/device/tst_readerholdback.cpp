@@ -1,15 +1,12 @@
-#include "core/utc.h"
-#include "device/hardware_control.h"
 #include "device/rfidservice.h"
 #include "race/arrivaljournal.h"
 #include "race/pigeonbo.h"
 #include "race/waitingreadings.h"
-#include "storage/storage.h"
 
 #include "innermodulepeer.h"
+#include "moduleloft.h"
 #include "ringwire.h"
 #include "runningengine.h"
-#include "storagefixture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,18 +18,16 @@ namespace {
 
 constexpr int kWaitMs = 15000;
 constexpr int kStopMs = 5000;
-constexpr int kGpioRf = 40;
 constexpr int kBaud = 9600;
 // Presenting a ring to the clock's stamp: the next poll and the fetch, with
 // room for a loaded host; fetching 200 held readings again would take eight
 // seconds at 9600 baud. What the stamp costs is the benchmark's to measure.
 constexpr qint64 kStampSlackMs = 3000;
 const RFIDService::Timing kFast{20, 200};
-const char kShortBusy[] = "QSQLITE_BUSY_TIMEOUT=100";
 
 QString ringOf(int n)
 {
-    return QStringLiteral("B1%1").arg(n, 6, 16, QLatin1Char('0')).toUpper();
+    return ModuleLoft::ringOf(n);
 }
 
 bool isCommand(const RingWire::Frame &frame, quint8 command)
@@ -62,23 +57,15 @@ namespace {
 
 // A loft of trained pigeons, the held-arrivals file unusable (a folder in its
 // place), the real engine in its thread and the polling thread against the
-// module peer. Members die in reverse order: the polling thread first.
-struct HoldRig
+// module peer. Members die in reverse order: the polling thread first, the
+// loft last.
+struct HoldRig : ModuleLoft
 {
     explicit HoldRig(int pigeons)
-        : rfid(QStringLiteral("/dev/ttyS3"), 0x311)
+        : ModuleLoft(pigeons)
+        , rfid(QStringLiteral("/dev/ttyS3"), 0x311)
     {
-        // A store under the held database fails after a tenth of a second
-        // instead of five, and is tried again after 50 ms.
-        Storage::setConnectOptions(QLatin1String(kShortBusy));
-        UTC::_timeBase = 0;
-        UTC::_clubTimeDiff = 0;
-        HardwareControl::init(0);
-        db.root().setGpio(kGpioRf, 0);
-        seed(pigeons);
         fileBlocked = QDir().mkdir(QLatin1String(ArrivalJournal::kFileName));
-        peer.linkUnder(db.root().root(), QStringLiteral("/dev/ttyS3"));
-        peer.start();
         ok = fileBlocked && engine.startEngine();
         if (ok)
             QObject::connect(engine.engine(), &PigeonBo::tagScaned, &relay, &HeldRelay::tag);
@@ -89,31 +76,9 @@ struct HoldRig
         release();
         rfid.requestExit();
         rfid.wait(kStopMs);
-        Storage::setConnectOptions(QString());
     }
 
-    QList<RingWire::Frame> race(quint8 command) const
-    {
-        return peer.commands(InnerModulePeer::kGroupRace, command);
-    }
-    quint32 versionHeld() const
-    {
-        const QList<RingWire::Frame> exchanges = race(InnerModulePeer::ExchangeInfo);
-        return exchanges.isEmpty() ? 0 : InnerModulePeer::hostInfo(exchanges.last()).tagVer;
-    }
-    bool morePolls(int more) const
-    {
-        const int target = int(race(InnerModulePeer::ExchangeInfo).size()) + more;
-        return peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, target, kWaitMs);
-    }
     PigeonBo *bo() const { return engine.engine(); }
-    // Rings stored as arrivals, and the arrival log's rows.
-    int stored() const { return db.value(QStringLiteral("select count(*) from Record where BackTimeEring<>0")).toInt(); }
-    int logged() const { return db.value(QStringLiteral("select count(*) from Log where LogType=1")).toInt(); }
-    qint64 storedTime(const QString &ring) const
-    {
-        return db.value(QStringLiteral("select BackTimeEring from Record where EringNum='%1'").arg(ring)).toLongLong();
-    }
     // Holds the rings in memory only: the database held, every ring fetched
     // and the engine's first store failed. The rings land at once (one
     // version step) or one by one (a step each).
@@ -150,16 +115,6 @@ struct HoldRig
         present(readings, true);
         return engine.waitForArrivals(int(readings.size()), kWaitMs) && waitForVersionTaken();
     }
-    bool waitForVersionTaken() const
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (versionHeld() != peer.tagVersion()) {
-            if (timer.elapsed() > kWaitMs || !morePolls(1))
-                return false;
-        }
-        return true;
-    }
     bool release()
     {
         if (!holding)
@@ -168,27 +123,12 @@ struct HoldRig
         return db.exec(QStringLiteral("ROLLBACK"));
     }
 
-    StorageFixture db;
-    InnerModulePeer peer;
     RunningEngine engine{[](PigeonBo &bo) { bo.setArrivalRetry({50}); }};
     HeldRelay relay;
     bool fileBlocked = false;
     bool holding = false;
     bool ok = false;
     RFIDService rfid;
-
-private:
-    void seed(int pigeons) const
-    {
-        db.exec(QStringLiteral("BEGIN"));
-        for (int p = 0; p < pigeons; ++p) {
-            db.exec(QStringLiteral("insert into Pigeon(AssocNum,EringNum) values('H-%1','%2')").arg(p).arg(ringOf(p)));
-            db.exec(QStringLiteral("insert into Record(AssocNum,EringNum,RaceCode,MarkTime) values('H-%1','%2','train',0)")
-                        .arg(p)
-                        .arg(ringOf(p)));
-        }
-        db.exec(QStringLiteral("COMMIT"));
-    }
 };
 
 QList<InnerModulePeer::Reading> readingsOf(int first, int count)
@@ -209,6 +149,25 @@ QMap<QString, LFTAG_INFO> shownByRing(const QSignalSpy &spy, int *count)
     }
     *count = int(spy.size());
     return byRing;
+}
+
+// Once the hold is released, rings 0 to rings - 1 are each stored once (in
+// the log once, counted once) with the time they were first shown with, and
+// the module's version is taken.
+void checkEachStoredOnce(HoldRig &rig, const QSignalSpy &shown, int rings)
+{
+    QVERIFY(rig.release());
+    QVERIFY(rig.engine.waitForArrivals(rings, kWaitMs));
+    QVERIFY(rig.waitForVersionTaken());
+    QVERIFY(rig.morePolls(2));
+    QCOMPARE(rig.stored(), rings);
+    QCOMPARE(rig.logged(), rings);
+    QCOMPARE(rig.engine.arrivalCount(), rings);
+    int count = 0;
+    const QMap<QString, LFTAG_INFO> byRing = shownByRing(shown, &count);
+    QCOMPARE(count, rings);
+    for (int p = 0; p < rings; ++p)
+        QCOMPARE(rig.storedTime(ringOf(p)), byRing.value(ringOf(p)).time);
 }
 
 } // namespace
@@ -380,10 +339,7 @@ void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped()
 
     if (between == QLatin1String("link failure")) {
         // The module falls silent and restarts while the link is down.
-        const int exchanges = int(rig.race(InnerModulePeer::ExchangeInfo).size());
-        rig.peer.silenceOnce(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
-        QVERIFY(rig.peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, exchanges + 1,
-                                         kWaitMs));
+        QVERIFY(rig.failNextExchange());
     }
     const QList<InnerModulePeer::Reading> afterRestart = readingsOf(before + held, after);
     if (between == QLatin1String("poll")) {
@@ -399,18 +355,7 @@ void TestReaderHoldBack::moduleRestart_whileHeld_nothingSkipped()
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), rings, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(rig.bo()->waitingArrivals(), held + after, kWaitMs);
 
-    QVERIFY(rig.release());
-    QVERIFY(rig.engine.waitForArrivals(rings, kWaitMs));
-    QVERIFY(rig.waitForVersionTaken());
-    QVERIFY(rig.morePolls(2));
-    QCOMPARE(rig.stored(), rings);
-    QCOMPARE(rig.logged(), rings);
-    QCOMPARE(rig.engine.arrivalCount(), rings);
-    int count = 0;
-    const QMap<QString, LFTAG_INFO> byRing = shownByRing(shown, &count);
-    QCOMPARE(count, rings);
-    for (int p = 0; p < rings; ++p)
-        QCOMPARE(rig.storedTime(ringOf(p)), byRing.value(ringOf(p)).time);
+    checkEachStoredOnce(rig, shown, rings);
 }
 
 void TestReaderHoldBack::moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce_data()
@@ -459,12 +404,8 @@ void TestReaderHoldBack::moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce
     if (held)
         QVERIFY(rig.holdInMemory(readingsOf(before, heldRings), true));
 
-    if (linkDown) {
-        const int exchanges = int(rig.race(InnerModulePeer::ExchangeInfo).size());
-        rig.peer.silenceOnce(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
-        QVERIFY(rig.peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, exchanges + 1,
-                                         kWaitMs));
-    }
+    if (linkDown)
+        QVERIFY(rig.failNextExchange());
     // Longer than a poll and the clock's first-byte wait: the clock misses
     // at least one exchange and connects again.
     rig.peer.setBootMs(250);
@@ -475,18 +416,7 @@ void TestReaderHoldBack::moduleRestart_ringsBeforeTheNextExchange_eachStoredOnce
     QCOMPARE(rig.peer.tagVersion(), quint32(after + 1));
 
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), rings, kWaitMs);
-    QVERIFY(rig.release());
-    QVERIFY(rig.engine.waitForArrivals(rings, kWaitMs));
-    QVERIFY(rig.waitForVersionTaken());
-    QVERIFY(rig.morePolls(2));
-    QCOMPARE(rig.stored(), rings);
-    QCOMPARE(rig.logged(), rings);
-    QCOMPARE(rig.engine.arrivalCount(), rings);
-    int count = 0;
-    const QMap<QString, LFTAG_INFO> byRing = shownByRing(shown, &count);
-    QCOMPARE(count, rings);
-    for (int p = 0; p < rings; ++p)
-        QCOMPARE(rig.storedTime(ringOf(p)), byRing.value(ringOf(p)).time);
+    checkEachStoredOnce(rig, shown, rings);
 }
 
 void TestReaderHoldBack::heldList_fetchedAgain_eachCountedOnce_data()
@@ -514,9 +444,7 @@ void TestReaderHoldBack::heldList_fetchedAgain_eachCountedOnce()
     QVERIFY(rig.holdInMemory(readingsOf(0, 10), oneByOne));
     QTRY_COMPARE_WITH_TIMEOUT(rig.bo()->heldArrivals(), 10, kWaitMs);
     const int tagsBefore = int(rig.race(InnerModulePeer::GetTag).size());
-    const int exchanges = int(rig.race(InnerModulePeer::ExchangeInfo).size());
-    rig.peer.silenceOnce(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo);
-    QVERIFY(rig.peer.waitForCommands(InnerModulePeer::kGroupRace, InnerModulePeer::ExchangeInfo, exchanges + 4, kWaitMs));
+    QVERIFY(rig.failNextExchange(4));
     QVERIFY(rig.morePolls(3));
     // Only the first and the last held reading are read back.
     QVERIFY2(rig.race(InnerModulePeer::GetTag).size() <= tagsBefore + 2,

@@ -45,6 +45,40 @@ constexpr qint64 kMaxMs = std::numeric_limits<qint64>::max();
 constexpr qint64 kMinMs = std::numeric_limits<qint64>::min();
 const char kShortBusy[] = "QSQLITE_BUSY_TIMEOUT=100";
 
+// Caps the size of the files this process writes, as a full disk caps the
+// held-arrivals file, until lift() or the end of the scope; a write past the
+// cap fails instead of ending the process with SIGXFSZ.
+class FileSizeCap
+{
+public:
+    explicit FileSizeCap(qint64 bytes)
+    {
+        if (::getrlimit(RLIMIT_FSIZE, &before) != 0)
+            return;
+        known = true;
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = before;
+        capped.rlim_cur = rlim_t(bytes);
+        set = ::setrlimit(RLIMIT_FSIZE, &capped) == 0;
+    }
+    ~FileSizeCap()
+    {
+        if (!known)
+            return;
+        lift();
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    FileSizeCap(const FileSizeCap &) = delete;
+    FileSizeCap &operator=(const FileSizeCap &) = delete;
+    bool isSet() const { return set; }
+    bool lift() { return known && ::setrlimit(RLIMIT_FSIZE, &before) == 0; }
+
+private:
+    rlimit before{};
+    bool known = false; // the limit before is known, and restored
+    bool set = false;
+};
+
 QString sq(const QString &text)
 {
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
@@ -972,22 +1006,14 @@ void TestArrival::heldFile_growsPastItsRoomOrRefuses()
     QVERIFY(kept.isEmpty());
     QCOMPARE(journal.capacity(), kRoom);
 
-    rlimit before{};
-    QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
-    const auto restore = qScopeGuard([&before] {
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, SIG_DFL);
-    });
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit capped = before;
-    capped.rlim_cur = rlim_t(kRoom * kSlotBytes);
-    QVERIFY(::setrlimit(RLIMIT_FSIZE, &capped) == 0);
+    FileSizeCap cap(kRoom * kSlotBytes);
+    QVERIFY(cap.isSet());
     for (int i = 0; i < kRoom; ++i)
         QCOMPARE(journal.append(reading(QStringLiteral("A000000%1").arg(i), kNowMs + i)), i);
     QCOMPARE(journal.append(reading(QStringLiteral("A0000009"), kNowMs + 9)), -1);
     QCOMPARE(journal.capacity(), kRoom);
 
-    QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
+    QVERIFY(cap.lift());
     QCOMPARE(journal.append(reading(QStringLiteral("A0000009"), kNowMs + 9)), kRoom);
     QCOMPARE(journal.capacity(), 2 * kRoom);
     journal.markDone(1);
@@ -1582,16 +1608,8 @@ void TestArrival::repeatsOfAReadingNotStored_fileFull_takeItsSlot()
     auto release = qScopeGuard([&judge] { judge.release(); });
 
     // The file cannot grow, and rings of no pigeon fill its room.
-    rlimit before{};
-    QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
-    const auto restore = qScopeGuard([&before] {
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, SIG_DFL);
-    });
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit capped = before;
-    capped.rlim_cur = rlim_t(fileSlots() * ArrivalJournal::kSlotBytes);
-    QVERIFY(::setrlimit(RLIMIT_FSIZE, &capped) == 0);
+    FileSizeCap cap(fileSlots() * ArrivalJournal::kSlotBytes);
+    QVERIFY(cap.isSet());
     const LFTAG_INFO first = reading(QStringLiteral("F0000003"), kNowMs + 1);
     const LFTAG_INFO between = reading(QStringLiteral("0BADCAFE"), kNowMs + 2); // ends the first's live hold
     const LFTAG_INFO repeat = reading(QStringLiteral("F0000003"), kNowMs - 1000, 0, QString(), 5);
@@ -1612,7 +1630,7 @@ void TestArrival::repeatsOfAReadingNotStored_fileFull_takeItsSlot()
     QVERIFY(!heldInFile().contains(QStringLiteral("F0000003 %1").arg(first.time)));
     QCOMPARE(running.arrivalCount(), 0);
 
-    QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
+    QVERIFY(cap.lift());
     unlock.dismiss();
     QVERIFY(rig.db.exec(QStringLiteral("ROLLBACK")));
     QVERIFY(running.waitForArrivals(1, kWaitMs));

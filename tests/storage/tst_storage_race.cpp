@@ -86,6 +86,7 @@ private slots:
     void queryRaces_liberationTimeThenCode();
     void getPageRaces_data();
     void getPageRaces();
+    void getRacePlace_itsIndexInTheList();
     void queryActiveRaces_runningOrBasketing();
     void isRaceNomedById_data();
     void isRaceNomedById();
@@ -154,6 +155,26 @@ void TestStorageRace::getPageRaces()
     for (const auto &race : Storage::instance()->getPageRaces(QString(), 10, 10))
         names << race->raceName;
     QCOMPARE(names, expected);
+}
+
+// A race's place is where the list shows it: after the races of earlier
+// liberation (and those with none stored), among those of its time by code,
+// whatever its code holds.
+void TestStorageRace::getRacePlace_itsIndexInTheList()
+{
+    StorageFixture db;
+    QVERIFY(insertRace(db, QStringLiteral("B"), 500));
+    QVERIFY(insertRace(db, QStringLiteral("O'Neil"), 500));
+    QVERIFY(insertRace(db, QStringLiteral("A"), 500));
+    QVERIFY(insertRace(db, QStringLiteral("C"), 100));
+    QVERIFY(insertRace(db, QStringLiteral("0"), 900));
+    QVERIFY(db.exec(QStringLiteral("insert into Race(RaceCode,LiberTime) values('N',NULL)")));
+    Storage *s = Storage::instance();
+    const QList<QSharedPointer<RaceInfo>> races = s->queryRaces(QString());
+    QCOMPARE(codesOf(races), (QStringList{"N", "C", "A", "B", "O'Neil", "0"}));
+    // From 1: a race without a time is never placed (a new race has one).
+    for (int i = 1; i < races.size(); ++i)
+        QCOMPARE(s->getRacePlace(*races.at(i)), i);
 }
 
 void TestStorageRace::queryActiveRaces_runningOrBasketing()

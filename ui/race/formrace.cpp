@@ -221,7 +221,7 @@ void FormRace::raceAdded(void *context)
     // The race takes its place at once, on the page and in the row a later
     // visit shows it: the list turns to that page and selects it, so that
     // no row moves between this visit and the next.
-    const int place = Storage::instance()->getRacesCount(racesBefore(race));
+    const int place = Storage::instance()->getRacePlace(race);
     const int shownPage = curPage;
     curPage = place / pageSize + 1;
     try {
@@ -237,15 +237,6 @@ void FormRace::raceAdded(void *context)
             break;
         }
     }
-}
-
-QString FormRace::racesBefore(const RaceInfo &race)
-{
-    // The storage's order: liberation time, then race code; a time never
-    // stored comes first.
-    const QString time = QString::number(race.liberTime);
-    return QStringLiteral("LiberTime IS NULL OR LiberTime<%1 OR (LiberTime=%1 AND RaceCode<%2)")
-        .arg(time, Storage::quoted(race.raceCode));
 }
 
 void FormRace::raceDetailAnswered(void *context)

@@ -19,8 +19,9 @@ QT_END_NAMESPACE
 // The race manager: every stored race, ten to a page, by liberation time and
 // code. Add opens the new race screen, a row the race detail; both answer
 // through onFormMessage. A new race is shown at once in its place, on its
-// page; a changed or deleted race changes its row only. Built once by the main window and opened by the club
-// hub through doRaceActions. GUI thread only.
+// page; a changed or deleted race changes its row only. Built once by the
+// main window and opened by the club hub through doRaceActions. GUI thread
+// only.
 class FormRace : public SubWindow, public FormMessageHandler
 {
     Q_OBJECT
@@ -57,8 +58,6 @@ private:
     QStringList rowTexts(const RaceInfo &race, const RaceCounts &counts) const;
     void fillRow(int row, const QStringList &texts);
     void raceAdded(void *context);
-    // The where-clause of the races the storage orders before this one.
-    static QString racesBefore(const RaceInfo &race);
     void raceDetailAnswered(void *context);
 
     std::unique_ptr<Ui::FormRace> ui;

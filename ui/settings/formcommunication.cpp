@@ -5,8 +5,6 @@
 #include "device/hardware_control.h"
 #include "gsm/attext.h"
 #include "gsm/gsmservice.h"
-#include "gsm/gsmstate.h"
-#include "gsm/gsmtiming.h"
 #include "storage/loftinfo.h"
 #include "storage/storage.h"
 #include "ui/formkeyboard.h"
@@ -37,10 +35,6 @@ constexpr int kPhoneRows = 5;
 // Voice mode: 356 spells the ring number, 100 is the plain prompt.
 constexpr int kVoiceSpell = 356;
 constexpr int kVoicePlain = 100;
-// The modem's state: the APN (and operator) given to it in this start.
-constexpr quint32 kModemApnGiven = 0x004;
-// A board whose modem hangs on a USB host module (loaded before each start).
-constexpr int kUsbHostBoard = 1;
 
 const char kKeyNotifyNum[] = "cmbSMSNotifyNum";
 const char kKeyChannelMode[] = "channelMode";
@@ -429,7 +423,7 @@ bool FormCommunication::save(QString *confirmation)
 bool FormCommunication::modemRunsWithApn()
 {
     const GSMService *gsm = ServiceFactory::getInstance()->gsmService;
-    return gsm && (gsm->getGSMState().flags & kModemApnGiven);
+    return gsm && gsm->runsWithApn();
 }
 
 QString FormCommunication::apnNote(bool modemHasApn)
@@ -439,7 +433,7 @@ QString FormCommunication::apnNote(bool modemHasApn)
     // one (its next step sees the change); one that is still starting, or
     // off between starts, takes the new one as it connects.
     if (modemHasApn) {
-        const int withinMs = GsmTiming().restartForSettingsMs(HardwareControl::OSTYPE == kUsbHostBoard);
+        const int withinMs = GSMService::restartForSettingsMs();
         //: After "Save OK!", when the APN was changed while the modem was connected (or connecting) with the
         //: old one: the modem restarts by itself with the new APN. %1 is a number of seconds (15 or more).
         //: Two lines in a box that does not wrap; keep the line break, each line within about 440 px at 18 px.
