@@ -6,7 +6,9 @@ log=""
 [ -n "${1:-}" ] && log=":log_path=$1/report"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1${log}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${log}"
-export LSAN_OPTIONS="suppressions=$here_env/sanitizers/lsan.supp${log}"
+# print_suppressions=0: the count of suppressed leaks would otherwise be
+# written to the report folder, and any file there fails the run.
+export LSAN_OPTIONS="suppressions=$here_env/sanitizers/lsan.supp:print_suppressions=0${log}"
 # force_seq_cst_atomics: Qt decides copy-on-write with relaxed loads of a
 # block's reference count (a hand-over the sanitizer would not see); the
 # project's own code uses no relaxed atomics, so nothing of ours is hidden.
