@@ -179,6 +179,17 @@ struct ClockRig : ModuleLoft
     {
     }
     ~ClockRig() { kill(); }
+    void setLetsGo(bool letsGo)
+    {
+        peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
+    }
+    // Ring 0 worn by no pigeon of the loft, and a folder where the record of
+    // the module's life goes, so that no version can be taken.
+    bool ringZeroUnwornAndNoRecord()
+    {
+        return db.exec(QStringLiteral("delete from Record where EringNum='%1'").arg(ringOf(0)))
+            && QDir().mkdir(QLatin1String(ModuleLife::kFileName));
+    }
     // rememberMs: how long the engine remembers a reading it finished.
     bool start(qint64 rememberMs = ArrivalBounds::kDoneRememberedMs)
     {
@@ -208,6 +219,14 @@ struct ClockRig : ModuleLoft
     std::unique_ptr<RunningEngine> engine;
     std::unique_ptr<RFIDService> rfid;
 };
+
+// One row for each of the module's behaviours.
+void addBehaviourRows()
+{
+    QTest::addColumn<bool>("letsGo");
+    QTest::newRow("keeps") << false;
+    QTest::newRow("lets go") << true;
+}
 
 // The time each ring was first shown with.
 QHash<QString, qint64> firstShown(const QSignalSpy &spy)
@@ -626,7 +645,7 @@ void TestModuleLife::clockRestart_nothingJudgedAgain()
     QFETCH(bool, moduleRestarted);
     ClockRig rig(6);
     QVERIFY(rig.db.exec(QStringLiteral("delete from Record where EringNum='%1'").arg(ringOf(0))));
-    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
+    rig.setLetsGo(letsGo);
     QSignalSpy shown(&rig.relay, &LifeRelay::tag);
     QVERIFY(rig.start());
 
@@ -690,9 +709,7 @@ void TestModuleLife::clockRestart_nothingJudgedAgain()
 
 void TestModuleLife::noVersionTaken_keptReadingJudgedOnce_data()
 {
-    QTest::addColumn<bool>("letsGo");
-    QTest::newRow("keeps") << false;
-    QTest::newRow("lets go") << true;
+    addBehaviourRows();
 }
 
 // While no version can be taken (a folder in the record's place), a reading
@@ -704,9 +721,8 @@ void TestModuleLife::noVersionTaken_keptReadingJudgedOnce()
 {
     QFETCH(bool, letsGo);
     ClockRig rig(2);
-    QVERIFY(rig.db.exec(QStringLiteral("delete from Record where EringNum='%1'").arg(ringOf(0))));
-    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
-    QVERIFY(QDir().mkdir(QLatin1String(ModuleLife::kFileName)));
+    rig.setLetsGo(letsGo);
+    QVERIFY(rig.ringZeroUnwornAndNoRecord());
     QSignalSpy shown(&rig.relay, &LifeRelay::tag);
     constexpr qint64 kRememberMs = 200;
     QVERIFY(rig.start(kRememberMs));
@@ -726,9 +742,7 @@ void TestModuleLife::noVersionTaken_keptReadingJudgedOnce()
 
 void TestModuleLife::noVersionTaken_laterReadingOfTheRingJudged_data()
 {
-    QTest::addColumn<bool>("letsGo");
-    QTest::newRow("keeps") << false;
-    QTest::newRow("lets go") << true;
+    addBehaviourRows();
 }
 
 // Until a run takes a version, a reading is given the first time of one the
@@ -740,9 +754,8 @@ void TestModuleLife::noVersionTaken_laterReadingOfTheRingJudged()
 {
     QFETCH(bool, letsGo);
     ClockRig rig(2);
-    QVERIFY(rig.db.exec(QStringLiteral("delete from Record where EringNum='%1'").arg(ringOf(0))));
-    rig.peer.setBehaviour(letsGo ? InnerModulePeer::Behaviour::LetsGo : InnerModulePeer::Behaviour::Keeps);
-    QVERIFY(QDir().mkdir(QLatin1String(ModuleLife::kFileName)));
+    rig.setLetsGo(letsGo);
+    QVERIFY(rig.ringZeroUnwornAndNoRecord());
     QSignalSpy shown(&rig.relay, &LifeRelay::tag);
     QVERIFY(rig.start());
 
